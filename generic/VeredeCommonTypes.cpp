@@ -1,0 +1,1 @@
+#include "RuzizuVE/generic/VeredeCommonTypes.h"

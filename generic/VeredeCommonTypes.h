@@ -1,0 +1,4 @@
+#pragma once
+// The reflective view of the types of module VeredeCommonTypes.
+
+#include "RuzizuVE/VeredeCommonTypes.h"

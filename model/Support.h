@@ -1,0 +1,352 @@
+#pragma once
+// What every entity type of the library is made of, written once: the
+// notification pass, the observer-list rules, and the macros that expand a
+// type's attribute table into its members, hooks and definitions.
+//
+// An attribute table is a macro taking one macro per kind of attribute:
+//   STORED(Owner, id, Type, name, mutator, hook, default, virtual-or-empty)
+//   FIXED(Owner, id, Type, name)                  set once by the constructor
+//   SET(Owner, id, Key, name, Entry, hook, immediateHook)
+//   COLLECTION(Owner, id, Member, name, hook, immediateHook)
+//   FUNCTION(Owner, id, Result, name)
+// Every name of an attribute, its mutator and its hooks stands in the table
+// as written, so that a search for it finds its row.
+
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+#include "Qor/Entity.h"
+#include "Qor/Expect.h"
+#include "Qor/List.h"
+#include "Qor/NboAttrLog.h"
+#include "Qor/QorType.h"
+#include "Ovrix/IpAddr.h"
+#include "Vxlan/VniOrNone.h"
+
+namespace RuzizuVE::detail {
+
+// Mutator parameter of each value kind: doubles by reference, the rest by value.
+template <class T>
+struct ParamOf {
+    using type = T;
+};
+template <>
+struct ParamOf<double> {
+    using type = double const&;
+};
+template <class T>
+using Param = typename ParamOf<T>::type;
+
+// The one notification pass.  Filter is the observer class that declares the
+// hook: observers of the list that are not of that class hear nothing, though
+// each still runs inside the callback guard.
+template <class Filter, class N, class Call>
+void qorNotify(Qor::ListRaw<N> const& list, Qor::AttributeId id, Call const& call) {
+    Qor::SnapshotIterator<N> snapshot(list);
+    while (!snapshot.done()) {
+        N* observer = snapshot.ptr();
+        try {
+            Qor::Expect guard(0);
+            if constexpr (std::is_same_v<Filter, N>) {
+                call(*observer);
+            } else if (auto* own = dynamic_cast<Filter*>(observer)) {
+                call(*own);
+            }
+        } catch (...) {
+            observer->onNotificationException(id);
+        }
+        snapshot.advance();
+    }
+}
+
+// Compare, store, then notify; an equal value (texts by content, doubles by
+// IEEE equality) costs one comparison and allocates nothing.
+template <class Filter, class N, class Field, class Value, class Call>
+void qorAttributeIs(Qor::ListRaw<N> const& list, Field& field, Value&& value, Qor::AttributeId id,
+                    Call const& call) {
+    if (field == value) return;
+    field = std::forward<Value>(value);
+    if (list.count() == 0) return;
+    qorNotify<Filter>(list, id, call);
+}
+
+// The framework attributes that every root type reports again.
+template <class R>
+void qorZeroReferencesIs(R& entity) {
+    using N = typename R::NotifieeConst;
+    if (entity.qorNotifieeList().count() == 0) return;
+    qorNotify<N>(entity.qorNotifieeList(), Qor::Entity::zeroReferencesId,
+                 [](N& n) { n.onZeroReferences(); });
+}
+
+template <class R>
+void qorIsNondestructingIs(R& entity, bool b) {
+    using N = typename R::NotifieeConst;
+    if (b == entity.isNondestructing()) return;
+    entity.Qor::PtrInterface::isNondestructingIs(b);
+    if (entity.qorNotifieeList().count() == 0) return;
+    qorNotify<N>(entity.qorNotifieeList(), Qor::Entity::isNondestructingId,
+                 [](N& n) { n.onIsNondestructing(); });
+}
+
+// The rules by which the observers of root type R enter and leave its list.
+template <class R>
+struct RootNotifieeOps {
+    using N = typename R::NotifieeConst;
+
+    static R const* notifierOf(N const& n) noexcept { return static_cast<R const*>(n.notifier()); }
+
+    // Stream adapters' observers go first, so the attribute log hears of a
+    // change before anybody else; every other observer goes last.
+    static void link(N const& n, R const& entity) {
+        Qor::Ptr<Qor::PtrInterface const> reactor = n.qorReactor();
+        auto* self = const_cast<N*>(&n);
+        if (reactor && dynamic_cast<Qor::Entity::QorNboAttrLogSa const*>(reactor.ptr())) {
+            entity.qorNotifieeList().linkHead(self);
+        } else {
+            entity.qorNotifieeList().linkTail(self);
+        }
+    }
+
+    static void isRegisteredNotifieeIs(N const& n, bool b) {
+        if (b == n.isRegistered()) return;
+        n.Qor::PtrInterface::NotifieeConst::isRegisteredNotifieeIs(b);
+        R const* entity = notifierOf(n);
+        if (!entity) return;
+        Qor::Ptr<R const> hold(entity);
+        if (b) link(n, *entity);
+        else entity->qorNotifieeList().unlink(&n);
+    }
+
+    static void notifierIs(N& n, Qor::Ptr<Qor::PtrInterface const> const& p) {
+        R const* narrowed = p ? dynamic_cast<R const*>(p.ptr()) : nullptr;
+        R const* old = notifierOf(n);
+        if (narrowed == old) return;
+        Qor::Ptr<R const> holdOld(old);
+        n.Qor::Entity::NotifieeConst::notifierIs(Qor::Ptr<Qor::PtrInterface const>(narrowed));
+        if (n.isWeakReference()) {
+            if (old) old->newRef();
+            if (narrowed) narrowed->deleteRef();
+        }
+        if (n.isRegistered()) {
+            if (old) old->qorNotifieeList().unlink(&n);
+            if (narrowed) link(n, *narrowed);
+        }
+    }
+
+    static Qor::Name name(N const& n) {
+        R const* entity = notifierOf(n);
+        if (!entity) return Qor::Name();
+        Qor::Ptr<R const> hold(entity);
+        return entity->name();
+    }
+
+    static void destroy(N& n) {
+        R const* entity = notifierOf(n);
+        if (!entity) return;
+        // The framework's destructor releases one count on the notifier.
+        if (n.isWeakReference()) entity->newRef();
+        if (n.isRegistered() && !n.qorMarkedForDeletion()) {
+            Qor::Ptr<R const> hold(entity);
+            entity->qorNotifieeList().unlink(&n);
+        }
+    }
+};
+
+// A type object per class until the registry gives them their schema; it
+// lives as long as the process.
+inline Qor::QorType* qorTypeObject(char const* shortName, Qor::QorType* base) {
+    auto* type = new Qor::QorType(Qor::Name(shortName), nullptr, base, {});
+    type->isNondestructingIs(true);
+    return type;
+}
+
+}  // namespace RuzizuVE::detail
+
+#define RUZIZUVE_IGNORE(...)
+
+// ---- Entity classes -------------------------------------------------------
+
+// What every entity class declares, root or derived.
+#define RUZIZUVE_ENTITY_COMMON(T, Base)                                                          \
+public:                                                                                          \
+    using Ptr = ::Qor::Ptr<T>;                                                                   \
+    using PtrConst = ::Qor::Ptr<T const>;                                                        \
+    using QorBase = Base;                                                                        \
+    class NotifieeConst;                                                                         \
+    class Notifiee;                                                                              \
+    ~T() override;                                                                               \
+    ::Qor::QorType* fwkType() const override;                                                    \
+    static ::Qor::QorType* _fwkType();                                                           \
+    ::Qor::String8 attributeString(::Qor::AttributeId id) const override;                        \
+    ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> qorNboAttrLogSa(                                  \
+        ::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) const override;                     \
+    bool qorHasAttrLogInterface() const override;                                                \
+    ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> qorNboAttrLogSa(                                  \
+        ::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) override;                           \
+    ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> qorNboAttrLogSaForMsgChannel(                     \
+        ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& sa) const override;                    \
+    ::Qor::ValidPtr<::Qor::Entity::QorNboAttrLogSa> qorNboAttrLogSaIs(                           \
+        ::Qor::PtrInterface::NotifieeConst::Qor_BitSet bits, unsigned int n,                     \
+        ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry)        \
+        override;                                                                                \
+    ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> qorNboAttrLogSaDel(                               \
+        ::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) override;
+
+// A root type holds the observer list of its whole family, declared last so
+// that it is emptied before the attributes go.
+#define RUZIZUVE_ROOT_ENTITY_BEGIN(T)                                                            \
+public:                                                                                          \
+    void zeroReferencesIs(bool b) override;                                                      \
+    void isNondestructingIs(bool b) override;                                                    \
+    ::Qor::ListRaw<NotifieeConst>& qorNotifieeList() const noexcept { return qorNotifieeList_; }
+#define RUZIZUVE_ROOT_ENTITY_END(T)                                                              \
+private:                                                                                         \
+    mutable ::Qor::ListRaw<NotifieeConst> qorNotifieeList_;                                      \
+public:
+
+#define RUZIZUVE_ENTITY_STORED(Owner, id, Type, name, mutator, hook, default_, virtual_)         \
+public:                                                                                          \
+    Type const& name() const noexcept { return name##_; }                                        \
+    virtual_ void mutator(::RuzizuVE::detail::Param<Type> v);                                    \
+                                                                                                 \
+private:                                                                                         \
+    Type name##_ = default_;                                                                     \
+public:
+
+#define RUZIZUVE_ENTITY_FIXED(Owner, id, Type, name)                                             \
+public:                                                                                          \
+    Type const& name() const noexcept { return name##_; }                                        \
+                                                                                                 \
+private:                                                                                         \
+    Type name##_;                                                                                \
+public:
+
+#define RUZIZUVE_ENTITY_MEMBERS(TABLE)                                                           \
+    TABLE(RUZIZUVE_ENTITY_STORED, RUZIZUVE_ENTITY_FIXED, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE,       \
+          RUZIZUVE_IGNORE)
+
+// ---- Observer classes -----------------------------------------------------
+
+#define RUZIZUVE_ROOT_NOTIFIEE(R)                                                                \
+public:                                                                                          \
+    ~NotifieeConst() override;                                                                   \
+    void isRegisteredNotifieeIs(bool b) const override;                                          \
+    void notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) override;                    \
+    ::Qor::Name name() const override;                                                           \
+    virtual void onIsNondestructing() {}                                                         \
+    /* The next observer in the notifier's list. */                                              \
+    NotifieeConst* qorListLink_ = nullptr;
+
+#define RUZIZUVE_ROOT_NOTIFIEE_CLASS(T)                                                          \
+    class T::NotifieeConst : public ::Qor::Entity::NotifieeConst {                               \
+        RUZIZUVE_ROOT_NOTIFIEE(T)                                                                \
+        RUZIZUVE_NOTIFIEE_MEMBERS(RUZIZUVE_TABLE_##T)                                            \
+    };                                                                                           \
+    class T::Notifiee : public T::NotifieeConst {};
+#define RUZIZUVE_DERIVED_NOTIFIEE_CLASS(T, Base)                                                 \
+    class T::NotifieeConst : public Base::NotifieeConst {                                        \
+    public:                                                                                      \
+        RUZIZUVE_NOTIFIEE_MEMBERS(RUZIZUVE_TABLE_##T)                                            \
+    };                                                                                           \
+    class T::Notifiee : public T::NotifieeConst {};
+
+#define RUZIZUVE_HOOK_STORED(Owner, id, Type, name, mutator, hook, default_, virtual_)           \
+    virtual void hook() {}
+#define RUZIZUVE_HOOK_KEYED(Owner, id, Key, name, Member, hook, immediateHook)                   \
+    virtual void hook(Key) {}                                                                    \
+    virtual void immediateHook() {}                                                              \
+    virtual void hook() {}
+#define RUZIZUVE_HOOK_COLLECTION(Owner, id, Member, name, hook, immediateHook)                   \
+    RUZIZUVE_HOOK_KEYED(Owner, id, ::Qor::Name, name, Member, hook, immediateHook)
+
+// Where the generic interface keeps the latest deferred keyed change.
+#define RUZIZUVE_PENDING_SET(Owner, id, Key, name, Entry, hook, immediateHook)                   \
+    Key name##PendingKey_;                                                                       \
+    std::uint8_t name##PendingCount_ = 0;
+#define RUZIZUVE_PENDING_COLLECTION(Owner, id, Member, name, hook, immediateHook)                \
+    RUZIZUVE_PENDING_SET(Owner, id, ::Qor::Name, name, Member, hook, immediateHook)
+
+#define RUZIZUVE_NOTIFIEE_MEMBERS(TABLE)                                                         \
+    TABLE(RUZIZUVE_HOOK_STORED, RUZIZUVE_IGNORE, RUZIZUVE_HOOK_KEYED, RUZIZUVE_HOOK_COLLECTION,  \
+          RUZIZUVE_IGNORE)                                                                       \
+    TABLE(RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_PENDING_SET, RUZIZUVE_PENDING_COLLECTION,   \
+          RUZIZUVE_IGNORE)
+
+// ---- Definitions (in the module's source) ---------------------------------
+
+#define RUZIZUVE_DEFINE_STORED(Owner, id, Type, name, mutator, hook, default_, virtual_)         \
+    void Owner::mutator(::RuzizuVE::detail::Param<Type> v) {                                     \
+        ::RuzizuVE::detail::qorAttributeIs<Owner::NotifieeConst>(                                \
+            qorNotifieeList(), name##_, std::move(v), id,                                        \
+            [](Owner::NotifieeConst& n) { n.hook(); });                                          \
+    }
+
+#define RUZIZUVE_NAME_CASE(Owner, id, kind, name, ...)                                           \
+    case id:                                                                                     \
+        return ::Qor::String8(#name);
+
+#define RUZIZUVE_DEFINE_ENTITY(T, TABLE)                                                         \
+    TABLE(RUZIZUVE_DEFINE_STORED, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE,             \
+          RUZIZUVE_IGNORE)                                                                       \
+    ::Qor::QorType* T::_fwkType() {                                                              \
+        static ::Qor::QorType* const type =                                                      \
+            ::RuzizuVE::detail::qorTypeObject(#T, QorBase::_fwkType());                          \
+        return type;                                                                             \
+    }                                                                                            \
+    ::Qor::QorType* T::fwkType() const { return _fwkType(); }                                    \
+    ::Qor::String8 T::attributeString(::Qor::AttributeId id) const {                             \
+        switch (id) {                                                                            \
+            TABLE(RUZIZUVE_NAME_CASE, RUZIZUVE_NAME_CASE, RUZIZUVE_NAME_CASE, RUZIZUVE_NAME_CASE, \
+                  RUZIZUVE_NAME_CASE)                                                            \
+        default:                                                                                 \
+            return QorBase::attributeString(id);                                                 \
+        }                                                                                        \
+    }
+
+#define RUZIZUVE_DEFINE_ROOT_ENTITY(R)                                                           \
+    void R::zeroReferencesIs(bool) { ::RuzizuVE::detail::qorZeroReferencesIs(*this); }          \
+    void R::isNondestructingIs(bool b) { ::RuzizuVE::detail::qorIsNondestructingIs(*this, b); }  \
+    R::NotifieeConst::~NotifieeConst() { ::RuzizuVE::detail::RootNotifieeOps<R>::destroy(*this); } \
+    void R::NotifieeConst::isRegisteredNotifieeIs(bool b) const {                                \
+        ::RuzizuVE::detail::RootNotifieeOps<R>::isRegisteredNotifieeIs(*this, b);                \
+    }                                                                                            \
+    void R::NotifieeConst::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) {          \
+        ::RuzizuVE::detail::RootNotifieeOps<R>::notifierIs(*this, p);                            \
+    }                                                                                            \
+    ::Qor::Name R::NotifieeConst::name() const {                                                 \
+        return ::RuzizuVE::detail::RootNotifieeOps<R>::name(*this);                              \
+    }
+
+// Until entities mount themselves on attribute logs, the framework's own
+// behaviour serves.
+#define RUZIZUVE_DEFINE_ATTRLOG_HOOKS(T)                                                         \
+    ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> T::qorNboAttrLogSa(                               \
+        ::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) const {                             \
+        return QorBase::qorNboAttrLogSa(out);                                                    \
+    }                                                                                            \
+    bool T::qorHasAttrLogInterface() const { return QorBase::qorHasAttrLogInterface(); }         \
+    ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> T::qorNboAttrLogSa(                               \
+        ::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) {                                   \
+        return QorBase::qorNboAttrLogSa(out);                                                    \
+    }                                                                                            \
+    ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> T::qorNboAttrLogSaForMsgChannel(                  \
+        ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& sa) const {                            \
+        return QorBase::qorNboAttrLogSaForMsgChannel(sa);                                        \
+    }                                                                                            \
+    ::Qor::ValidPtr<::Qor::Entity::QorNboAttrLogSa> T::qorNboAttrLogSaIs(                        \
+        ::Qor::PtrInterface::NotifieeConst::Qor_BitSet bits, unsigned int n,                     \
+        ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry) {      \
+        return QorBase::qorNboAttrLogSaIs(bits, n, out, channelEntry);                           \
+    }                                                                                            \
+    ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> T::qorNboAttrLogSaDel(                            \
+        ::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) {                                   \
+        return QorBase::qorNboAttrLogSaDel(out);                                                 \
+    }
+
+// ---- Enumerations ---------------------------------------------------------
+
+#define RUZIZUVE_ENUMERATOR(name) name,
+// A plain enumeration stored as a 32-bit word: any 32-bit value may be held.
+#define RUZIZUVE_DECLARE_ENUM(E) enum E : int { RUZIZUVE_ENUM_##E(RUZIZUVE_ENUMERATOR) };

@@ -1,0 +1,81 @@
+#pragma once
+// Module VeredeCommonTypes: the status of the web-service connections and of
+// the sessions with the VI endpoint.
+
+#include "RuzizuVE/Support.h"
+
+namespace RuzizuVE {
+
+// Each enumeration's enumerators in order, numbered from 0: the one list that
+// its declaration and its string forms are made from.
+#define RUZIZUVE_ENUM_SoapResult(X) X(soapSuccess) X(soapError)
+#define RUZIZUVE_ENUM_SoapMsgType(X)                                                             \
+    X(unknownSoapMsg) X(checkForUpdatesMsg) X(createCollectorForEventsMsg) X(createFilterMsg)    \
+    X(fetchDvPortsMsg) X(refreshDvPortsMsg) X(loginMsg) X(setCollectorPageMsg)                   \
+    X(retrievePropMsg) X(retrieveServiceContMsg) X(queryNetworkMsg) X(currentTimeMsg)
+#define RUZIZUVE_ENUM_SessionState(X) X(stateUnknown) X(stateDisconnected) X(stateConnected)
+#define RUZIZUVE_ENUM_FTStatus(X) X(ftDisabled) X(ftActive) X(ftStandby)
+#define RUZIZUVE_ENUM_VmType(X) X(vmStandard) X(vmKernel)
+
+RUZIZUVE_DECLARE_ENUM(SoapResult)
+RUZIZUVE_DECLARE_ENUM(SoapMsgType)
+RUZIZUVE_DECLARE_ENUM(SessionState)
+RUZIZUVE_DECLARE_ENUM(FTStatus)
+RUZIZUVE_DECLARE_ENUM(VmType)
+
+// clang-format off
+#define RUZIZUVE_TABLE_WebServiceStatus(STORED, FIXED, SET, COLLECTION, FUNCTION)                                          \
+    STORED(WebServiceStatus, 258, double, lastStateChange, lastStateChangeIs, onLastStateChange, 0.0, virtual)               \
+    STORED(WebServiceStatus, 259, ::Qor::String8, lastMsgSent, lastMsgSentIs, onLastMsgSent, ::Qor::String8(), virtual)      \
+    STORED(WebServiceStatus, 260, double, timeOfLastMsg, timeOfLastMsgIs, onTimeOfLastMsg, 0.0, virtual)                     \
+    STORED(WebServiceStatus, 261, double, responseTimeForLastMsg, responseTimeForLastMsgIs, onResponseTimeForLastMsg, 0.0, virtual) \
+    STORED(WebServiceStatus, 262, ::Qor::String8, lastSuccessfulMsg, lastSuccessfulMsgIs, onLastSuccessfulMsg, ::Qor::String8(), virtual) \
+    STORED(WebServiceStatus, 263, unsigned int, numSuccessfulMsg, numSuccessfulMsgIs, onNumSuccessfulMsg, 0u, virtual)       \
+    STORED(WebServiceStatus, 264, ::Qor::String8, lastFailedMsg, lastFailedMsgIs, onLastFailedMsg, ::Qor::String8(), virtual) \
+    STORED(WebServiceStatus, 265, unsigned int, numFailedMsg, numFailedMsgIs, onNumFailedMsg, 0u, virtual)                   \
+    STORED(WebServiceStatus, 266, double, lastSuccessfulMsgTime, lastSuccessfulMsgTimeIs, onLastSuccessfulMsgTime, 0.0, virtual) \
+    STORED(WebServiceStatus, 267, double, lastFailedMsgTime, lastFailedMsgTimeIs, onLastFailedMsgTime, 0.0, virtual)         \
+    STORED(WebServiceStatus, 268, ::Qor::String8, lastErrorCode, lastErrorCodeIs, onLastErrorCode, ::Qor::String8(), virtual)
+
+#define RUZIZUVE_TABLE_SoapStatus(STORED, FIXED, SET, COLLECTION, FUNCTION)                                                \
+    FUNCTION(SoapStatus, 386, ::Qor::String, soapMsgDisplay)
+
+#define RUZIZUVE_TABLE_RestStatus(STORED, FIXED, SET, COLLECTION, FUNCTION)
+
+#define RUZIZUVE_TABLE_SessionStatus(STORED, FIXED, SET, COLLECTION, FUNCTION)                                             \
+    STORED(SessionStatus, 258, ::RuzizuVE::SessionState, sessionState, sessionStateIs, onSessionState, ::RuzizuVE::stateUnknown, ) \
+    STORED(SessionStatus, 259, double, lastStateChangeTime, lastStateChangeTimeIs, onLastStateChangeTime, 0.0, )
+// clang-format on
+
+class WebServiceStatus : public ::Qor::Entity {
+    RUZIZUVE_ENTITY_COMMON(WebServiceStatus, ::Qor::Entity)
+    RUZIZUVE_ROOT_ENTITY_BEGIN(WebServiceStatus)
+    explicit WebServiceStatus(::Qor::Name name);
+    RUZIZUVE_ENTITY_MEMBERS(RUZIZUVE_TABLE_WebServiceStatus)
+    RUZIZUVE_ROOT_ENTITY_END(WebServiceStatus)
+};
+
+class SoapStatus : public WebServiceStatus {
+    RUZIZUVE_ENTITY_COMMON(SoapStatus, WebServiceStatus)
+    explicit SoapStatus(::Qor::Name name);
+};
+
+class RestStatus : public WebServiceStatus {
+    RUZIZUVE_ENTITY_COMMON(RestStatus, WebServiceStatus)
+    explicit RestStatus(::Qor::Name name);
+};
+
+class SessionStatus : public ::Qor::Entity {
+    RUZIZUVE_ENTITY_COMMON(SessionStatus, ::Qor::Entity)
+    RUZIZUVE_ROOT_ENTITY_BEGIN(SessionStatus)
+    explicit SessionStatus(::Qor::Name name);
+    RUZIZUVE_ENTITY_MEMBERS(RUZIZUVE_TABLE_SessionStatus)
+    RUZIZUVE_ROOT_ENTITY_END(SessionStatus)
+};
+
+RUZIZUVE_ROOT_NOTIFIEE_CLASS(WebServiceStatus)
+RUZIZUVE_DERIVED_NOTIFIEE_CLASS(SoapStatus, WebServiceStatus)
+RUZIZUVE_DERIVED_NOTIFIEE_CLASS(RestStatus, WebServiceStatus)
+RUZIZUVE_ROOT_NOTIFIEE_CLASS(SessionStatus)
+
+}  // namespace RuzizuVE

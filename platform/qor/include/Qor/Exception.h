@@ -1,0 +1,63 @@
+#pragma once
+// The framework's exceptions.  what() gives the exception's text.
+
+#include <exception>
+#include <vector>
+
+#include "Qor/String.h"
+
+namespace Qor {
+
+class Exception : public std::exception {
+public:
+    using Id = unsigned int;
+
+    explicit Exception(String8 text, std::vector<Id> ids = {});
+    String8 const& text() const noexcept { return text_; }
+    std::vector<Id> const& ids() const noexcept { return ids_; }
+    char const* what() const noexcept override { return what_.c_str(); }
+
+protected:
+    Exception(String8 text, String8 what, std::vector<Id> ids);
+
+private:
+    String8 text_;
+    String8 what_;
+    std::vector<Id> ids_;
+};
+
+#define QOR_EXCEPTION_CLASS(E)            \
+    class E : public Exception {          \
+    public:                               \
+        using Exception::Exception;       \
+    };
+QOR_EXCEPTION_CLASS(RangeException)
+QOR_EXCEPTION_CLASS(NameInUseException)
+QOR_EXCEPTION_CLASS(InternalException)
+QOR_EXCEPTION_CLASS(EntityIdUnavailableException)
+QOR_EXCEPTION_CLASS(AttrLogRecordException)
+#undef QOR_EXCEPTION_CLASS
+
+// A failed system call: the number, the caller's text and the system's text
+// for the number; what() gives "text: system message".
+class ErrnoException : public Exception {
+public:
+    ErrnoException(int errnum, String8 text);
+    int errnum() const noexcept { return errnum_; }
+    String8 const& systemMessage() const noexcept { return systemMessage_; }
+
+private:
+    ErrnoException(int errnum, String8 text, String8 message);
+    int errnum_;
+    String8 systemMessage_;
+};
+
+// The system's text for an error number, whichever strerror_r the C library has.
+String8 systemErrorText(int errnum);
+
+[[noreturn]] void throwRangeException(char const* text);
+[[noreturn]] void throwNameInUseException(String8 const& text);
+[[noreturn]] void throwInternalException(char const* text);
+[[noreturn]] void throwInternalException(String8 const& text);
+
+}  // namespace Qor

@@ -1,0 +1,184 @@
+#pragma once
+// Counted objects and counted pointers.
+//
+// The reference word: bits 0-28 the count, bit 29 notification active, bit 31
+// marked for deletion.  Nondestructing is a pin of 0x1F000000 added to the
+// count, so ordinary releases never reach zero while it is set; zero-reference
+// handling adds a dying pin of 0x10000000 so that temporary holds taken while
+// the object is being destroyed (0 -> 1 -> 0) cannot run it a second time.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+#include "Qor/String.h"
+
+namespace Qor {
+
+using AttributeId = std::int32_t;
+class QorType;
+
+// Sized allocation of every counted object, and the thread-safe-pointer switch.
+class VFPtrInterface {
+public:
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    // Counts change with atomic read-modify-write exactly while this is set.
+    static bool enableThreadSafePointers;
+};
+
+class PtrInterface : public VFPtrInterface {
+public:
+    class NotifieeConst;
+    class Notifiee;
+
+    static constexpr std::uint32_t countMask = 0x1FFFFFFFu;
+    static constexpr std::uint32_t notificationActiveBit = 0x20000000u;
+    static constexpr std::uint32_t markedForDeletionBit = 0x80000000u;
+    static constexpr std::uint32_t nondestructingPin = 0x1F000000u;
+    static constexpr std::uint32_t dyingPin = 0x10000000u;
+
+    PtrInterface() noexcept : word_(1) {}
+    PtrInterface(PtrInterface const&) = delete;
+    PtrInterface& operator=(PtrInterface const&) = delete;
+
+    virtual void hasNotificationActiveIs(bool b);
+    virtual unsigned int qorAuditErrors(unsigned int level) const;
+    virtual unsigned int auditErrors(unsigned int level) const;
+    virtual void isNondestructingIs(bool b);
+    virtual void zeroReferencesIs(bool b);
+    virtual QorType* fwkType() const;
+    virtual ~PtrInterface();
+
+    void newRef() const noexcept { addWord(1); }
+    // Releasing the last count runs the zero-reference handling at once.
+    void deleteRef() const;
+
+    std::uint32_t referenceWord() const noexcept { return word_.load(std::memory_order_relaxed); }
+    std::uint32_t references() const noexcept { return referenceWord() & countMask; }
+    bool isNondestructing() const noexcept { return (referenceWord() >> 24) == 0x1Fu; }
+    bool hasNotificationActive() const noexcept { return referenceWord() & notificationActiveBit; }
+    bool qorMarkedForDeletion() const noexcept { return referenceWord() & markedForDeletionBit; }
+    void qorMarkedForDeletionIs(bool b) const noexcept;
+
+protected:
+    void addWord(std::uint32_t delta) const noexcept;
+    void subWord(std::uint32_t delta) const noexcept;
+    void setBits(std::uint32_t bits, bool on) const noexcept;
+
+private:
+    friend class NotifieeConst;
+    void qorZeroReferences() const;
+
+    mutable std::atomic<std::uint32_t> word_;
+    // Observers whose notifier is this object, whatever their flags: the
+    // destructor clears their notifier so that none is left pointing here.
+    mutable NotifieeConst* qorWatchers_ = nullptr;
+};
+
+template <class T>
+class Ptr {
+public:
+    using element_type = T;
+
+    Ptr() noexcept = default;
+    Ptr(std::nullptr_t) noexcept {}
+    // Takes a count of its own.
+    Ptr(T* p) noexcept : p_(p) {
+        if (p_) p_->newRef();
+    }
+    Ptr(Ptr const& o) noexcept : Ptr(o.p_) {}
+    Ptr(Ptr&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ptr(Ptr<U> const& o) noexcept : Ptr(o.ptr()) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ptr(Ptr<U>&& o) noexcept : p_(o.qorTake()) {}
+    ~Ptr() {
+        if (p_) p_->deleteRef();
+    }
+
+    // Takes over the one count that a new object's constructor leaves.
+    static Ptr adopt(T* p) noexcept {
+        Ptr r;
+        r.p_ = p;
+        return r;
+    }
+
+    Ptr& operator=(Ptr const& o) {
+        Ptr(o).swap(*this);
+        return *this;
+    }
+    Ptr& operator=(Ptr&& o) {
+        Ptr(static_cast<Ptr&&>(o)).swap(*this);
+        return *this;
+    }
+    Ptr& operator=(std::nullptr_t) {
+        release();
+        return *this;
+    }
+    void swap(Ptr& o) noexcept { std::swap(p_, o.p_); }
+
+    // Drops the count now; unlike the destructor, lets the zero-reference
+    // handling's exception through.
+    void release() {
+        T* p = p_;
+        p_ = nullptr;
+        if (p) p->deleteRef();
+    }
+    T* qorTake() noexcept {
+        T* p = p_;
+        p_ = nullptr;
+        return p;
+    }
+
+    T* ptr() const noexcept { return p_; }
+    T* operator->() const noexcept { return p_; }
+    T& operator*() const noexcept { return *p_; }
+    explicit operator bool() const noexcept { return p_ != nullptr; }
+
+    template <class U>
+    friend bool operator==(Ptr const& a, Ptr<U> const& b) noexcept {
+        return a.ptr() == b.ptr();
+    }
+    friend bool operator==(Ptr const& a, std::nullptr_t) noexcept { return a.p_ == nullptr; }
+    friend bool operator==(Ptr const& a, T const* b) noexcept { return a.p_ == b; }
+
+private:
+    T* p_ = nullptr;
+};
+
+[[noreturn]] void throwRangeException(char const* text);
+
+// A counted pointer that is never null.
+template <class T>
+class ValidPtr : public Ptr<T> {
+public:
+    ValidPtr(T* p) : Ptr<T>(p) { check(); }
+    ValidPtr(Ptr<T> const& p) : Ptr<T>(p) { check(); }
+    ValidPtr(Ptr<T>&& p) : Ptr<T>(static_cast<Ptr<T>&&>(p)) { check(); }
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    ValidPtr(Ptr<U> const& p) : Ptr<T>(p) {
+        check();
+    }
+
+private:
+    void check() const {
+        if (!this->ptr()) throwRangeException("null ValidPtr");
+    }
+};
+
+template <class T, class U>
+Ptr<T> dynamicPtrCast(Ptr<U> const& p) noexcept {
+    return Ptr<T>(dynamic_cast<T*>(p.ptr()));
+}
+
+// Sized allocation, construction and adoption of the new object's count; the
+// storage goes back if the constructor throws.
+template <class T, class... A>
+Ptr<T> newCounted(A&&... args) {
+    return Ptr<T>::adopt(new T(std::forward<A>(args)...));
+}
+
+}  // namespace Qor

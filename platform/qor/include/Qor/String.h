@@ -1,0 +1,112 @@
+#pragma once
+// Counted, immutable text.  String8 and Name share one representation; the
+// empty text owns no storage, and a null Name is the empty name.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace Qor {
+
+namespace detail {
+struct TextRep {
+    std::atomic<std::uint32_t> refs;
+    std::uint32_t size;
+    std::uint32_t hash;
+    char data[1];
+};
+}  // namespace detail
+
+// 32-bit FNV-1a: the one hash of String8 and Name.
+std::uint32_t textHash(std::string_view bytes) noexcept;
+
+template <class C>
+class StringN {
+public:
+    StringN() noexcept = default;
+    StringN(char const* s);
+    StringN(std::string_view s);
+    StringN(char const* s, std::size_t n) : StringN(std::string_view(s, n)) {}
+    StringN(std::string const& s) : StringN(std::string_view(s)) {}
+    StringN(StringN const& o) noexcept : rep_(o.rep_) { share(); }
+    StringN(StringN&& o) noexcept : rep_(o.rep_) { o.rep_ = nullptr; }
+    ~StringN() { drop(); }
+    StringN& operator=(StringN const& o) noexcept {
+        StringN(o).swap(*this);
+        return *this;
+    }
+    StringN& operator=(StringN&& o) noexcept {
+        StringN(static_cast<StringN&&>(o)).swap(*this);
+        return *this;
+    }
+    void swap(StringN& o) noexcept {
+        auto* r = rep_;
+        rep_ = o.rep_;
+        o.rep_ = r;
+    }
+
+    std::size_t size() const noexcept { return rep_ ? rep_->size : 0; }
+    bool empty() const noexcept { return rep_ == nullptr; }
+    char const* data() const noexcept { return rep_ ? rep_->data : ""; }
+    char const* c_str() const noexcept { return data(); }
+    std::string_view view() const noexcept { return {data(), size()}; }
+    std::string str() const { return std::string(view()); }
+    std::uint32_t hash() const noexcept { return rep_ ? rep_->hash : textHash({}); }
+    // Holders of this text's storage (0 for the empty text); for tests.
+    std::uint32_t qorShares() const noexcept {
+        return rep_ ? rep_->refs.load(std::memory_order_relaxed) : 0;
+    }
+    bool sameStorage(StringN const& o) const noexcept { return rep_ == o.rep_; }
+
+    friend bool operator==(StringN const& a, StringN const& b) noexcept {
+        return a.rep_ == b.rep_ || a.view() == b.view();
+    }
+    friend bool operator==(StringN const& a, char const* b) noexcept {
+        return a.view() == std::string_view(b ? b : "");
+    }
+    friend bool operator==(StringN const& a, std::string_view b) noexcept { return a.view() == b; }
+    friend bool operator<(StringN const& a, StringN const& b) noexcept {
+        return a.view() < b.view();  // byte-wise: string_view compares as unsigned char
+    }
+
+protected:
+    void share() const noexcept;
+    void drop() noexcept;
+    detail::TextRep* rep_ = nullptr;
+};
+
+extern template class StringN<unsigned char>;
+
+class Name;
+
+class String8 : public StringN<unsigned char> {
+public:
+    using StringN::StringN;
+    String8() noexcept = default;
+    String8(StringN const& s) noexcept : StringN(s) {}
+};
+
+// Entity and collection-key names: a distinct type from String8.
+class Name : public StringN<unsigned char> {
+public:
+    using StringN::StringN;
+    Name() noexcept = default;
+    explicit Name(StringN const& s) noexcept : StringN(s) {}
+    bool isNull() const noexcept { return rep_ == nullptr; }
+};
+
+using String = String8;
+
+String8 operator+(String8 const& a, String8 const& b);
+String8 operator+(String8 const& a, char const* b);
+String8 operator+(char const* a, String8 const& b);
+
+std::ostream& operator<<(std::ostream& os, StringN<unsigned char> const& s);
+
+// printf-style formatting into a new text.
+String8 format(char const* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace Qor

@@ -1,0 +1,18 @@
+#pragma once
+// Hooks through which tests steer and read the framework.  Nothing in the
+// framework's users calls them.
+
+#include <cstdint>
+
+namespace Qor::testing {
+
+// Bytes handed out by the sized allocation of counted objects and not yet
+// returned, and how many allocations it has made.
+std::int64_t sizedBytesOutstanding() noexcept;
+std::uint64_t sizedAllocations() noexcept;
+
+// The next n callback guards constructed on this thread throw
+// Qor::InternalException "callback guard refused".
+void expectFailuresIs(unsigned int n) noexcept;
+
+}  // namespace Qor::testing

@@ -1,0 +1,87 @@
+#include "Qor/Entity.h"
+
+#include "Qor/Exception.h"
+#include "Qor/NboAttrLog.h"
+#include "Qor/QorType.h"
+
+namespace Qor {
+
+Entity::Entity(Name name) : name_(std::move(name)) {}
+Entity::~Entity() = default;
+
+QorType* Entity::_fwkType() {
+    static QorType* const type = [] {
+        auto* t = new QorType(Name("Entity"), nullptr, nullptr, {});
+        t->isNondestructingIs(true);
+        return t;
+    }();
+    return type;
+}
+QorType* Entity::fwkType() const { return _fwkType(); }
+
+Name Entity::name() const { return name_; }
+Ptr<Entity const> Entity::parent() const { return Ptr<Entity const>(parent_); }
+Ptr<Entity> Entity::parent() { return Ptr<Entity>(parent_); }
+void Entity::parentIs(Ptr<Entity> const& p) { parent_ = p.ptr(); }
+Ptr<QorAttr const> Entity::parentAttr() const { return nullptr; }
+AttributeId Entity::parentAttrId() const { return parentAttrId_; }
+void Entity::parentAttrIdIs(AttributeId id) { parentAttrId_ = id; }
+
+String8 Entity::fullName() const {
+    if (!parent_) return String8("/") + name_;
+    return parent_->fullName() + "/" + name_;
+}
+String8 Entity::uriPath() const { return fullName(); }
+
+String8 Entity::attributeString(AttributeId id) const {
+    switch (id) {
+    case zeroReferencesId: return String8("zeroReferences");
+    case isNondestructingId: return String8("isNondestructing");
+    case 153: return String8("qorNboAttrLogSaForMsgChannel");
+    case 154: return String8("qorHasAttrLogInterface");
+    default: return format("attribute(%d)", id);
+    }
+}
+
+void Entity::qorNotifieeAdapterIs(Ptr<Entity const> const&) {}
+void Entity::handleParent(Ptr<Entity> const& p) { parentIs(p); }
+
+// Until an entity type mounts itself on attribute logs, it has no adapter.
+Ptr<Entity::QorNboAttrLogSa> Entity::qorNboAttrLogSa(Ptr<NboAttrLog::Out const> const&) const {
+    return nullptr;
+}
+bool Entity::qorHasAttrLogInterface() const { return false; }
+Ptr<Entity::QorNboAttrLogSa> Entity::qorNboAttrLogSa(Ptr<NboAttrLog::Out const> const&) {
+    return nullptr;
+}
+Ptr<Entity::QorNboAttrLogSa> Entity::qorNboAttrLogSaForMsgChannel(
+    Ptr<QorNboAttrLogSa> const&) const {
+    return nullptr;
+}
+ValidPtr<Entity::QorNboAttrLogSa> Entity::qorNboAttrLogSaIs(PtrInterface::NotifieeConst::Qor_BitSet,
+                                                             unsigned int,
+                                                             Ptr<NboAttrLog::Out> const&,
+                                                             PtrInterface*) {
+    return ValidPtr<QorNboAttrLogSa>(Ptr<QorNboAttrLogSa>());
+}
+Ptr<Entity::QorNboAttrLogSa> Entity::qorNboAttrLogSaDel(Ptr<NboAttrLog::Out const> const&) {
+    return nullptr;
+}
+
+void Entity::NotifieeConst::onParent() {}
+void Entity::NotifieeConst::onVersion() {}
+
+bool StreamAdapter::isStreamAdapter() const { return true; }
+
+Entity::QorNboAttrLogSa::QorNboAttrLogSa(Qor_BitSet const& bits, unsigned int,
+                                         Ptr<NboAttrLog::Out> const& out,
+                                         PtrInterface* channelEntry)
+    : out_(out), channelEntry_(channelEntry) {
+    qor_bitSetIs(bits);
+}
+Entity::QorNboAttrLogSa::QorNboAttrLogSa() = default;
+
+QorType::QorType(Name shortName, QorType* enclosing, QorType* base, QorTypeFlags const& flags)
+    : shortName_(std::move(shortName)), enclosing_(enclosing), base_(base), flags_(flags) {}
+
+}  // namespace Qor

@@ -1,0 +1,202 @@
+#include "Qor/Ptr.h"
+
+#include <cassert>
+#include <new>
+
+#include "Qor/Notifiee.h"
+#include "Qor/Testing.h"
+
+namespace Qor {
+
+bool VFPtrInterface::enableThreadSafePointers = false;
+
+namespace {
+std::atomic<std::int64_t> bytesOutstanding{0};
+std::atomic<std::uint64_t> allocations{0};
+}  // namespace
+
+void* VFPtrInterface::operator new(std::size_t size) {
+    void* p = ::operator new(size);
+    bytesOutstanding.fetch_add(static_cast<std::int64_t>(size), std::memory_order_relaxed);
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return p;
+}
+
+void VFPtrInterface::operator delete(void* p, std::size_t size) noexcept {
+    if (!p) return;
+    bytesOutstanding.fetch_sub(static_cast<std::int64_t>(size), std::memory_order_relaxed);
+    ::operator delete(p, size);
+}
+
+namespace testing {
+std::int64_t sizedBytesOutstanding() noexcept { return bytesOutstanding.load(); }
+std::uint64_t sizedAllocations() noexcept { return allocations.load(); }
+}  // namespace testing
+
+void PtrInterface::addWord(std::uint32_t delta) const noexcept {
+    if (enableThreadSafePointers) word_.fetch_add(delta, std::memory_order_relaxed);
+    else word_.store(word_.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
+}
+
+void PtrInterface::subWord(std::uint32_t delta) const noexcept {
+    if (enableThreadSafePointers) word_.fetch_sub(delta, std::memory_order_acq_rel);
+    else word_.store(word_.load(std::memory_order_relaxed) - delta, std::memory_order_relaxed);
+}
+
+void PtrInterface::setBits(std::uint32_t bits, bool on) const noexcept {
+    if (enableThreadSafePointers) {
+        if (on) word_.fetch_or(bits, std::memory_order_relaxed);
+        else word_.fetch_and(~bits, std::memory_order_relaxed);
+        return;
+    }
+    std::uint32_t w = word_.load(std::memory_order_relaxed);
+    word_.store(on ? (w | bits) : (w & ~bits), std::memory_order_relaxed);
+}
+
+void PtrInterface::deleteRef() const {
+    std::uint32_t prev;
+    if (enableThreadSafePointers) {
+        prev = word_.fetch_sub(1, std::memory_order_acq_rel);
+    } else {
+        prev = word_.load(std::memory_order_relaxed);
+        word_.store(prev - 1, std::memory_order_relaxed);
+    }
+    assert((prev & countMask) != 0 && "released an object without references");
+    if ((prev & countMask) == 1) qorZeroReferences();
+}
+
+void PtrInterface::qorZeroReferences() const {
+    auto* self = const_cast<PtrInterface*>(this);
+    addWord(dyingPin);
+    try {
+        self->zeroReferencesIs(true);
+    } catch (...) {
+        // Nobody can reach the object any more: it goes, and the failure is
+        // the releaser's to handle.
+        delete self;
+        throw;
+    }
+    assert((references()) == dyingPin && "a lasting reference was taken on a dying object");
+    delete self;
+}
+
+void PtrInterface::qorMarkedForDeletionIs(bool b) const noexcept { setBits(markedForDeletionBit, b); }
+
+void PtrInterface::hasNotificationActiveIs(bool b) { setBits(notificationActiveBit, b); }
+unsigned int PtrInterface::qorAuditErrors(unsigned int) const { return 0; }
+unsigned int PtrInterface::auditErrors(unsigned int) const { return 0; }
+
+void PtrInterface::isNondestructingIs(bool b) {
+    std::uint32_t pinBits = referenceWord() & nondestructingPin;
+    if (b) {
+        if (pinBits == 0) addWord(nondestructingPin);
+        return;
+    }
+    if (pinBits != nondestructingPin) return;
+    std::uint32_t prev = referenceWord();
+    subWord(nondestructingPin);
+    if ((prev & countMask) == nondestructingPin) qorZeroReferences();
+}
+
+void PtrInterface::zeroReferencesIs(bool) {}
+QorType* PtrInterface::fwkType() const { return nullptr; }
+
+PtrInterface::~PtrInterface() {
+    for (NotifieeConst* w = qorWatchers_; w;) {
+        NotifieeConst* next = w->watcherNext_;
+        w->notifier_ = nullptr;
+        w->watcherPrev_ = w->watcherNext_ = nullptr;
+        w = next;
+    }
+    qorWatchers_ = nullptr;
+}
+
+// Observer base.
+
+PtrInterface::NotifieeConst::NotifieeConst() noexcept { setBits(notificationActiveBit, true); }
+
+PtrInterface::NotifieeConst::~NotifieeConst() {
+    PtrInterface const* n = notifier_;
+    unwatch();
+    notifier_ = nullptr;
+    if (n) n->deleteRef();
+}
+
+void PtrInterface::NotifieeConst::watch(PtrInterface const* n) noexcept {
+    notifier_ = n;
+    if (!n) return;
+    watcherPrev_ = nullptr;
+    watcherNext_ = n->qorWatchers_;
+    if (watcherNext_) watcherNext_->watcherPrev_ = this;
+    n->qorWatchers_ = this;
+}
+
+void PtrInterface::NotifieeConst::unwatch() noexcept {
+    if (!notifier_) return;
+    if (watcherPrev_) watcherPrev_->watcherNext_ = watcherNext_;
+    else notifier_->qorWatchers_ = watcherNext_;
+    if (watcherNext_) watcherNext_->watcherPrev_ = watcherPrev_;
+    watcherPrev_ = watcherNext_ = nullptr;
+}
+
+void PtrInterface::NotifieeConst::hasNotificationActiveIs(bool b) {
+    if (b == hasNotificationActive()) return;
+    std::uint32_t f = flags_.value();
+    if (b) {
+        setBits(notificationActiveBit, true);
+        if (f & wasRegisteredFlag) {
+            flags_ = Qor_BitSet(f & ~wasRegisteredFlag);
+            isRegisteredNotifieeIs(true);
+        }
+        return;
+    }
+    setBits(notificationActiveBit, false);
+    flags_ = Qor_BitSet(isRegistered() ? (f | wasRegisteredFlag) : (f & ~wasRegisteredFlag));
+    isRegisteredNotifieeIs(false);
+}
+
+Ptr<PtrInterface const> PtrInterface::NotifieeConst::qorReactor() const { return nullptr; }
+PtrInterface const* PtrInterface::NotifieeConst::qorRawReactor() const { return nullptr; }
+bool PtrInterface::NotifieeConst::isStreamAdapter() const { return false; }
+void PtrInterface::NotifieeConst::isRegisteredNotifieeIs(bool b) const { registered_ = b ? 1 : 0; }
+void PtrInterface::NotifieeConst::qor_bitSetIs(Qor_BitSet bits) { flags_ = bits; }
+Name PtrInterface::NotifieeConst::name() const { return Name(); }
+
+void PtrInterface::NotifieeConst::notifierIs(Ptr<PtrInterface const> const& p) {
+    PtrInterface const* old = notifier_;
+    if (p.ptr() == old) return;
+    if (p) p->newRef();
+    unwatch();
+    watch(p.ptr());
+    if (old) old->deleteRef();
+}
+
+void PtrInterface::NotifieeConst::isWeakReferenceIs(bool b) {
+    if (b == isWeakReference()) return;
+    weak_ = b ? 1 : 0;
+    if (!notifier_) return;
+    if (b) notifier_->deleteRef();
+    else notifier_->newRef();
+}
+
+void PtrInterface::NotifieeConst::handleNotification(ActivityConfig*) { pendingAttrId_ = 0; }
+void PtrInterface::NotifieeConst::handleDefault(ActivityConfig*, AttributeId, bool) {}
+void PtrInterface::NotifieeConst::onAttribute(AttributeId) {}
+void PtrInterface::NotifieeConst::onNotification() {}
+void PtrInterface::NotifieeConst::onCollectionNotification(String8) {}
+void PtrInterface::NotifieeConst::onNotificationException() { ++exceptionCount_; }
+void PtrInterface::NotifieeConst::onNotificationException(AttributeId id) {
+    lastExceptionId_ = id;
+    ++exceptionCount_;
+}
+void PtrInterface::NotifieeConst::handleNotificationException(AttributeId id) {
+    onNotificationException(id);
+}
+void PtrInterface::NotifieeConst::handleNotificationException() { onNotificationException(); }
+void PtrInterface::NotifieeConst::onZeroReferences() {}
+Activity* PtrInterface::NotifieeConst::activityPtr() const { return nullptr; }
+Activity* PtrInterface::NotifieeConst::qorFwkActivity() { return nullptr; }
+Activity const* PtrInterface::NotifieeConst::qorFwkActivity() const { return nullptr; }
+ActivitySm* PtrInterface::NotifieeConst::actsm() { return nullptr; }
+
+}  // namespace Qor

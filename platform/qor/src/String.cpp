@@ -1,0 +1,107 @@
+#include "Qor/String.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <ostream>
+#include <vector>
+
+#include "Qor/Ptr.h"
+
+namespace Qor {
+
+std::uint32_t textHash(std::string_view bytes) noexcept {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return h;
+}
+
+namespace {
+detail::TextRep* makeRep(std::string_view s) {
+    if (s.empty()) return nullptr;
+    void* mem = ::operator new(offsetof(detail::TextRep, data) + s.size() + 1);
+    auto* rep = static_cast<detail::TextRep*>(mem);
+    new (&rep->refs) std::atomic<std::uint32_t>(1);
+    rep->size = static_cast<std::uint32_t>(s.size());
+    rep->hash = textHash(s);
+    std::memcpy(rep->data, s.data(), s.size());
+    rep->data[s.size()] = '\0';
+    return rep;
+}
+}  // namespace
+
+template <class C>
+StringN<C>::StringN(char const* s) : rep_(makeRep(s ? std::string_view(s) : std::string_view())) {}
+
+template <class C>
+StringN<C>::StringN(std::string_view s) : rep_(makeRep(s)) {}
+
+// Text shares follow the same thread-safe switch as every counted reference.
+template <class C>
+void StringN<C>::share() const noexcept {
+    if (!rep_) return;
+    if (VFPtrInterface::enableThreadSafePointers) rep_->refs.fetch_add(1, std::memory_order_relaxed);
+    else rep_->refs.store(rep_->refs.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+}
+
+template <class C>
+void StringN<C>::drop() noexcept {
+    if (!rep_) return;
+    std::uint32_t prev;
+    if (VFPtrInterface::enableThreadSafePointers) {
+        prev = rep_->refs.fetch_sub(1, std::memory_order_acq_rel);
+    } else {
+        prev = rep_->refs.load(std::memory_order_relaxed);
+        rep_->refs.store(prev - 1, std::memory_order_relaxed);
+    }
+    if (prev == 1) {
+        rep_->refs.~atomic();
+        ::operator delete(rep_);
+    }
+    rep_ = nullptr;
+}
+
+template class StringN<unsigned char>;
+
+String8 operator+(String8 const& a, String8 const& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    std::string s;
+    s.reserve(a.size() + b.size());
+    s.append(a.view()).append(b.view());
+    return String8(std::string_view(s));
+}
+String8 operator+(String8 const& a, char const* b) { return a + String8(b); }
+String8 operator+(char const* a, String8 const& b) { return String8(a) + b; }
+
+std::ostream& operator<<(std::ostream& os, StringN<unsigned char> const& s) {
+    return os.write(s.data(), static_cast<std::streamsize>(s.size()));
+}
+
+String8 format(char const* fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    va_list again;
+    va_copy(again, ap);
+    char small[256];
+    int n = std::vsnprintf(small, sizeof small, fmt, ap);
+    va_end(ap);
+    if (n < 0) {
+        va_end(again);
+        return String8();
+    }
+    if (static_cast<std::size_t>(n) < sizeof small) {
+        va_end(again);
+        return String8(std::string_view(small, static_cast<std::size_t>(n)));
+    }
+    std::vector<char> big(static_cast<std::size_t>(n) + 1);
+    std::vsnprintf(big.data(), big.size(), fmt, again);
+    va_end(again);
+    return String8(std::string_view(big.data(), static_cast<std::size_t>(n)));
+}
+
+}  // namespace Qor
