@@ -4,33 +4,19 @@
 
 namespace Qor {
 
-namespace {
-constexpr unsigned int maxDepth = 64;
-thread_local Exception::Id ids[maxDepth];
-thread_local unsigned int openGuards = 0;
-thread_local unsigned int failuresToInject = 0;
-}  // namespace
-
-Expect::Expect(Exception::Id id) {
-    if (failuresToInject > 0) {
-        --failuresToInject;
-        throwInternalException("callback guard refused");
-    }
-    if (openGuards < maxDepth) ids[openGuards] = id;
-    ++openGuards;
-}
-
-Expect::~Expect() { --openGuards; }
+namespace detail {
+constinit thread_local ExpectState expectState __attribute__((tls_model("initial-exec"))){};
+void throwExpectRefused() { throwInternalException("callback guard refused"); }
+}  // namespace detail
 
 Exception::Id Expect::current() noexcept {
-    if (openGuards == 0) return 0;
-    return ids[(openGuards <= maxDepth ? openGuards : maxDepth) - 1];
+    auto const& s = detail::expectState;
+    if (s.depth == 0) return 0;
+    return s.ids[(s.depth <= s.maxDepth ? s.depth : s.maxDepth) - 1];
 }
 
-unsigned int Expect::depth() noexcept { return openGuards; }
-
 namespace testing {
-void expectFailuresIs(unsigned int n) noexcept { failuresToInject = n; }
+void expectFailuresIs(unsigned int n) noexcept { detail::expectState.failuresToInject = n; }
 }  // namespace testing
 
 }  // namespace Qor

@@ -33,11 +33,6 @@ std::int64_t sizedBytesOutstanding() noexcept { return bytesOutstanding.load(); 
 std::uint64_t sizedAllocations() noexcept { return allocations.load(); }
 }  // namespace testing
 
-void PtrInterface::addWord(std::uint32_t delta) const noexcept {
-    if (enableThreadSafePointers) word_.fetch_add(delta, std::memory_order_relaxed);
-    else word_.store(word_.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
-}
-
 void PtrInterface::subWord(std::uint32_t delta) const noexcept {
     if (enableThreadSafePointers) word_.fetch_sub(delta, std::memory_order_acq_rel);
     else word_.store(word_.load(std::memory_order_relaxed) - delta, std::memory_order_relaxed);
@@ -51,18 +46,6 @@ void PtrInterface::setBits(std::uint32_t bits, bool on) const noexcept {
     }
     std::uint32_t w = word_.load(std::memory_order_relaxed);
     word_.store(on ? (w | bits) : (w & ~bits), std::memory_order_relaxed);
-}
-
-void PtrInterface::deleteRef() const {
-    std::uint32_t prev;
-    if (enableThreadSafePointers) {
-        prev = word_.fetch_sub(1, std::memory_order_acq_rel);
-    } else {
-        prev = word_.load(std::memory_order_relaxed);
-        word_.store(prev - 1, std::memory_order_relaxed);
-    }
-    assert((prev & countMask) != 0 && "released an object without references");
-    if ((prev & countMask) == 1) qorZeroReferences();
 }
 
 void PtrInterface::qorZeroReferences() const {

@@ -1,21 +1,43 @@
 #pragma once
-// The callback guard that every observer hook runs inside.
+// The callback guard that every observer hook runs inside.  It sits on the
+// path of every notification, so it is inline over a thread's own state.
 
 #include "Qor/Exception.h"
 
 namespace Qor {
 
+namespace detail {
+struct ExpectState {
+    static constexpr unsigned int maxDepth = 64;
+    unsigned int depth;
+    unsigned int failuresToInject;
+    Exception::Id ids[maxDepth];
+};
+// Initial-exec: the framework is loaded with the program, and a guard is on
+// every notification.
+extern constinit thread_local ExpectState expectState __attribute__((tls_model("initial-exec")));
+[[noreturn]] void throwExpectRefused();
+}  // namespace detail
+
 class Expect {
 public:
     // May throw: see testing::expectFailuresIs.
-    explicit Expect(Exception::Id id);
-    ~Expect();
+    explicit Expect(Exception::Id id) {
+        auto& s = detail::expectState;
+        if (s.failuresToInject > 0) [[unlikely]] {
+            --s.failuresToInject;
+            detail::throwExpectRefused();
+        }
+        if (s.depth < s.maxDepth) s.ids[s.depth] = id;
+        ++s.depth;
+    }
+    ~Expect() { --detail::expectState.depth; }
     Expect(Expect const&) = delete;
     Expect& operator=(Expect const&) = delete;
 
     // Innermost guard's id on this thread, and how many are open.
     static Exception::Id current() noexcept;
-    static unsigned int depth() noexcept;
+    static unsigned int depth() noexcept { return detail::expectState.depth; }
 };
 
 }  // namespace Qor

@@ -54,7 +54,16 @@ public:
 
     void newRef() const noexcept { addWord(1); }
     // Releasing the last count runs the zero-reference handling at once.
-    void deleteRef() const;
+    void deleteRef() const {
+        std::uint32_t prev;
+        if (enableThreadSafePointers) {
+            prev = word_.fetch_sub(1, std::memory_order_acq_rel);
+        } else {
+            prev = word_.load(std::memory_order_relaxed);
+            word_.store(prev - 1, std::memory_order_relaxed);
+        }
+        if ((prev & countMask) == 1) qorZeroReferences();
+    }
 
     std::uint32_t referenceWord() const noexcept { return word_.load(std::memory_order_relaxed); }
     std::uint32_t references() const noexcept { return referenceWord() & countMask; }
@@ -64,7 +73,10 @@ public:
     void qorMarkedForDeletionIs(bool b) const noexcept;
 
 protected:
-    void addWord(std::uint32_t delta) const noexcept;
+    void addWord(std::uint32_t delta) const noexcept {
+        if (enableThreadSafePointers) word_.fetch_add(delta, std::memory_order_relaxed);
+        else word_.store(word_.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
+    }
     void subWord(std::uint32_t delta) const noexcept;
     void setBits(std::uint32_t bits, bool on) const noexcept;
 

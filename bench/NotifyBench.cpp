@@ -1,0 +1,114 @@
+// The cost of one mutator call against its observers, beside a plain loop of
+// virtual calls over the same observers; and what a mutator allocates.
+
+#include <benchmark/benchmark.h>
+
+#include <RuzizuVE/VeredeCommonTypes.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::atomic<unsigned long> allocationCount{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using RuzizuVE::WebServiceStatus;
+
+class Counter : public WebServiceStatus::Notifiee {
+public:
+    void onNumSuccessfulMsg() override { benchmark::DoNotOptimize(++heard); }
+    unsigned long heard = 0;
+};
+
+struct Fixture {
+    explicit Fixture(int observers) : status(Qor::newCounted<WebServiceStatus>(Qor::Name("ws"))) {
+        for (int i = 0; i < observers; ++i) {
+            auto o = Qor::newCounted<Counter>();
+            o->isRegisteredNotifieeIs(true);
+            o->notifierIs(status);
+            list.push_back(o);
+        }
+    }
+    ~Fixture() { list.clear(); }
+    WebServiceStatus::Ptr status;
+    std::vector<Qor::Ptr<Counter>> list;
+};
+
+void BM_Mutator(benchmark::State& state) {
+    Fixture f(static_cast<int>(state.range(0)));
+    unsigned int v = 0;
+    for (auto _ : state) f.status->numSuccessfulMsgIs(++v);
+}
+BENCHMARK(BM_Mutator)->Arg(0)->Arg(1)->Arg(4)->Arg(16);
+
+// What the pass amounts to without its snapshot, guard and count test.
+void BM_VirtualLoop(benchmark::State& state) {
+    Fixture f(static_cast<int>(state.range(0)));
+    std::vector<WebServiceStatus::NotifieeConst*> raw;
+    for (auto const& o : f.list) raw.push_back(o.ptr());
+    for (auto _ : state) {
+        for (auto* o : raw) o->onNumSuccessfulMsg();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_VirtualLoop)->Arg(0)->Arg(1)->Arg(4)->Arg(16);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(std::vector<Run> const& runs) override {
+        for (auto const& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\nmutator / virtual loop, per call\n");
+        for (int n : {1, 4, 16}) {
+            auto m = times_["BM_Mutator/" + std::to_string(n)];
+            auto l = times_["BM_VirtualLoop/" + std::to_string(n)];
+            std::printf("  %2d observers: %8.2f ns / %8.2f ns = %5.2f\n", n, m, l, l > 0 ? m / l : 0);
+        }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+unsigned long allocationsOf(int observers, bool change) {
+    Fixture f(observers);
+    unsigned int v = 0;
+    f.status->numSuccessfulMsgIs(1);
+    unsigned long before = allocationCount.load();
+    for (int i = 0; i < 1000; ++i) f.status->numSuccessfulMsgIs(change ? ++v : 1);
+    return allocationCount.load() - before;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::printf("allocations in 1000 mutator calls\n");
+    std::printf("  unchanged value, 4 observers: %lu\n", allocationsOf(4, false));
+    for (int n : {0, 1, 4, 8, 16})
+        std::printf("  changed value, %2d observers: %lu\n", n, allocationsOf(n, true));
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
