@@ -16,6 +16,9 @@
 #include <type_traits>
 #include <utility>
 
+#include <iosfwd>
+
+#include "Qor/Activity.h"
 #include "Qor/Entity.h"
 #include "Qor/Expect.h"
 #include "Qor/List.h"
@@ -347,6 +350,56 @@ public:                                                                         
 
 // ---- Enumerations ---------------------------------------------------------
 
+namespace RuzizuVE::detail {
+// The shared bodies of every enumeration's string forms, over its names.
+Qor::String8 enumStringValue(char const* enumName, char const* const* names, unsigned int count,
+                             int value);
+std::ostream& enumWrite(std::ostream& os, Qor::String8 const& text);
+int enumInstance(char const* enumName, unsigned int count, unsigned int value);
+int enumInstance(char const* enumName, char const* const* names, unsigned int count,
+                 Qor::String8 const& name);
+Qor::String8 enumReadToken(Qor::String8::IteratorConst& it, Qor::String8::IteratorConst const& end);
+
+// Writes the entry trace of a traced operation, or, when neither level 5 of
+// the facility nor the coverage stream is on, builds nothing at all.
+void qorEntryTrace(Qor::TraceHandle const& handle, char const* module, int line,
+                   char const* function, char const* signature);
+}  // namespace RuzizuVE::detail
+
 #define RUZIZUVE_ENUMERATOR(name) name,
-// A plain enumeration stored as a 32-bit word: any 32-bit value may be held.
-#define RUZIZUVE_DECLARE_ENUM(E) enum E : int { RUZIZUVE_ENUM_##E(RUZIZUVE_ENUMERATOR) };
+#define RUZIZUVE_ENUMERATOR_NAME(name) #name,
+
+// A plain enumeration stored as a 32-bit word (any 32-bit value may be
+// held), with its string forms; Instance is the name of its conversions.
+#define RUZIZUVE_DECLARE_ENUM(E, Instance)                                                       \
+    enum E : int { RUZIZUVE_ENUM_##E(RUZIZUVE_ENUMERATOR) };                                     \
+    ::Qor::String8 stringValue(E value);                                                         \
+    std::ostream& operator<<(std::ostream& os, E const& value);                                  \
+    ::Qor::String8 valueToStrep(E const& value);                                                 \
+    E Instance(unsigned int value);                                                              \
+    E Instance(::Qor::String8 name);                                                             \
+    E sequenceToValue(::Qor::String8::IteratorConst& it, ::Qor::String8::IteratorConst const& end, \
+                      E*);
+
+#define RUZIZUVE_DEFINE_ENUM(E, Instance)                                                        \
+    namespace {                                                                                  \
+    constexpr char const* const E##Names[] = {RUZIZUVE_ENUM_##E(RUZIZUVE_ENUMERATOR_NAME)};      \
+    constexpr unsigned int E##Count = sizeof(E##Names) / sizeof(E##Names[0]);                    \
+    }                                                                                            \
+    ::Qor::String8 stringValue(E value) {                                                        \
+        return ::RuzizuVE::detail::enumStringValue(#E, E##Names, E##Count, int(value));          \
+    }                                                                                            \
+    std::ostream& operator<<(std::ostream& os, E const& value) {                                 \
+        return ::RuzizuVE::detail::enumWrite(os, stringValue(value));                            \
+    }                                                                                            \
+    ::Qor::String8 valueToStrep(E const& value) { return "'" + stringValue(value) + "'"; }       \
+    E Instance(unsigned int value) {                                                             \
+        return E(::RuzizuVE::detail::enumInstance(#E, E##Count, value));                         \
+    }                                                                                            \
+    E Instance(::Qor::String8 name) {                                                            \
+        return E(::RuzizuVE::detail::enumInstance(#E, E##Names, E##Count, name));                \
+    }                                                                                            \
+    E sequenceToValue(::Qor::String8::IteratorConst& it, ::Qor::String8::IteratorConst const& end, \
+                      E*) {                                                                      \
+        return Instance(::RuzizuVE::detail::enumReadToken(it, end));                             \
+    }

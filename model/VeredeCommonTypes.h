@@ -17,11 +17,11 @@ namespace RuzizuVE {
 #define RUZIZUVE_ENUM_FTStatus(X) X(ftDisabled) X(ftActive) X(ftStandby)
 #define RUZIZUVE_ENUM_VmType(X) X(vmStandard) X(vmKernel)
 
-RUZIZUVE_DECLARE_ENUM(SoapResult)
-RUZIZUVE_DECLARE_ENUM(SoapMsgType)
-RUZIZUVE_DECLARE_ENUM(SessionState)
-RUZIZUVE_DECLARE_ENUM(FTStatus)
-RUZIZUVE_DECLARE_ENUM(VmType)
+RUZIZUVE_DECLARE_ENUM(SoapResult, SoapResultInstance)
+RUZIZUVE_DECLARE_ENUM(SoapMsgType, SoapMsgTypeInstance)
+RUZIZUVE_DECLARE_ENUM(SessionState, SessionStateInstance)
+RUZIZUVE_DECLARE_ENUM(FTStatus, FTStatusInstance)
+RUZIZUVE_DECLARE_ENUM(VmType, VmTypeInstance)
 
 // clang-format off
 #define RUZIZUVE_TABLE_WebServiceStatus(STORED, FIXED, SET, COLLECTION, FUNCTION)                                          \
@@ -58,6 +58,9 @@ class WebServiceStatus : public ::Qor::Entity {
 class SoapStatus : public WebServiceStatus {
     RUZIZUVE_ENTITY_COMMON(SoapStatus, WebServiceStatus)
     explicit SoapStatus(::Qor::Name name);
+    // The display text of a message type; a value outside SoapMsgType raises
+    // Qor::RangeException "SoapMsgType".
+    static ::Qor::String soapMsgDisplay(::RuzizuVE::SoapMsgType soapMsg);
 };
 
 class RestStatus : public WebServiceStatus {
@@ -72,6 +75,13 @@ class SessionStatus : public ::Qor::Entity {
     RUZIZUVE_ENTITY_MEMBERS(RUZIZUVE_TABLE_SessionStatus)
     RUZIZUVE_ROOT_ENTITY_END(SessionStatus)
 };
+
+// Sets the session's state and stamps lastStateChangeTime with the current
+// time (also when the state is unchanged), both under the activity lock; a lock
+// the calling thread already holds is used and left held.  Raises
+// Qor::ErrnoException "Failed to grab lock" when the lock cannot be taken, and
+// Qor::RangeException "null ValidPtr" for a null session.
+void updateSessionStatus(::RuzizuVE::SessionStatus::Ptr session, ::RuzizuVE::SessionState state);
 
 RUZIZUVE_ROOT_NOTIFIEE_CLASS(WebServiceStatus)
 RUZIZUVE_DERIVED_NOTIFIEE_CLASS(SoapStatus, WebServiceStatus)

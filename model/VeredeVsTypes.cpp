@@ -2,6 +2,36 @@
 
 namespace RuzizuVE {
 
+namespace {
+Qor::TraceHandle const& _defaultTraceHandle() {
+    static Qor::TraceHandle const handle(Qor::String8("RuzizuVE"), false);
+    return handle;
+}
+
+template <class T>
+T const& checkedRhs(Qor::Ptr<T const> const& rhs) {
+    if (!rhs) Qor::throwRangeException("null ValidPtr");
+    return *rhs;
+}
+
+template <class T>
+bool olderByRevision(T const& self, Qor::Ptr<T const> const& rhs) {
+    return self.revision() < checkedRhs(rhs).revision();
+}
+
+// Any difference makes a range "older": the answer is symmetric.
+template <class T>
+bool olderByDifference(T const& self, Qor::Ptr<T const> const& rhs) {
+    T const& other = checkedRhs(rhs);
+    return self.name() != other.name() || self.displayName() != other.displayName() ||
+           self.desc() != other.desc() || self.type() != other.type() ||
+           self.begin() != other.begin() || self.end() != other.end();
+}
+}  // namespace
+
+RUZIZUVE_DEFINE_ENUM(VsDataType, VsDataTypeInstance)
+RUZIZUVE_DEFINE_ENUM(ControlPlaneMode, ControlPlaneModeInstance)
+
 VsDataModel::VsDataModel(::Qor::Name name, ::RuzizuVE::VsDataType type)
     : ::Qor::Entity(std::move(name)), type_(type) {}
 VsDataModel::~VsDataModel() { qorNotifieeList_.deleteAll(); }
@@ -17,6 +47,18 @@ RUZIZUVE_DEFINE_VS_RECORD(MulticastAddrRange)
 RUZIZUVE_DEFINE_VS_RECORD(NetworkScope)
 RUZIZUVE_DEFINE_VS_RECORD(VniRange)
 RUZIZUVE_DEFINE_VS_RECORD(VxlanSegment)
+
+#define RUZIZUVE_DEFINE_IS_OLDER_THAN(T, line, kind)                                             \
+    bool T::isOlderThan(PtrConst const& rhs) const {                                             \
+        detail::qorEntryTrace(_defaultTraceHandle(), "VeredeVsTypes", line, "isOlderThan",       \
+                              "bool RuzizuVE::" #T "::isOlderThan(const PtrConst&) const");      \
+        return kind(*this, rhs);                                                                 \
+    }
+RUZIZUVE_DEFINE_IS_OLDER_THAN(Cluster, 16, olderByRevision)
+RUZIZUVE_DEFINE_IS_OLDER_THAN(MulticastAddrRange, 22, olderByDifference)
+RUZIZUVE_DEFINE_IS_OLDER_THAN(NetworkScope, 37, olderByRevision)
+RUZIZUVE_DEFINE_IS_OLDER_THAN(VniRange, 43, olderByDifference)
+RUZIZUVE_DEFINE_IS_OLDER_THAN(VxlanSegment, 57, olderByRevision)
 
 VsConfig::VsConfig(::Qor::Name name) : ::Qor::Entity(std::move(name)) {}
 VsConfig::~VsConfig() { qorNotifieeList_.deleteAll(); }

@@ -11,8 +11,8 @@ namespace RuzizuVE {
     X(networkScopeType) X(vniRangeType) X(vxlanSegmentType) X(batchedVsDataType)
 #define RUZIZUVE_ENUM_ControlPlaneMode(X) X(multicast) X(hybrid) X(unicast)
 
-RUZIZUVE_DECLARE_ENUM(VsDataType)
-RUZIZUVE_DECLARE_ENUM(ControlPlaneMode)
+RUZIZUVE_DECLARE_ENUM(VsDataType, VsDataTypeInstance)
+RUZIZUVE_DECLARE_ENUM(ControlPlaneMode, ControlPlaneModeInstance)
 
 class Cluster;
 class MulticastAddrRange;
@@ -78,11 +78,17 @@ class VsDataModel : public ::Qor::Entity {
 
 // The VS records: members of the collections of VS, each its own map node,
 // chained to the next record of its hash chain by fwkHmNext.
+//
+// isOlderThan: Cluster, NetworkScope and VxlanSegment compare revisions (this
+// one lower); MulticastAddrRange and VniRange answer whether any of name,
+// displayName, desc, type, begin and end differ, which is symmetric and
+// ignores revision.  A null rhs raises Qor::RangeException "null ValidPtr".
 #define RUZIZUVE_VS_RECORD(T)                                                                    \
     class T : public VsDataModel {                                                               \
         RUZIZUVE_ENTITY_COMMON(T, VsDataModel)                                                   \
         T(::Qor::Name name, ::RuzizuVE::VsDataType type);                                        \
         RUZIZUVE_ENTITY_MEMBERS(RUZIZUVE_TABLE_##T)                                              \
+        bool isOlderThan(PtrConst const& rhs) const;                                             \
         ::Qor::Ptr<T> fwkHmNext;                                                                 \
     };
 RUZIZUVE_VS_RECORD(Cluster)

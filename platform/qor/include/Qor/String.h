@@ -84,10 +84,48 @@ class Name;
 
 class String8 : public StringN<unsigned char> {
 public:
+    class IteratorConst;
     using StringN::StringN;
     String8() noexcept = default;
     String8(StringN const& s) noexcept : StringN(s) {}
+    // The text from the iterator's position to its end.
+    explicit String8(IteratorConst const& it);
+    IteratorConst begin() const;
+    IteratorConst end() const;
 };
+
+// A position in a text; it holds the text, so it stays valid on its own.
+class String8::IteratorConst {
+public:
+    IteratorConst() noexcept = default;
+    IteratorConst(String8 text, std::int32_t position) noexcept
+        : text_(static_cast<String8&&>(text)), position_(position) {}
+
+    String8 const& text() const noexcept { return text_; }
+    std::int32_t position() const noexcept { return position_; }
+    void positionIs(std::int32_t p) noexcept { position_ = p; }
+    // Complete once past the end; an empty text is complete only once moved.
+    bool complete() const noexcept {
+        return position_ >= static_cast<std::int32_t>(text_.size()) && position_ != 0;
+    }
+    char operator*() const noexcept { return text_.data()[position_]; }
+    IteratorConst& operator++() noexcept {
+        ++position_;
+        return *this;
+    }
+    friend bool operator==(IteratorConst const& a, IteratorConst const& b) noexcept {
+        return a.position_ == b.position_;
+    }
+
+private:
+    String8 text_;
+    std::int32_t position_ = 0;
+};
+
+inline String8::IteratorConst String8::begin() const { return IteratorConst(*this, 0); }
+inline String8::IteratorConst String8::end() const {
+    return IteratorConst(*this, static_cast<std::int32_t>(size()));
+}
 
 // Entity and collection-key names: a distinct type from String8.
 class Name : public StringN<unsigned char> {
