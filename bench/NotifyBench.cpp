@@ -1,9 +1,11 @@
 // The cost of one mutator call against its observers, beside a plain loop of
-// virtual calls over the same observers; and what a mutator allocates.
+// virtual calls over the same observers; what a mutator allocates; and what an
+// entry trace costs when tracing is off.
 
 #include <benchmark/benchmark.h>
 
 #include <RuzizuVE/VeredeCommonTypes.h>
+#include <RuzizuVE/VeredeVsTypes.h>
 
 #include <atomic>
 #include <cstdio>
@@ -82,7 +84,8 @@ public:
         for (int n : {1, 4, 16}) {
             auto m = times_["BM_Mutator/" + std::to_string(n)];
             auto l = times_["BM_VirtualLoop/" + std::to_string(n)];
-            std::printf("  %2d observers: %8.2f ns / %8.2f ns = %5.2f\n", n, m, l, l > 0 ? m / l : 0);
+            if (m <= 0 || l <= 0) continue;
+            std::printf("  %2d observers: %8.2f ns / %8.2f ns = %5.2f\n", n, m, l, m / l);
         }
     }
 
@@ -99,6 +102,23 @@ unsigned long allocationsOf(int observers, bool change) {
     return allocationCount.load() - before;
 }
 
+// A traced operation with tracing off and no coverage stream.
+void BM_IsOlderThanTraceOff(benchmark::State& state) {
+    auto a = Qor::newCounted<RuzizuVE::Cluster>(Qor::Name("a"), RuzizuVE::clusterType);
+    RuzizuVE::Cluster::PtrConst b = Qor::newCounted<RuzizuVE::Cluster>(Qor::Name("b"), RuzizuVE::clusterType);
+    for (auto _ : state) benchmark::DoNotOptimize(a->isOlderThan(b));
+}
+BENCHMARK(BM_IsOlderThanTraceOff);
+
+unsigned long traceOffAllocations() {
+    auto a = Qor::newCounted<RuzizuVE::Cluster>(Qor::Name("a"), RuzizuVE::clusterType);
+    RuzizuVE::Cluster::PtrConst b = Qor::newCounted<RuzizuVE::Cluster>(Qor::Name("b"), RuzizuVE::clusterType);
+    a->isOlderThan(b);
+    unsigned long before = allocationCount.load();
+    for (int i = 0; i < 1000; ++i) benchmark::DoNotOptimize(a->isOlderThan(b));
+    return allocationCount.load() - before;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +126,7 @@ int main(int argc, char** argv) {
     std::printf("  unchanged value, 4 observers: %lu\n", allocationsOf(4, false));
     for (int n : {0, 1, 4, 8, 16})
         std::printf("  changed value, %2d observers: %lu\n", n, allocationsOf(n, true));
+    std::printf("allocations in 1000 traced calls with tracing off: %lu\n", traceOffAllocations());
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

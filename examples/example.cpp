@@ -5,6 +5,7 @@
 #include <RuzizuVE/VeredeCommonTypes.h>
 #include <RuzizuVE/VeredeVsTypes.h>
 
+#include <iomanip>
 #include <iostream>
 
 using namespace RuzizuVE;
@@ -16,7 +17,7 @@ class SessionPrinter : public SessionStatus::Notifiee {
 public:
     explicit SessionPrinter(SessionStatus const* s) : session_(s) {}
     void onSessionState() override {
-        std::cout << "  heard " << name() << ".onSessionState(): " << int(session_->sessionState())
+        std::cout << "  heard " << name() << ".onSessionState(): " << session_->sessionState()
                   << "\n";
     }
     void onLastStateChangeTime() override {
@@ -81,10 +82,16 @@ int main() {
     auto viPrinter = watch<ViConfigPrinter>(vi);
     auto segmentPrinter = watch<SegmentPrinter>(segment);
 
+    std::cout << std::fixed << std::setprecision(3);
     std::cout << "SessionStatus " << session->name() << "\n";
-    session->sessionStateIs(stateConnected);
-    session->lastStateChangeTimeIs(1767225600.5);
-    session->sessionStateIs(stateConnected);  // the same value: nobody hears it
+    session->sessionStateIs(stateDisconnected);
+    session->sessionStateIs(stateDisconnected);  // the same value: nobody hears it
+    // State and time stamp together, under the framework's activity lock.
+    std::cout << "updateSessionStatus(" << session->name() << ", " << stateConnected << ")\n";
+    updateSessionStatus(session, stateConnected);
+    std::cout << "updateSessionStatus(" << session->name() << ", " << stateConnected
+              << ") again: only the time stamp moves\n";
+    updateSessionStatus(session, stateConnected);
 
     std::cout << "ViConfig " << vi->name() << "\n";
     vi->urlIs("https://vi.example.net/sdk");
@@ -98,12 +105,27 @@ int main() {
     segment->multicastIpAddrIs(Ovrix::IpAddr::fromOctets(239, 1, 1, 1));
 
     std::cout << "Values\n"
-              << "  " << session->name() << ": sessionState " << int(session->sessionState())
+              << "  " << session->name() << ": sessionState " << session->sessionState()
               << ", lastStateChangeTime " << session->lastStateChangeTime() << "\n"
               << "  " << vi->name() << ": url " << vi->url() << ", autoVlan " << std::boolalpha
               << vi->autoVlan() << ", allowedVlans " << vi->allowedVlans() << "\n"
-              << "  " << segment->name() << ": type " << int(segment->type()) << ", vni "
-              << segment->vni() << ", controlPlaneMode " << int(segment->controlPlaneMode())
+              << "  " << segment->name() << ": type " << segment->type() << ", vni "
+              << segment->vni() << ", controlPlaneMode " << segment->controlPlaneMode()
               << ", multicastIpAddr " << segment->multicastIpAddr() << "\n";
+
+    std::cout << "String forms\n"
+              << "  valueToStrep(vxlanSegmentType) = " << valueToStrep(vxlanSegmentType) << "\n"
+              << "  stringValue(SoapMsgType(12)) = " << stringValue(SoapMsgType(12)) << "\n"
+              << "  SessionStateInstance(\"stateDisconnected\") = "
+              << int(SessionStateInstance(Qor::String8("stateDisconnected"))) << "\n"
+              << "  ControlPlaneModeInstance(2) = " << ControlPlaneModeInstance(2u) << "\n"
+              << "  SoapStatus::soapMsgDisplay(loginMsg) = " << SoapStatus::soapMsgDisplay(loginMsg)
+              << "\n";
+    try {
+        SessionStateInstance(Qor::String8("connected"));
+    } catch (Qor::RangeException const& e) {
+        std::cout << "  SessionStateInstance(\"connected\") raises RangeException " << e.what()
+                  << "\n";
+    }
     return 0;
 }
