@@ -69,8 +69,11 @@ std::ostream* coverageStream_ = nullptr;
 
 void traceHelper(TraceFacility* facility, char const* text, std::ostream& stream, int level,
                  bool enabled, char const* module, int line, char const* function) {
+    // An output-only string stream cannot be read back through its buffer.
     std::ostringstream contents;
-    contents << stream.rdbuf();
+    if (auto* s = dynamic_cast<std::ostringstream*>(&stream)) contents << s->str();
+    else if (auto* s = dynamic_cast<std::stringstream*>(&stream)) contents << s->str();
+    else contents << stream.rdbuf();
     if (traceSink) {
         traceSink({facility ? facility->name().str() : std::string(), text, contents.str(), level,
                    enabled, module, line, function});

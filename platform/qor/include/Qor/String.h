@@ -68,6 +68,7 @@ public:
         return a.view() == std::string_view(b ? b : "");
     }
     friend bool operator==(StringN const& a, std::string_view b) noexcept { return a.view() == b; }
+    friend bool operator==(StringN const& a, std::string const& b) noexcept { return a.view() == b; }
     friend bool operator<(StringN const& a, StringN const& b) noexcept {
         return a.view() < b.view();  // byte-wise: string_view compares as unsigned char
     }

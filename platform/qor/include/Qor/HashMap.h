@@ -1,0 +1,310 @@
+#pragma once
+// The intrusive hash map: entries are counted objects chained through a
+// counted link of their own, and the map holds one count per entry.
+//
+// Order.  An entry stands at the position (bitReverse(key.hash()), key),
+// compared unsigned and then byte-wise.  A map of n buckets (a power of two)
+// keeps an entry in the bucket given by the top log2(n) bits of that hash, and
+// each chain sorted by position, so walking the buckets in index order gives
+// the same sequence whatever n is, and doubling splits bucket i into 2i and
+// 2i+1 without reordering anything.
+//
+// Entry layout.  The map reaches an entry's key and link through
+// HashMapTraits<Entry>.  The primary template serves the two layouts the
+// library uses:
+//   - key:  `name()` when the entry has one (records), else a public field `key`;
+//   - link: a public `Ptr<Entry> fwkHmNext` when present, else `Ptr<Entry> next`.
+// Any other layout specialises HashMapTraits<Entry> in namespace Qor, before
+// the map is instantiated, with
+//   static K key(Entry const&);                    // K a Key or Key const&
+//   static Ptr<Entry>& link(Entry&) noexcept;
+//   static Ptr<Entry> const& link(Entry const&) noexcept;
+//
+// An entry is in one map at most.  A caller that links an entry itself walks
+// bucket(bucketIndex(h)) to the entry's place, links it there, raises
+// memberCount() and changeCount() by one each and calls maybeGrowG(), which is
+// what newMember() does.
+//
+// Change counter.  It advances on every insertion and every removal, never on
+// a change of an entry's value and never on growth alone, so an iterator whose
+// snapshot still matches may follow links and bucket indexes as they are.
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "Qor/Exception.h"
+#include "Qor/Ptr.h"
+
+namespace Qor {
+
+constexpr std::uint32_t bitReverse(std::uint32_t v) noexcept {
+    v = ((v >> 1) & 0x55555555u) | ((v & 0x55555555u) << 1);
+    v = ((v >> 2) & 0x33333333u) | ((v & 0x33333333u) << 2);
+    v = ((v >> 4) & 0x0F0F0F0Fu) | ((v & 0x0F0F0F0Fu) << 4);
+    v = ((v >> 8) & 0x00FF00FFu) | ((v & 0x00FF00FFu) << 8);
+    return (v >> 16) | (v << 16);
+}
+
+template <class Entry>
+struct HashMapTraits {
+    static decltype(auto) key(Entry const& e) {
+        if constexpr (requires { e.name(); }) {
+            return e.name();
+        } else {
+            static_assert(requires { e.key; },
+                          "hash map entry needs name() or a field `key`, or a HashMapTraits specialisation");
+            return (e.key);
+        }
+    }
+    static auto& link(Entry& e) noexcept {
+        if constexpr (requires { e.fwkHmNext; }) {
+            return e.fwkHmNext;
+        } else {
+            static_assert(requires { e.next; },
+                          "hash map entry needs a link `fwkHmNext` or `next`, or a HashMapTraits specialisation");
+            return e.next;
+        }
+    }
+    static auto const& link(Entry const& e) noexcept { return link(const_cast<Entry&>(e)); }
+};
+
+// Everything that does not depend on the entry type.  Entries are seen as
+// PtrInterface; the typed map supplies the few entry accesses through Ops.
+class HashMapGeneric {
+public:
+    static constexpr std::uint32_t maxBuckets = 0x80000000u;
+
+    HashMapGeneric(HashMapGeneric const&) = delete;
+    HashMapGeneric& operator=(HashMapGeneric const&) = delete;
+
+    std::uint32_t bucketCount() const noexcept { return bucketCount_; }
+    std::uint32_t memberCount() const noexcept { return memberCount_; }
+    std::uint32_t changeCount() const noexcept { return changeCount_; }
+    void memberCountIs(std::uint32_t n) noexcept { memberCount_ = n; }
+    void changeCountIs(std::uint32_t n) noexcept { changeCount_ = n; }
+
+    std::uint32_t bucketIndex(std::uint32_t bitrevHash) const noexcept {
+        return log2_ == 0 ? 0 : bitrevHash >> (32 - log2_);
+    }
+
+    // Doubles the bucket array while the members outnumber the buckets.  Only
+    // to be called right after an insertion: iterators rely on bucket indexes
+    // staying put while the change counter does.
+    void maybeGrowG();
+
+    // Unlinks e, clears its link, lowers the member count and advances the
+    // change counter, then releases the map's count (which may destroy e; an
+    // exception from that passes through with the map already consistent).
+    // False, changing nothing, when e is not in the chain bitrevHash selects.
+    bool deleteMemberG(PtrInterface const* e, std::uint32_t bitrevHash);
+
+    // Removes and releases every entry, without telling anybody.
+    void deleteAllG();
+
+    // The first entry of the first non-empty bucket after `bucket` (-1 starts
+    // at bucket 0), moving `bucket` to it; null and -1 when none is left.
+    PtrInterface* findNextBucketG(std::int32_t& bucket) const noexcept;
+
+protected:
+    struct Ops {
+        PtrInterface* (*next)(PtrInterface const* e) noexcept;
+        // Counted assignment of e's link; it never drops a last count.
+        void (*nextIs)(PtrInterface* e, PtrInterface* next) noexcept;
+        std::uint32_t (*bitrevHash)(PtrInterface const* e) noexcept;
+        // Sign of e's position against (bitrevHash, *key).
+        int (*compare)(PtrInterface const* e, std::uint32_t bitrevHash, void const* key);
+    };
+
+    HashMapGeneric(Ops const& ops, std::uint32_t buckets);
+    ~HashMapGeneric();
+
+    PtrInterface* head(std::uint32_t i) const noexcept { return buckets_[i].ptr(); }
+    void headIs(std::uint32_t i, PtrInterface* e) { buckets_[i] = e; }
+
+    // The first entry whose position follows (bitrevHash, *key), or equals it
+    // when orEqual, with its bucket (-1 when none).
+    PtrInterface* findG(std::uint32_t bitrevHash, void const* key, bool orEqual,
+                        std::int32_t& bucket) const;
+    // Links e at its position; the entry already holding the key, changing
+    // nothing, when there is one.
+    PtrInterface* insertG(PtrInterface* e, std::uint32_t bitrevHash, void const* key);
+
+private:
+    void grow();
+
+    Ops const& ops_;
+    std::unique_ptr<Ptr<PtrInterface>[]> buckets_;
+    std::uint32_t bucketCount_;
+    std::uint32_t log2_;
+    std::uint32_t memberCount_ = 0;
+    std::uint32_t changeCount_ = 0;
+};
+
+// Value names what the entry carries for its key: the entry itself (records)
+// or a field of it (a bool for keyed sets); the map never reads it.
+template <class Entry, class Key, class Value>
+class HashMap : public HashMapGeneric {
+public:
+    using EntryType = Entry;
+    using KeyType = Key;
+    using ValueType = Value;
+    using Traits = HashMapTraits<Entry>;
+
+    template <bool Const>
+    class IteratorT;
+    using Iterator = IteratorT<false>;
+    using IteratorConst = IteratorT<true>;
+
+    // The bucket count is rounded up to a power of two.
+    explicit HashMap(std::uint32_t buckets = 1) : HashMapGeneric(ops(), buckets) {
+        static_assert(std::is_base_of_v<PtrInterface, Entry>, "hash map entries are counted objects");
+        static_assert(std::is_same_v<decltype(Traits::link(std::declval<Entry&>())), Ptr<Entry>&>,
+                      "the link of a hash map entry is a Ptr to its own type");
+        static_assert(std::is_convertible_v<decltype(Traits::key(std::declval<Entry const&>())), Key const&>);
+    }
+
+    static std::uint32_t bitrevHash(Key const& key) noexcept { return bitReverse(key.hash()); }
+    static Entry* next(Entry const& e) noexcept { return Traits::link(e).ptr(); }
+
+    // Lookup only: the entry holding the key, or null.
+    Entry* operator[](Key const& key) const {
+        std::uint32_t h = bitrevHash(key);
+        for (Entry* e = bucket(bucketIndex(h)); e; e = next(*e)) {
+            int c = compare(e, h, &key);
+            if (c == 0) return e;
+            if (c > 0) break;
+        }
+        return nullptr;
+    }
+
+    // Links e (the map takes a count) and returns it; when the key is present
+    // already, returns that entry and changes nothing.
+    Entry* newMember(Ptr<Entry> const& e) {
+        if (!e) throwRangeException("null hash map entry");
+        Key const& key = Traits::key(*e);
+        return static_cast<Entry*>(insertG(e.ptr(), bitrevHash(key), &key));
+    }
+
+    // Removes the key's entry and hands over the map's count; null when absent.
+    Ptr<Entry> memberDel(Key const& key) {
+        Ptr<Entry> e = (*this)[key];
+        if (e) deleteMemberG(e.ptr(), bitrevHash(key));
+        return e;
+    }
+
+    // The first entry after key's position with its bucket; the first entry of
+    // the map when prev is null.  The key is enough: prev may have been removed.
+    Entry* findNextG(Entry const* prev, Key const& key, std::int32_t& bucket) const {
+        if (!prev) {
+            bucket = -1;
+            return findNextBucketG(bucket);
+        }
+        return static_cast<Entry*>(findG(bitrevHash(key), &key, false, bucket));
+    }
+    // The key's entry, or the one that would follow it.
+    Entry* findAtOrAfterG(Key const& key, std::int32_t& bucket) const {
+        return static_cast<Entry*>(findG(bitrevHash(key), &key, true, bucket));
+    }
+    Entry* findNextBucketG(std::int32_t& bucket) const noexcept {
+        return static_cast<Entry*>(HashMapGeneric::findNextBucketG(bucket));
+    }
+
+    // Raw chain heads, i < bucketCount().
+    Entry* bucket(std::uint32_t i) const noexcept { return static_cast<Entry*>(head(i)); }
+    void bucketIs(std::uint32_t i, Ptr<Entry> const& e) { headIs(i, e.ptr()); }
+
+private:
+    static Entry const& entry(PtrInterface const* e) noexcept { return static_cast<Entry const&>(*e); }
+
+    static int compare(PtrInterface const* p, std::uint32_t h, void const* keyp) {
+        decltype(auto) k = Traits::key(entry(p));
+        std::uint32_t eh = bitReverse(k.hash());
+        if (eh != h) return eh < h ? -1 : 1;
+        Key const& key = *static_cast<Key const*>(keyp);
+        if (k < key) return -1;
+        return key < k ? 1 : 0;
+    }
+
+    static Ops const& ops() noexcept {
+        static constexpr Ops table{
+            [](PtrInterface const* e) noexcept -> PtrInterface* { return next(entry(e)); },
+            [](PtrInterface* e, PtrInterface* n) noexcept {
+                Traits::link(static_cast<Entry&>(*e)) = static_cast<Entry*>(n);
+            },
+            [](PtrInterface const* e) noexcept { return bitrevHash(Traits::key(entry(e))); },
+            &compare,
+        };
+        return table;
+    }
+};
+
+// Fields are public so that callers can keep an iterator's state themselves.
+// When the change counter has moved since `snapshot`, advancing resumes after
+// the current entry's position, which the counted `current` keeps readable
+// even after the entry's removal.
+template <class Entry, class Key, class Value>
+template <bool Const>
+class HashMap<Entry, Key, Value>::IteratorT {
+public:
+    using MapType = std::conditional_t<Const, HashMap const, HashMap>;
+    using EntryType = std::conditional_t<Const, Entry const, Entry>;
+
+    std::uint32_t snapshot = 0;
+    std::int32_t bucket = -1;
+    MapType* map = nullptr;
+    Ptr<EntryType> current;
+
+    // Ended, on no map.
+    IteratorT() noexcept = default;
+    // At the first entry.
+    explicit IteratorT(MapType& m) : snapshot(m.changeCount()), map(&m) {
+        current = m.findNextG(nullptr, Key(), bucket);
+    }
+    // At the key's entry, or where it would stand.
+    IteratorT(MapType& m, Key const& key) : snapshot(m.changeCount()), map(&m) {
+        current = m.findAtOrAfterG(key, bucket);
+    }
+    template <bool C = Const, class = std::enable_if_t<C>>
+    IteratorT(IteratorT<false> const& o)
+        : snapshot(o.snapshot), bucket(o.bucket), map(o.map), current(o.current) {}
+
+    IteratorT(IteratorT const&) = default;
+    IteratorT(IteratorT&&) noexcept = default;
+    IteratorT& operator=(IteratorT const&) = default;
+    IteratorT& operator=(IteratorT&&) = default;
+    virtual ~IteratorT() = default;
+
+    // Whether there is a place to resume from.
+    virtual bool hasBookmark() const { return current != nullptr; }
+
+    EntryType* ptr() const noexcept { return current.ptr(); }
+    EntryType& operator*() const noexcept { return *current; }
+    EntryType* operator->() const noexcept { return current.ptr(); }
+    explicit operator bool() const noexcept { return current != nullptr; }
+
+    IteratorT& operator++() {
+        Entry* n = nullptr;
+        if (!current || !map) {
+            bucket = -1;
+        } else if (map->changeCount() == snapshot) {
+            n = HashMap::next(*current);
+            if (!n) n = map->findNextBucketG(bucket);
+        } else {
+            Key const& key = Traits::key(*current);
+            n = map->findNextG(current.ptr(), key, bucket);
+            snapshot = map->changeCount();
+        }
+        // May destroy an entry removed meanwhile, after the state is settled.
+        current = n;
+        return *this;
+    }
+    IteratorT operator++(int) {
+        IteratorT r(*this);
+        ++*this;
+        return r;
+    }
+};
+
+}  // namespace Qor
