@@ -21,6 +21,8 @@ std::atomic<unsigned long> allocationCount{0};
 
 }  // namespace
 
+// Counts every allocation of the process; the pair is malloc and free.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     allocationCount.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;

@@ -1,0 +1,86 @@
+# Shared by scripts/test, scripts/example and scripts/install-check: sourced,
+# not run. Sets RUZIZUVE_ROOT and offers package, configure and build steps.
+
+RUZIZUVE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+JOBS="${JOBS:-$(nproc)}"
+
+banner() {
+    printf '\n==== %s ====\n' "$*"
+}
+
+die() {
+    printf 'error: %s\n' "$*" >&2
+    exit 1
+}
+
+# Installs the Debian packages in "$@" that are missing. apt-get update runs at
+# most once per run, also across nested scripts, through the exported flag.
+ensure_packages() {
+    local missing=() p
+    for p in "$@"; do
+        if [[ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]]; then
+            missing+=("$p")
+        fi
+    done
+    ((${#missing[@]} == 0)) && return 0
+
+    local sudo=()
+    if ((EUID != 0)); then
+        if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+            sudo=(sudo -n)
+        else
+            die "missing Debian packages: ${missing[*]} (run as root, or install them)"
+        fi
+    fi
+    echo "installing Debian packages: ${missing[*]}"
+    if [[ -z "${RUZIZUVE_APT_UPDATED:-}" ]]; then
+        "${sudo[@]}" apt-get update -q
+        export RUZIZUVE_APT_UPDATED=1
+    fi
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+}
+
+# What configuring and building the project needs; Google Benchmark is
+# optional (bench/ is skipped without it), so it is not installed here.
+ensure_build_packages() {
+    ensure_packages cmake make g++ googletest
+}
+
+# Parses the options common to the scripts into BUILD_DIR and CMAKE_ARGS:
+#   -B DIR | --build-dir DIR   build directory (default: $RUZIZUVE_BUILD_DIR or build)
+#   -DNAME=VALUE               passed to cmake when configuring
+#   -- ARGS...                 everything after is passed to cmake as well
+# $RUZIZUVE_CMAKE_ARGS (split on spaces) comes before the arguments given.
+# A relative build directory is taken from the project root.
+parse_build_options() {
+    BUILD_DIR="${RUZIZUVE_BUILD_DIR:-build}"
+    # shellcheck disable=SC2206  # word splitting is the point
+    CMAKE_ARGS=(${RUZIZUVE_CMAKE_ARGS:-})
+    while (($#)); do
+        case "$1" in
+            -B | --build-dir)
+                (($# >= 2)) || die "$1 needs a directory"
+                BUILD_DIR="$2"
+                shift 2
+                ;;
+            -B?* ) BUILD_DIR="${1#-B}"; shift ;;
+            --build-dir=*) BUILD_DIR="${1#*=}"; shift ;;
+            -D*) CMAKE_ARGS+=("$1"); shift ;;
+            --) shift; CMAKE_ARGS+=("$@"); break ;;
+            -h | --help) usage; exit 0 ;;
+            *) die "unknown argument: $1 (see --help)" ;;
+        esac
+    done
+    [[ "$BUILD_DIR" = /* ]] || BUILD_DIR="$RUZIZUVE_ROOT/$BUILD_DIR"
+}
+
+configure() {
+    banner "configure $BUILD_DIR ${CMAKE_ARGS[*]}"
+    cmake -S "$RUZIZUVE_ROOT" -B "$BUILD_DIR" "${CMAKE_ARGS[@]}"
+}
+
+build() {
+    banner "build $BUILD_DIR ($JOBS jobs) $*"
+    cmake --build "$BUILD_DIR" --parallel "$JOBS" "$@"
+}
