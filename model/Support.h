@@ -6,8 +6,10 @@
 // An attribute table is a macro taking one macro per kind of attribute:
 //   STORED(Owner, id, Type, name, mutator, hook, default, virtual-or-empty)
 //   FIXED(Owner, id, Type, name)                  set once by the constructor
-//   SET(Owner, id, Key, name, Entry, hook, immediateHook)
-//   COLLECTION(Owner, id, Member, name, hook, immediateHook)
+//   SET(Owner, id, Key, name, Entry, hook, immediateHook,
+//       newX, xIs, xDel, xDelAll, xNotify)          keys with a bool each
+//   COLLECTION(Owner, id, Member, name, hook, immediateHook,
+//              newX, xIs, xDel, xDelAll, xNotify)   members keyed by name
 //   FUNCTION(Owner, id, Result, name)
 // Every name of an attribute, its mutator and its hooks stands in the table
 // as written, so that a search for it finds its row.
@@ -21,9 +23,11 @@
 #include "Qor/Activity.h"
 #include "Qor/Entity.h"
 #include "Qor/Expect.h"
+#include "Qor/HashMap.h"
 #include "Qor/List.h"
 #include "Qor/NboAttrLog.h"
 #include "Qor/QorType.h"
+#include "Qor/Strep.h"
 #include "Ovrix/IpAddr.h"
 #include "Vxlan/VniOrNone.h"
 
@@ -157,6 +161,113 @@ struct RootNotifieeOps {
     }
 };
 
+// The collections of a container, keyed by their members' names.  The map
+// holds one count per member; while a member, a record has the container as
+// its (uncounted) parent and the collection's identifier as parent attribute.
+template <class Member>
+struct Collection {
+    using Map = Qor::HashMap<Member, Qor::Name, Member>;
+
+    template <class Owner, class Type>
+    static Qor::Ptr<Member> create(Owner& owner, Map& map, Qor::AttributeId id, Qor::Name name,
+                                   Type type) {
+        // Two members under one name would make the second unreachable.
+        if (map[name]) Qor::throwNameInUseException(Qor::valueToStrep(name));
+        Qor::Ptr<Member> m = Qor::newCounted<Member>(std::move(name), type);
+        m->parentAttrIdIs(id);
+        map.newMember(m);
+        m->parentIs(Qor::Ptr<Qor::Entity>(&owner));
+        return m;
+    }
+
+    // find-or-create found m: it serves only when it has the type asked for.
+    template <class Type>
+    static Qor::Ptr<Member> same(Member* m, Type type) {
+        if (m->type() == type) return Qor::Ptr<Member>(m);
+        Qor::throwNameInUseException(
+            "Reinstantiating the entity with name " + Qor::valueToStrep(m->name()) +
+            " where constructor parameter attribute _type has a different value of " +
+            valueToStrep(type) + " than the current value of " + valueToStrep(m->type()) +
+            " not allowed");
+    }
+
+    // The caller gets the reference the collection gave up.
+    template <class Notify>
+    static Qor::Ptr<Member> del(Map& map, Qor::Name const& name, Notify const& notify) {
+        Qor::Ptr<Member> m = map.memberDel(name);
+        if (!m) return m;
+        m->parentIs(nullptr);
+        notify(name);
+        return m;
+    }
+
+    // The iterator keeps designating the removed member.
+    template <class Notify>
+    static Qor::Ptr<Member> del(Map& map, typename Map::Iterator& it, Notify const& notify) {
+        if (!it) return nullptr;
+        Qor::Name const name = it->name();
+        Qor::Ptr<Member> m(it.ptr());
+        map.deleteMemberG(m.ptr(), Map::bitrevHash(name));
+        m->parentIs(nullptr);
+        notify(name);
+        return m;
+    }
+
+    // Members an observer left behind while the container died must not keep
+    // pointing at it.
+    static void orphanAll(Map const& map) {
+        for (typename Map::IteratorConst it(map); it; ++it)
+            const_cast<Member*>(it.ptr())->parentIs(nullptr);
+    }
+};
+
+// A keyed set: text keys with a bool each.
+template <class Entry>
+struct KeyedSet {
+    using Map = Qor::HashMap<Entry, Qor::String8, bool>;
+
+    static Qor::Ptr<Entry> create(Map& map, Qor::String8 key, bool value) {
+        if (map[key]) Qor::throwNameInUseException(Qor::valueToStrep(key));
+        Qor::Ptr<Entry> e = Qor::newCounted<Entry>(std::move(key), value);
+        map.newMember(e);
+        return e;
+    }
+
+    // True when something changed and the observers are to hear of it.
+    static bool set(Map& map, Qor::String8 const& key, bool value) {
+        if (Entry* e = map[key]) {
+            if (e->value == value) return false;
+            e->value = value;
+            return true;
+        }
+        create(map, key, value);
+        return true;
+    }
+
+    static bool get(Map const& map, Qor::String8 const& key) {
+        Entry const* e = map[key];
+        return e && e->value;
+    }
+
+    template <class Notify>
+    static bool del(Map& map, Qor::String8 const& key, Notify const& notify) {
+        Qor::Ptr<Entry> e = map.memberDel(key);
+        if (!e) return false;
+        notify(key);
+        return e->value;
+    }
+
+    template <class Notify>
+    static bool del(Map& map, typename Map::Iterator& it, Notify const& notify) {
+        if (!it) return false;
+        Qor::String8 const key = it->key;
+        Qor::Ptr<Entry> e(it.ptr());
+        map.deleteMemberG(e.ptr(), Map::bitrevHash(key));
+        notify(key);
+        return e->value;
+    }
+};
+
 // A type object per class until the registry gives them their schema; it
 // lives as long as the process.
 inline Qor::QorType* qorTypeObject(char const* shortName, Qor::QorType* base) {
@@ -226,9 +337,60 @@ private:                                                                        
     Type name##_;                                                                                \
 public:
 
+// Walking a set or collection in the map's order, and its size.
+#define RUZIZUVE_ENTITY_WALK(Entry, Key, Value, name)                                            \
+public:                                                                                          \
+    ::Qor::HashMap<Entry, Key, Value>::Iterator name##Iterator() {                               \
+        return ::Qor::HashMap<Entry, Key, Value>::Iterator(name##_);                             \
+    }                                                                                            \
+    ::Qor::HashMap<Entry, Key, Value>::IteratorConst name##IteratorConst() const {               \
+        return ::Qor::HashMap<Entry, Key, Value>::IteratorConst(name##_);                        \
+    }                                                                                            \
+    std::uint32_t name##Count() const noexcept { return name##_.memberCount(); }                 \
+    ::Qor::HashMap<Entry, Key, Value> const& name##Map() const noexcept { return name##_; }      \
+                                                                                                 \
+private:                                                                                         \
+    ::Qor::HashMap<Entry, Key, Value> name##_{1};                                                \
+public:
+
+// A keyed set: its entries are counted objects that are their own map nodes.
+#define RUZIZUVE_ENTITY_SET(Owner, id, Key, name, Entry, hook, immediateHook, newX, xIs, xDel,   \
+                            xDelAll, xNotify)                                                    \
+public:                                                                                          \
+    class Entry : public ::Qor::PtrInterface {                                                   \
+    public:                                                                                      \
+        Entry(Key k, bool v) : key(std::move(k)), value(v) {}                                    \
+        ~Entry() override;                                                                       \
+        Key key;                                                                                 \
+        bool value;                                                                              \
+        ::Qor::Ptr<Entry> next;                                                                  \
+    };                                                                                           \
+    /* Links an entry for a key that must be absent; notifies nobody. */                         \
+    ::Qor::Ptr<Entry> newX(Key key, bool value);                                                 \
+    void xIs(Key key, bool value);                                                               \
+    bool name(Key key) const;                                                                    \
+    bool xDel(Key key);                                                                          \
+    bool xDel(::Qor::HashMap<Entry, Key, bool>::Iterator& it);                                   \
+    void xDelAll();                                                                              \
+    void xNotify(Key key);                                                                       \
+    RUZIZUVE_ENTITY_WALK(Entry, Key, bool, name)
+
+#define RUZIZUVE_ENTITY_COLLECTION(Owner, id, Member, name, hook, immediateHook, newX, xIs, xDel, \
+                                   xDelAll, xNotify)                                             \
+public:                                                                                          \
+    /* Creates a member under a name that must be absent; notifies nobody. */                    \
+    ::Qor::Ptr<Member> newX(::Qor::Name key, ::RuzizuVE::VsDataType type);                       \
+    ::Qor::Ptr<Member> xIs(::Qor::Name key, ::RuzizuVE::VsDataType type);                        \
+    ::Qor::Ptr<Member> name(::Qor::Name key) const;                                              \
+    ::Qor::Ptr<Member> xDel(::Qor::Name key);                                                    \
+    ::Qor::Ptr<Member> xDel(::Qor::HashMap<Member, ::Qor::Name, Member>::Iterator& it);          \
+    void xDelAll();                                                                              \
+    void xNotify(::Qor::Name key);                                                               \
+    RUZIZUVE_ENTITY_WALK(Member, ::Qor::Name, Member, name)
+
 #define RUZIZUVE_ENTITY_MEMBERS(TABLE)                                                           \
-    TABLE(RUZIZUVE_ENTITY_STORED, RUZIZUVE_ENTITY_FIXED, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE,       \
-          RUZIZUVE_IGNORE)
+    TABLE(RUZIZUVE_ENTITY_STORED, RUZIZUVE_ENTITY_FIXED, RUZIZUVE_ENTITY_SET,                    \
+          RUZIZUVE_ENTITY_COLLECTION, RUZIZUVE_IGNORE)
 
 // ---- Observer classes -----------------------------------------------------
 
@@ -257,18 +419,18 @@ public:                                                                         
 
 #define RUZIZUVE_HOOK_STORED(Owner, id, Type, name, mutator, hook, default_, virtual_)           \
     virtual void hook() {}
-#define RUZIZUVE_HOOK_KEYED(Owner, id, Key, name, Member, hook, immediateHook)                   \
+#define RUZIZUVE_HOOK_KEYED(Owner, id, Key, name, Member, hook, immediateHook, ...)              \
     virtual void hook(Key) {}                                                                    \
     virtual void immediateHook() {}                                                              \
     virtual void hook() {}
-#define RUZIZUVE_HOOK_COLLECTION(Owner, id, Member, name, hook, immediateHook)                   \
+#define RUZIZUVE_HOOK_COLLECTION(Owner, id, Member, name, hook, immediateHook, ...)             \
     RUZIZUVE_HOOK_KEYED(Owner, id, ::Qor::Name, name, Member, hook, immediateHook)
 
 // Where the generic interface keeps the latest deferred keyed change.
-#define RUZIZUVE_PENDING_SET(Owner, id, Key, name, Entry, hook, immediateHook)                   \
+#define RUZIZUVE_PENDING_SET(Owner, id, Key, name, Entry, hook, immediateHook, ...)              \
     Key name##PendingKey_;                                                                       \
     std::uint8_t name##PendingCount_ = 0;
-#define RUZIZUVE_PENDING_COLLECTION(Owner, id, Member, name, hook, immediateHook)                \
+#define RUZIZUVE_PENDING_COLLECTION(Owner, id, Member, name, hook, immediateHook, ...)          \
     RUZIZUVE_PENDING_SET(Owner, id, ::Qor::Name, name, Member, hook, immediateHook)
 
 #define RUZIZUVE_NOTIFIEE_MEMBERS(TABLE)                                                         \
@@ -286,12 +448,68 @@ public:                                                                         
             [](Owner::NotifieeConst& n) { n.hook(); });                                          \
     }
 
+#define RUZIZUVE_DEFINE_KEYED_NOTIFY(Owner, id, Key, hook, xNotify)                              \
+    void Owner::xNotify(Key key) {                                                               \
+        if (qorNotifieeList().count() == 0) return;                                              \
+        ::RuzizuVE::detail::qorNotify<Owner::NotifieeConst>(                                     \
+            qorNotifieeList(), id, [&key](Owner::NotifieeConst& n) { n.hook(key); });            \
+    }
+
+#define RUZIZUVE_DEFINE_SET(Owner, id, Key, name, Entry, hook, immediateHook, newX, xIs, xDel,   \
+                            xDelAll, xNotify)                                                    \
+    Owner::Entry::~Entry() = default;                                                            \
+    ::Qor::Ptr<Owner::Entry> Owner::newX(Key key, bool value) {                                  \
+        return ::RuzizuVE::detail::KeyedSet<Entry>::create(name##_, std::move(key), value);      \
+    }                                                                                            \
+    void Owner::xIs(Key key, bool value) {                                                       \
+        if (::RuzizuVE::detail::KeyedSet<Entry>::set(name##_, key, value)) xNotify(key);         \
+    }                                                                                            \
+    bool Owner::name(Key key) const { return ::RuzizuVE::detail::KeyedSet<Entry>::get(name##_, key); } \
+    bool Owner::xDel(Key key) {                                                                  \
+        return ::RuzizuVE::detail::KeyedSet<Entry>::del(name##_, key,                            \
+                                                        [this](Key const& k) { xNotify(k); });   \
+    }                                                                                            \
+    bool Owner::xDel(::Qor::HashMap<Entry, Key, bool>::Iterator& it) {                           \
+        return ::RuzizuVE::detail::KeyedSet<Entry>::del(name##_, it,                             \
+                                                        [this](Key const& k) { xNotify(k); });   \
+    }                                                                                            \
+    void Owner::xDelAll() {                                                                      \
+        for (::Qor::HashMap<Entry, Key, bool>::Iterator it(name##_); it; ++it) xDel(it);         \
+    }                                                                                            \
+    RUZIZUVE_DEFINE_KEYED_NOTIFY(Owner, id, Key, hook, xNotify)
+
+#define RUZIZUVE_DEFINE_COLLECTION(Owner, id, Member, name, hook, immediateHook, newX, xIs, xDel, \
+                                   xDelAll, xNotify)                                             \
+    ::Qor::Ptr<Member> Owner::newX(::Qor::Name key, ::RuzizuVE::VsDataType type) {              \
+        return ::RuzizuVE::detail::Collection<Member>::create(*this, name##_, id, std::move(key), \
+                                                             type);                              \
+    }                                                                                            \
+    ::Qor::Ptr<Member> Owner::xIs(::Qor::Name key, ::RuzizuVE::VsDataType type) {               \
+        if (Member* m = name##_[key]) return ::RuzizuVE::detail::Collection<Member>::same(m, type); \
+        ::Qor::Ptr<Member> m = newX(key, type);                                                  \
+        xNotify(key);                                                                            \
+        return m;                                                                                \
+    }                                                                                            \
+    ::Qor::Ptr<Member> Owner::name(::Qor::Name key) const { return ::Qor::Ptr<Member>(name##_[key]); } \
+    ::Qor::Ptr<Member> Owner::xDel(::Qor::Name key) {                                            \
+        return ::RuzizuVE::detail::Collection<Member>::del(                                      \
+            name##_, key, [this](::Qor::Name const& k) { xNotify(k); });                         \
+    }                                                                                            \
+    ::Qor::Ptr<Member> Owner::xDel(::Qor::HashMap<Member, ::Qor::Name, Member>::Iterator& it) {  \
+        return ::RuzizuVE::detail::Collection<Member>::del(                                      \
+            name##_, it, [this](::Qor::Name const& k) { xNotify(k); });                          \
+    }                                                                                            \
+    void Owner::xDelAll() {                                                                      \
+        for (::Qor::HashMap<Member, ::Qor::Name, Member>::Iterator it(name##_); it; ++it) xDel(it); \
+    }                                                                                            \
+    RUZIZUVE_DEFINE_KEYED_NOTIFY(Owner, id, ::Qor::Name, hook, xNotify)
+
 #define RUZIZUVE_NAME_CASE(Owner, id, kind, name, ...)                                           \
     case id:                                                                                     \
         return ::Qor::String8(#name);
 
 #define RUZIZUVE_DEFINE_ENTITY(T, TABLE)                                                         \
-    TABLE(RUZIZUVE_DEFINE_STORED, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE,             \
+    TABLE(RUZIZUVE_DEFINE_STORED, RUZIZUVE_IGNORE, RUZIZUVE_DEFINE_SET, RUZIZUVE_DEFINE_COLLECTION, \
           RUZIZUVE_IGNORE)                                                                       \
     ::Qor::QorType* T::_fwkType() {                                                              \
         static ::Qor::QorType* const type =                                                      \

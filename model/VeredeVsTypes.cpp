@@ -66,7 +66,23 @@ RUZIZUVE_DEFINE_ENTITY(VsConfig, RUZIZUVE_TABLE_VsConfig)
 RUZIZUVE_DEFINE_ROOT_ENTITY(VsConfig)
 
 VS::VS(::Qor::Name name) : ::Qor::Entity(std::move(name)) {}
-VS::~VS() { qorNotifieeList_.deleteAll(); }
+// Every member goes with its own notification while the observers still
+// listen; only then are they unlinked, silently.
+VS::~VS() {
+    clusterDelAll();
+    multicastAddrRangeDelAll();
+    networkScopeDelAll();
+    vniRangeDelAll();
+    vxlanSegmentDelAll();
+    // Members an observer added during those passes are released with their
+    // maps; they must not keep this VS as parent.
+    detail::Collection<Cluster>::orphanAll(cluster_);
+    detail::Collection<MulticastAddrRange>::orphanAll(multicastAddrRange_);
+    detail::Collection<NetworkScope>::orphanAll(networkScope_);
+    detail::Collection<VniRange>::orphanAll(vniRange_);
+    detail::Collection<VxlanSegment>::orphanAll(vxlanSegment_);
+    qorNotifieeList_.deleteAll();
+}
 RUZIZUVE_DEFINE_ENTITY(VS, RUZIZUVE_TABLE_VS)
 RUZIZUVE_DEFINE_ROOT_ENTITY(VS)
 

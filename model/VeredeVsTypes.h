@@ -39,7 +39,8 @@ class VxlanSegment;
 
 #define RUZIZUVE_TABLE_NetworkScope(STORED, FIXED, SET, COLLECTION, FUNCTION)                                              \
     STORED(NetworkScope, 386, ::Qor::String8, dataCenter, dataCenterIs, onDataCenter, ::Qor::String8(), )                  \
-    SET(NetworkScope, 387, ::Qor::String8, cluster, QorCluster, onCluster, onClusterqorImmediate)                          \
+    SET(NetworkScope, 387, ::Qor::String8, cluster, QorCluster, onCluster, onClusterqorImmediate,                          \
+        newCluster, clusterIs, clusterDel, clusterDelAll, clusterNotify)                                                   \
     FUNCTION(NetworkScope, 388, bool, isOlderThan)
 
 #define RUZIZUVE_TABLE_VniRange(STORED, FIXED, SET, COLLECTION, FUNCTION)                                                  \
@@ -52,7 +53,8 @@ class VxlanSegment;
     STORED(VxlanSegment, 387, ::RuzizuVE::ControlPlaneMode, controlPlaneMode, controlPlaneModeIs, onControlPlaneMode, ::RuzizuVE::multicast, ) \
     STORED(VxlanSegment, 388, ::Ovrix::IpAddr, multicastIpAddr, multicastIpAddrIs, onMulticastIpAddr, ::Ovrix::IpAddr(), ) \
     STORED(VxlanSegment, 389, ::Qor::String8, networkScope, networkScopeIs, onNetworkScope, ::Qor::String8(), )            \
-    SET(VxlanSegment, 390, ::Qor::String8, dvsPortGroup, QorDvsPortGroup, onDvsPortGroup, onDvsPortGroupqorImmediate)      \
+    SET(VxlanSegment, 390, ::Qor::String8, dvsPortGroup, QorDvsPortGroup, onDvsPortGroup, onDvsPortGroupqorImmediate,      \
+        newDvsPortGroup, dvsPortGroupIs, dvsPortGroupDel, dvsPortGroupDelAll, dvsPortGroupNotify)                          \
     FUNCTION(VxlanSegment, 391, bool, isOlderThan)
 
 #define RUZIZUVE_TABLE_VsConfig(STORED, FIXED, SET, COLLECTION, FUNCTION)                                                  \
@@ -61,11 +63,16 @@ class VxlanSegment;
     STORED(VsConfig, 260, ::Qor::String8, password, passwordIs, onPassword, ::Qor::String8(), )
 
 #define RUZIZUVE_TABLE_VS(STORED, FIXED, SET, COLLECTION, FUNCTION)                                                        \
-    COLLECTION(VS, 258, ::RuzizuVE::Cluster, cluster, onCluster, onClusterqorImmediate)                                    \
-    COLLECTION(VS, 259, ::RuzizuVE::MulticastAddrRange, multicastAddrRange, onMulticastAddrRange, onMulticastAddrRangeqorImmediate) \
-    COLLECTION(VS, 260, ::RuzizuVE::NetworkScope, networkScope, onNetworkScope, onNetworkScopeqorImmediate)                \
-    COLLECTION(VS, 261, ::RuzizuVE::VniRange, vniRange, onVniRange, onVniRangeqorImmediate)                                \
-    COLLECTION(VS, 262, ::RuzizuVE::VxlanSegment, vxlanSegment, onVxlanSegment, onVxlanSegmentqorImmediate)
+    COLLECTION(VS, 258, ::RuzizuVE::Cluster, cluster, onCluster, onClusterqorImmediate, \
+               newCluster, clusterIs, clusterDel, clusterDelAll, clusterNotify)                                    \
+    COLLECTION(VS, 259, ::RuzizuVE::MulticastAddrRange, multicastAddrRange, onMulticastAddrRange, onMulticastAddrRangeqorImmediate, \
+               newMulticastAddrRange, multicastAddrRangeIs, multicastAddrRangeDel, multicastAddrRangeDelAll, multicastAddrRangeNotify) \
+    COLLECTION(VS, 260, ::RuzizuVE::NetworkScope, networkScope, onNetworkScope, onNetworkScopeqorImmediate, \
+               newNetworkScope, networkScopeIs, networkScopeDel, networkScopeDelAll, networkScopeNotify)                \
+    COLLECTION(VS, 261, ::RuzizuVE::VniRange, vniRange, onVniRange, onVniRangeqorImmediate, \
+               newVniRange, vniRangeIs, vniRangeDel, vniRangeDelAll, vniRangeNotify)                                \
+    COLLECTION(VS, 262, ::RuzizuVE::VxlanSegment, vxlanSegment, onVxlanSegment, onVxlanSegmentqorImmediate, \
+               newVxlanSegment, vxlanSegmentIs, vxlanSegmentDel, vxlanSegmentDelAll, vxlanSegmentNotify)
 // clang-format on
 
 class VsDataModel : public ::Qor::Entity {
