@@ -7,6 +7,7 @@
 
 #include <iomanip>
 #include <iostream>
+#include <type_traits>
 
 using namespace RuzizuVE;
 
@@ -63,6 +64,46 @@ private:
     VxlanSegment const* segment_;
 };
 
+// Hears members arrive and leave; the member is already in, or already out,
+// when the hook runs.
+class VsPrinter : public VS::Notifiee {
+public:
+    explicit VsPrinter(VS const* vs) : vs_(vs) {}
+    void onCluster(Qor::Name n) override { report("onCluster", n, bool(vs_->cluster(n))); }
+    void onMulticastAddrRange(Qor::Name n) override {
+        report("onMulticastAddrRange", n, bool(vs_->multicastAddrRange(n)));
+    }
+    void onNetworkScope(Qor::Name n) override { report("onNetworkScope", n, bool(vs_->networkScope(n))); }
+    void onVniRange(Qor::Name n) override { report("onVniRange", n, bool(vs_->vniRange(n))); }
+    void onVxlanSegment(Qor::Name n) override { report("onVxlanSegment", n, bool(vs_->vxlanSegment(n))); }
+
+private:
+    void report(char const* hook, Qor::Name const& n, bool member) {
+        std::cout << "  heard " << name() << "." << hook << "(" << n << "): "
+                  << (member ? "member" : "gone") << "\n";
+    }
+    VS const* vs_;
+};
+
+class ScopePrinter : public NetworkScope::Notifiee {
+public:
+    explicit ScopePrinter(NetworkScope const* s) : scope_(s) {}
+    void onCluster(Qor::String8 key) override {
+        std::cout << "  heard " << name() << ".onCluster(" << key << "): " << std::boolalpha
+                  << scope_->cluster(key) << "\n";
+    }
+
+private:
+    NetworkScope const* scope_;
+};
+
+template <class It>
+void printKeys(char const* what, It it) {
+    std::cout << "  " << what << ":";
+    for (; it; ++it) std::cout << " " << Qor::HashMapTraits<std::remove_const_t<typename It::EntryType>>::key(*it);
+    std::cout << "\n";
+}
+
 template <class O, class E>
 Qor::Ptr<O> watch(Qor::Ptr<E> const& entity) {
     auto observer = Qor::newCounted<O>(entity.ptr());
@@ -112,6 +153,38 @@ int main() {
               << "  " << segment->name() << ": type " << segment->type() << ", vni "
               << segment->vni() << ", controlPlaneMode " << segment->controlPlaneMode()
               << ", multicastIpAddr " << segment->multicastIpAddr() << "\n";
+
+    // The container and its records; each collection is keyed by member name.
+    auto vs = Qor::newCounted<VS>(Qor::Name("vs"));
+    // Weak: it holds no count on the VS, so releasing the VS below destroys it.
+    auto vsPrinter = watch<VsPrinter>(vs);
+    vsPrinter->isWeakReferenceIs(true);
+    std::cout << "VS " << vs->name() << "\n";
+    for (char const* n : {"cl-a", "cl-b", "cl-c", "cl-d"}) vs->clusterIs(Qor::Name(n), clusterType);
+    vs->multicastAddrRangeIs(Qor::Name("mc-1"), multicastAddrRangeType)
+        ->beginIs(Ovrix::IpAddr::fromOctets(239, 0, 0, 1));
+    vs->vniRangeIs(Qor::Name("vni-1"), vniRangeType)->endIs(9000);
+    vs->vxlanSegmentIs(Qor::Name("seg-1"), vxlanSegmentType)->vniIs(5002);
+    auto scope = vs->networkScopeIs(Qor::Name("scope-1"), networkScopeType);
+    auto scopePrinter = watch<ScopePrinter>(scope);
+    for (char const* c : {"cl-a", "cl-b", "cl-c"}) scope->clusterIs(c, true);
+    scope->clusterIs("cl-b", false);
+    try {
+        vs->clusterIs(Qor::Name("cl-a"), vniRangeType);
+    } catch (Qor::NameInUseException const& e) {
+        std::cout << "  clusterIs(cl-a, vniRangeType) refused: " << e.what() << "\n";
+    }
+    printKeys("clusters in map order", vs->clusterIteratorConst());
+    printKeys("scope-1 clusters in map order", scope->clusterIteratorConst());
+    std::cout << "  scope-1 parent " << scope->parent()->name() << ", parent attribute "
+              << scope->parentAttrId() << "\n";
+    vs->clusterDel(Qor::Name("cl-c"));
+    scope->clusterDel("cl-a");
+    printKeys("clusters left", vs->clusterIteratorConst());
+    printKeys("scope-1 clusters left", scope->clusterIteratorConst());
+    std::cout << "  releasing the VS deletes every member, with notifications\n";
+    vs = nullptr;
+    std::cout << "  scope-1 after: parent " << (scope->parent() ? "set" : "none") << "\n";
 
     std::cout << "String forms\n"
               << "  valueToStrep(vxlanSegmentType) = " << valueToStrep(vxlanSegmentType) << "\n"
