@@ -23,6 +23,17 @@ class ViConfig : public ::Qor::Entity {
     RUZIZUVE_ROOT_ENTITY_END(ViConfig)
 };
 
+// The module's types in declaration order.
+#define RUZIZUVE_TYPES_RuzizuVeTypes(ENTITY, ENUM) ENTITY(ViConfig)
+
+// A new ViConfig with its defaults, no parent and one reference.
+RUZIZUVE_DECLARE_FACTORY(ViConfig, viConfigFactory)
+
+namespace detail {
+inline constexpr std::size_t qorAttrCacheSlotsRuzizuVeTypes = 8;
+::Qor::QorAttr* const* qorAttrCacheRuzizuVeTypes();
+}  // namespace detail
+
 RUZIZUVE_ROOT_NOTIFIEE_CLASS(ViConfig)
 
 }  // namespace RuzizuVE

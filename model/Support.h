@@ -10,17 +10,21 @@
 //       newX, xIs, xDel, xDelAll, xNotify)          keys with a bool each
 //   COLLECTION(Owner, id, Member, name, hook, immediateHook,
 //              newX, xIs, xDel, xDelAll, xNotify)   members keyed by name
-//   FUNCTION(Owner, id, Result, name)
+//   FUNCTION(Owner, id, Result, name, flagsSecondWord, argName, argTypeName)
 // Every name of an attribute, its mutator and its hooks stands in the table
 // as written, so that a search for it finds its row.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
-#include <iosfwd>
+#include <ios>
 
 #include "Qor/Activity.h"
+#include "Qor/Dir.h"
 #include "Qor/Entity.h"
 #include "Qor/Expect.h"
 #include "Qor/HashMap.h"
@@ -91,6 +95,8 @@ template <class R>
 void qorIsNondestructingIs(R& entity, bool b) {
     using N = typename R::NotifieeConst;
     if (b == entity.isNondestructing()) return;
+    // Unpinning may drop the last count; the entity must outlive its pass.
+    Qor::Ptr<R const> hold(&entity);
     entity.Qor::PtrInterface::isNondestructingIs(b);
     if (entity.qorNotifieeList().count() == 0) return;
     qorNotify<N>(entity.qorNotifieeList(), Qor::Entity::isNondestructingId,
@@ -268,12 +274,105 @@ struct KeyedSet {
     }
 };
 
-// A type object per class until the registry gives them their schema; it
-// lives as long as the process.
-inline Qor::QorType* qorTypeObject(char const* shortName, Qor::QorType* base) {
-    auto* type = new Qor::QorType(Qor::Name(shortName), nullptr, base, {});
+}  // namespace RuzizuVE::detail
+
+// ---- Type objects and registration ---------------------------------------
+
+namespace RuzizuVE::detail {
+
+// The type-object function: created on first request, after the module's
+// registration had its chance to run (which may create it first); pinned,
+// and entered in its base type's queue of derived types.
+template <class Descriptor>
+Qor::QorType* qorTypeObject(Qor::QorType*& slot, void (*registerModule)(), bool isEntity) {
+    if (slot) return slot;
+    registerModule();
+    if (slot) return slot;
+    Descriptor* type = new Descriptor();
+    slot = type;
     type->isNondestructingIs(true);
+    if (isEntity) {
+        Qor::Ptr<Qor::QorType> hold(type);
+        type->base()->derivedTypeQEnq(hold);
+    }
     return type;
+}
+
+// The type object of an attribute's value type.
+template <class T>
+Qor::QorType* qorTypeOf() {
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, unsigned int> ||
+                  std::is_same_v<T, double> || std::is_same_v<T, Qor::String8>) {
+        return Qor::Builtin<T>::_fwkType();
+    } else if constexpr (std::is_enum_v<T>) {
+        return qorEnumType(static_cast<T*>(nullptr));
+    } else {
+        return T::_fwkType();
+    }
+}
+
+// One type of a module, as its start-up step and registration see it.
+struct QorModuleType {
+    char const* shortName;
+    Qor::QorType* (*type)();
+    void (*registerType)(Qor::IntrospectionReactor& reactor);
+    // Entity types only: the names of its own attributes in declaration order.
+    char const* const* ownNames;
+    std::size_t ownCount;
+    bool isRoot;
+    bool isRecord;
+    void (*forcePointerAccess)();
+};
+
+void qorRegisterModule(bool& guard, QorModuleType const* types, std::size_t count);
+void qorStartModule(QorModuleType const* types, std::size_t count, Qor::QorAttr** cache,
+                    std::size_t cacheSize, void (*registerModule)());
+
+void qorRegisterEntityHead(Qor::IntrospectionReactor& reactor, Qor::QorType* type, std::size_t size,
+                           bool isRoot, bool hasTypeArgument);
+void qorDefine(Qor::IntrospectionReactor& reactor, Qor::QorType* type, char const* name,
+               Qor::QorType* valueType, Qor::QorType* keyType, Qor::QorAttr::AttrFlags flags,
+               std::uint32_t intro, Qor::AttributeId id);
+void qorCreateFunction(Qor::IntrospectionReactor& reactor, Qor::QorType* type, char const* name,
+                       Qor::QorType* resultType, std::uint32_t flagsSecond, Qor::AttributeId id,
+                       char const* argName, char const* argType);
+void qorCreateCollection(Qor::IntrospectionReactor& reactor, Qor::QorType* type, char const* name,
+                         Qor::QorType* memberType, Qor::AttributeId id);
+void qorRegisterEnum(Qor::IntrospectionReactor& reactor, Qor::QorType* type,
+                     char const* const* names, unsigned int count);
+
+template <class T>
+void qorForcePointerAccess() {
+    auto star = &Qor::Ptr<T>::operator*;
+    Qor::forcePointerAccessH(&star);
+    auto arrow = &Qor::Ptr<T>::operator->;
+    Qor::forcePointerAccessH(&arrow);
+}
+
+template <class T>
+constexpr bool qorIsRecordFamily = requires(T const& t) { t.type(); };
+
+// The names of the .qor.type section: a module's types, in reverse
+// declaration order, as consecutive NUL-terminated strings.
+template <std::size_t N>
+struct [[gnu::packed]] QorTypeSection {
+    char bytes[N];
+};
+template <std::size_t K>
+constexpr std::size_t qorTypeSectionSize(std::array<std::string_view, K> const& names) {
+    std::size_t n = 0;
+    for (auto const& name : names) n += name.size() + 1;
+    return n;
+}
+template <std::size_t N, std::size_t K>
+constexpr QorTypeSection<N> qorTypeSection(std::array<std::string_view, K> const& names) {
+    QorTypeSection<N> section{};
+    std::size_t at = 0;
+    for (std::size_t i = K; i-- > 0;) {
+        for (char c : names[i]) section.bytes[at++] = c;
+        section.bytes[at++] = '\0';
+    }
+    return section;
 }
 
 }  // namespace RuzizuVE::detail
@@ -290,6 +389,7 @@ public:                                                                         
     using QorBase = Base;                                                                        \
     class NotifieeConst;                                                                         \
     class Notifiee;                                                                              \
+    class _Type;                                                                                 \
     ~T() override;                                                                               \
     ::Qor::QorType* fwkType() const override;                                                    \
     static ::Qor::QorType* _fwkType();                                                           \
@@ -511,10 +611,13 @@ public:                                                                         
 #define RUZIZUVE_DEFINE_ENTITY(T, TABLE)                                                         \
     TABLE(RUZIZUVE_DEFINE_STORED, RUZIZUVE_IGNORE, RUZIZUVE_DEFINE_SET, RUZIZUVE_DEFINE_COLLECTION, \
           RUZIZUVE_IGNORE)                                                                       \
+    /* The type object's pointer: null at load, set once, never cleared. */                      \
+    namespace {                                                                                  \
+    ::Qor::QorType* qorTypeOf_##T = nullptr;                                                     \
+    }                                                                                            \
     ::Qor::QorType* T::_fwkType() {                                                              \
-        static ::Qor::QorType* const type =                                                      \
-            ::RuzizuVE::detail::qorTypeObject(#T, QorBase::_fwkType());                          \
-        return type;                                                                             \
+        return ::RuzizuVE::detail::qorTypeObject<T::_Type>(qorTypeOf_##T, &RUZIZUVE_MODULE_INIT, \
+                                                            true);                               \
     }                                                                                            \
     ::Qor::QorType* T::fwkType() const { return _fwkType(); }                                    \
     ::Qor::String8 T::attributeString(::Qor::AttributeId id) const {                             \
@@ -525,6 +628,117 @@ public:                                                                         
             return QorBase::attributeString(id);                                                 \
         }                                                                                        \
     }
+
+#define RUZIZUVE_REGISTER_STORED(Owner, id, Type, name, mutator, hook, default_, virtual_)       \
+    ::RuzizuVE::detail::qorDefine(                                                               \
+        reactor, qorType, #name, ::RuzizuVE::detail::qorTypeOf<Type>(), nullptr,                 \
+        {sizeof(#virtual_) > 1 ? 0x222143u : 0x220143u, 0x1000400u}, 0x2, id);
+#define RUZIZUVE_REGISTER_FIXED(Owner, id, Type, name)                                           \
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, #name, ::RuzizuVE::detail::qorTypeOf<Type>(), \
+                                  nullptr, {0x220109u, 0x40000400u}, 0x2, id);
+#define RUZIZUVE_REGISTER_SET(Owner, id, Key, name, ...)                                         \
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, #name, ::Qor::Builtin<bool>::_fwkType(),     \
+                                  ::Qor::Builtin<::Qor::String8>::_fwkType(),                    \
+                                  {0x1a20143u, 0x1000400u}, 0x2, id);
+#define RUZIZUVE_REGISTER_FUNCTION(Owner, id, Result, name, flagsSecond, argName, argType)       \
+    ::RuzizuVE::detail::qorCreateFunction(reactor, qorType, #name,                               \
+                                          ::RuzizuVE::detail::qorTypeOf<Result>(), flagsSecond,  \
+                                          id, #argName, argType);
+#define RUZIZUVE_REGISTER_COLLECTION(Owner, id, Member, name, ...)                               \
+    ::RuzizuVE::detail::qorCreateCollection(reactor, qorType, #name, Member::_fwkType(), id);
+#define RUZIZUVE_OWN_NAME(Owner, id, kind, name, ...) #name,
+
+// The descriptor class, the registration and the start-up data of an entity
+// type; byName: the framework may create one from a name alone.
+#define RUZIZUVE_DEFINE_ENTITY_TYPE(T, TABLE, byName)                                            \
+    class T::_Type : public ::Qor::QorType {                                                     \
+    public:                                                                                      \
+        /* The base type's object comes first, before the name is built. */                      \
+        _Type() : _Type(QorBase::_fwkType()) {}                                                  \
+        explicit _Type(::Qor::QorType* base) : ::Qor::QorType(::Qor::Name(#T), nullptr, base, {}) {} \
+        ~_Type() override;                                                                       \
+        ::Qor::Ptr<::Qor::Entity> newEntity(::Qor::Name const& name, ::Qor::Dir* dir) const override { \
+            if constexpr (byName) {                                                              \
+                (void)dir;                                                                       \
+                return ::Qor::newCounted<T>(name);                                               \
+            } else {                                                                             \
+                return ::Qor::QorType::newEntity(name, dir);                                     \
+            }                                                                                    \
+        }                                                                                        \
+    };                                                                                           \
+    T::_Type::~_Type() = default;                                                                \
+    namespace {                                                                                  \
+    constexpr char const* qorOwnNames_##T[] = {                                                  \
+        TABLE(RUZIZUVE_OWN_NAME, RUZIZUVE_OWN_NAME, RUZIZUVE_OWN_NAME, RUZIZUVE_OWN_NAME,        \
+              RUZIZUVE_OWN_NAME) nullptr};                                                       \
+    constexpr bool qorIsRoot_##T = std::is_same_v<T::QorBase, ::Qor::Entity>;                    \
+    constexpr bool qorIsRecord_##T = ::RuzizuVE::detail::qorIsRecordFamily<T> && !qorIsRoot_##T; \
+    void qorRegister_##T(::Qor::IntrospectionReactor& reactor) {                                 \
+        ::Qor::QorType* const qorType = T::_fwkType();                                           \
+        ::RuzizuVE::detail::qorRegisterEntityHead(reactor, qorType, sizeof(T), qorIsRoot_##T,    \
+                                                  ::RuzizuVE::detail::qorIsRecordFamily<T>);     \
+        TABLE(RUZIZUVE_REGISTER_STORED, RUZIZUVE_REGISTER_FIXED, RUZIZUVE_REGISTER_SET,          \
+              RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)                                                  \
+        TABLE(RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_REGISTER_COLLECTION,   \
+              RUZIZUVE_REGISTER_FUNCTION)                                                        \
+        if constexpr (qorIsRecord_##T)                                                           \
+            ::RuzizuVE::detail::qorDefine(reactor, qorType, "fwkKey", ::Qor::Name::_fwkType(),   \
+                                          nullptr, {0x200001u, 0x400u}, 0x0, 0);                 \
+        reactor.handleScopeExit();                                                               \
+    }                                                                                            \
+    }
+
+// A module's entry for each of its types, in declaration order.
+#define RUZIZUVE_MODULE_ENTITY(T)                                                                \
+    {#T, &T::_fwkType, &qorRegister_##T, qorOwnNames_##T,                                        \
+     sizeof(qorOwnNames_##T) / sizeof(qorOwnNames_##T[0]) - 1, qorIsRoot_##T, qorIsRecord_##T,    \
+     &::RuzizuVE::detail::qorForcePointerAccess<T>},
+#define RUZIZUVE_MODULE_ENUM(E, typeFunction)                                                    \
+    {#E, &typeFunction, &qorRegister_##E, nullptr, 0, false, false, nullptr},
+#define RUZIZUVE_SECTION_ENTITY(T) "RuzizuVE::" #T,
+#define RUZIZUVE_SECTION_ENUM(E, typeFunction) "RuzizuVE::" #E,
+
+// What a module runs at load, in module order (priority), and keeps: its
+// attribute-descriptor cache and its names in the .qor.type section.
+#define RUZIZUVE_MODULE(Module, TYPES, registerModule, cacheSlots, priority)                     \
+    namespace {                                                                                  \
+    constexpr ::RuzizuVE::detail::QorModuleType qorModuleTypes[] = {                             \
+        TYPES(RUZIZUVE_MODULE_ENTITY, RUZIZUVE_MODULE_ENUM)};                                    \
+    constexpr std::size_t qorModuleTypeCount = sizeof(qorModuleTypes) / sizeof(qorModuleTypes[0]); \
+    constexpr std::size_t qorCacheCount() {                                                      \
+        std::size_t n = 0;                                                                       \
+        for (auto const& t : qorModuleTypes)                                                     \
+            if (t.ownNames) n += (t.isRoot ? 1 : 0) + 2 + t.ownCount + (t.isRecord ? 1 : 0);     \
+        return n;                                                                                \
+    }                                                                                            \
+    static_assert(qorCacheCount() == cacheSlots);                                                \
+    bool qorRegistered = false;                                                                  \
+    ::Qor::QorAttr* qorAttrCache[cacheSlots] = {};                                               \
+    std::ios_base::Init qorStreamInit __attribute__((init_priority(priority)));                  \
+    struct QorStart {                                                                            \
+        QorStart() {                                                                             \
+            ::RuzizuVE::detail::qorStartModule(qorModuleTypes, qorModuleTypeCount, qorAttrCache, \
+                                               cacheSlots, &registerModule);                     \
+        }                                                                                        \
+    } qorStart __attribute__((init_priority(priority + 1)));                                     \
+    constexpr std::array<std::string_view, qorModuleTypeCount> qorSectionNames{                  \
+        TYPES(RUZIZUVE_SECTION_ENTITY, RUZIZUVE_SECTION_ENUM)};                                  \
+    [[gnu::section(".qor.type"), gnu::used, gnu::aligned(1)]] constinit ::RuzizuVE::detail::QorTypeSection<       \
+        ::RuzizuVE::detail::qorTypeSectionSize(qorSectionNames)>                                 \
+        qorTypeSection =                                                                         \
+            ::RuzizuVE::detail::qorTypeSection<::RuzizuVE::detail::qorTypeSectionSize(qorSectionNames)>( \
+                qorSectionNames);                                                                \
+    void registerModule() {                                                                      \
+        ::RuzizuVE::detail::qorRegisterModule(qorRegistered, qorModuleTypes, qorModuleTypeCount); \
+    }                                                                                            \
+    }                                                                                            \
+    namespace detail {                                                                           \
+    ::Qor::QorAttr* const* qorAttrCache##Module() { return qorAttrCache; }                       \
+    }
+
+#define RUZIZUVE_DECLARE_FACTORY(T, factory) T::Ptr factory(::Qor::Name name);
+#define RUZIZUVE_DEFINE_FACTORY(T, factory)                                                      \
+    T::Ptr factory(::Qor::Name name) { return ::Qor::newCounted<T>(std::move(name)); }
 
 #define RUZIZUVE_DEFINE_ROOT_ENTITY(R)                                                           \
     void R::zeroReferencesIs(bool) { ::RuzizuVE::detail::qorZeroReferencesIs(*this); }          \
@@ -589,7 +803,7 @@ void qorEntryTrace(Qor::TraceHandle const& handle, char const* module, int line,
 
 // A plain enumeration stored as a 32-bit word (any 32-bit value may be
 // held), with its string forms; Instance is the name of its conversions.
-#define RUZIZUVE_DECLARE_ENUM(E, Instance)                                                       \
+#define RUZIZUVE_DECLARE_ENUM(E, Instance, typeFunction)                                         \
     enum E : int { RUZIZUVE_ENUM_##E(RUZIZUVE_ENUMERATOR) };                                     \
     ::Qor::String8 stringValue(E value);                                                         \
     std::ostream& operator<<(std::ostream& os, E const& value);                                  \
@@ -597,9 +811,12 @@ void qorEntryTrace(Qor::TraceHandle const& handle, char const* module, int line,
     E Instance(unsigned int value);                                                              \
     E Instance(::Qor::String8 name);                                                             \
     E sequenceToValue(::Qor::String8::IteratorConst& it, ::Qor::String8::IteratorConst const& end, \
-                      E*);
+                      E*);                                                                       \
+    ::Qor::QorType* typeFunction();                                                              \
+    inline ::Qor::QorType* qorEnumType(E*) { return typeFunction(); }
 
-#define RUZIZUVE_DEFINE_ENUM(E, Instance)                                                        \
+// Descriptor is the enumeration's internal descriptor class.
+#define RUZIZUVE_DEFINE_ENUM(E, Instance, typeFunction, Descriptor)                              \
     namespace {                                                                                  \
     constexpr char const* const E##Names[] = {RUZIZUVE_ENUM_##E(RUZIZUVE_ENUMERATOR_NAME)};      \
     constexpr unsigned int E##Count = sizeof(E##Names) / sizeof(E##Names[0]);                    \
@@ -620,4 +837,20 @@ void qorEntryTrace(Qor::TraceHandle const& handle, char const* module, int line,
     E sequenceToValue(::Qor::String8::IteratorConst& it, ::Qor::String8::IteratorConst const& end, \
                       E*) {                                                                      \
         return Instance(::RuzizuVE::detail::enumReadToken(it, end));                             \
+    }                                                                                            \
+    class Descriptor : public ::Qor::QorType {                                                   \
+    public:                                                                                      \
+        Descriptor() : ::Qor::QorType(::Qor::Name(#E), nullptr, nullptr, {}) {}                  \
+        ~Descriptor() override;                                                                  \
+    };                                                                                           \
+    Descriptor::~Descriptor() = default;                                                         \
+    namespace {                                                                                  \
+    ::Qor::QorType* qorTypeOf_##E = nullptr;                                                     \
+    void qorRegister_##E(::Qor::IntrospectionReactor& reactor) {                                 \
+        ::RuzizuVE::detail::qorRegisterEnum(reactor, typeFunction(), E##Names, E##Count);        \
+    }                                                                                            \
+    }                                                                                            \
+    ::Qor::QorType* typeFunction() {                                                             \
+        return ::RuzizuVE::detail::qorTypeObject<Descriptor>(qorTypeOf_##E, &RUZIZUVE_MODULE_INIT, \
+                                                             false);                             \
     }

@@ -17,11 +17,11 @@ namespace RuzizuVE {
 #define RUZIZUVE_ENUM_FTStatus(X) X(ftDisabled) X(ftActive) X(ftStandby)
 #define RUZIZUVE_ENUM_VmType(X) X(vmStandard) X(vmKernel)
 
-RUZIZUVE_DECLARE_ENUM(SoapResult, SoapResultInstance)
-RUZIZUVE_DECLARE_ENUM(SoapMsgType, SoapMsgTypeInstance)
-RUZIZUVE_DECLARE_ENUM(SessionState, SessionStateInstance)
-RUZIZUVE_DECLARE_ENUM(FTStatus, FTStatusInstance)
-RUZIZUVE_DECLARE_ENUM(VmType, VmTypeInstance)
+RUZIZUVE_DECLARE_ENUM(SoapResult, SoapResultInstance, _fwkType_SoapResult)
+RUZIZUVE_DECLARE_ENUM(SoapMsgType, SoapMsgTypeInstance, _fwkType_SoapMsgType)
+RUZIZUVE_DECLARE_ENUM(SessionState, SessionStateInstance, _fwkType_SessionState)
+RUZIZUVE_DECLARE_ENUM(FTStatus, FTStatusInstance, _fwkType_FTStatus)
+RUZIZUVE_DECLARE_ENUM(VmType, VmTypeInstance, _fwkType_VmType)
 
 // clang-format off
 #define RUZIZUVE_TABLE_WebServiceStatus(STORED, FIXED, SET, COLLECTION, FUNCTION)                                          \
@@ -38,7 +38,7 @@ RUZIZUVE_DECLARE_ENUM(VmType, VmTypeInstance)
     STORED(WebServiceStatus, 268, ::Qor::String8, lastErrorCode, lastErrorCodeIs, onLastErrorCode, ::Qor::String8(), virtual)
 
 #define RUZIZUVE_TABLE_SoapStatus(STORED, FIXED, SET, COLLECTION, FUNCTION)                                                \
-    FUNCTION(SoapStatus, 386, ::Qor::String, soapMsgDisplay)
+    FUNCTION(SoapStatus, 386, ::Qor::String, soapMsgDisplay, 0x410u, soapMsg, "RuzizuVE::SoapMsgType")
 
 #define RUZIZUVE_TABLE_RestStatus(STORED, FIXED, SET, COLLECTION, FUNCTION)
 
@@ -82,6 +82,30 @@ class SessionStatus : public ::Qor::Entity {
 // Qor::ErrnoException "Failed to grab lock" when the lock cannot be taken, and
 // Qor::RangeException "null ValidPtr" for a null session.
 void updateSessionStatus(::RuzizuVE::SessionStatus::Ptr session, ::RuzizuVE::SessionState state);
+
+// The module's types in declaration order.
+#define RUZIZUVE_TYPES_VeredeCommonTypes(ENTITY, ENUM)                                           \
+    ENTITY(WebServiceStatus)                                                                     \
+    ENUM(SoapResult, _fwkType_SoapResult)                                                        \
+    ENUM(SoapMsgType, _fwkType_SoapMsgType)                                                      \
+    ENTITY(SoapStatus)                                                                           \
+    ENTITY(RestStatus)                                                                           \
+    ENUM(SessionState, _fwkType_SessionState)                                                    \
+    ENTITY(SessionStatus)                                                                        \
+    ENUM(FTStatus, _fwkType_FTStatus)                                                            \
+    ENUM(VmType, _fwkType_VmType)
+
+// New entities with their defaults, no parent and one reference.
+RUZIZUVE_DECLARE_FACTORY(SoapStatus, soapStatusFactory)
+RUZIZUVE_DECLARE_FACTORY(RestStatus, restStatusFactory)
+RUZIZUVE_DECLARE_FACTORY(SessionStatus, sessionStatusFactory)
+
+namespace detail {
+// The attribute descriptors the module kept at load, one slot per
+// (type, attribute) of its start-up list; null where the type had none.
+inline constexpr std::size_t qorAttrCacheSlotsVeredeCommonTypes = 24;
+::Qor::QorAttr* const* qorAttrCacheVeredeCommonTypes();
+}  // namespace detail
 
 RUZIZUVE_ROOT_NOTIFIEE_CLASS(WebServiceStatus)
 RUZIZUVE_DERIVED_NOTIFIEE_CLASS(SoapStatus, WebServiceStatus)

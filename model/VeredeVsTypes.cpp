@@ -2,7 +2,10 @@
 
 namespace RuzizuVE {
 
+#define RUZIZUVE_MODULE_INIT qorInitVeredeVsTypes
 namespace {
+void qorInitVeredeVsTypes();
+
 Qor::TraceHandle const& _defaultTraceHandle() {
     static Qor::TraceHandle const handle(Qor::String8("RuzizuVE"), false);
     return handle;
@@ -29,19 +32,21 @@ bool olderByDifference(T const& self, Qor::Ptr<T const> const& rhs) {
 }
 }  // namespace
 
-RUZIZUVE_DEFINE_ENUM(VsDataType, VsDataTypeInstance)
-RUZIZUVE_DEFINE_ENUM(ControlPlaneMode, ControlPlaneModeInstance)
+RUZIZUVE_DEFINE_ENUM(VsDataType, VsDataTypeInstance, _fwkType_VsDataType, VsDataType__Type)
+RUZIZUVE_DEFINE_ENUM(ControlPlaneMode, ControlPlaneModeInstance, _fwkType_ControlPlaneMode, ControlPlaneMode__Type)
 
 VsDataModel::VsDataModel(::Qor::Name name, ::RuzizuVE::VsDataType type)
     : ::Qor::Entity(std::move(name)), type_(type) {}
 VsDataModel::~VsDataModel() { qorNotifieeList_.deleteAll(); }
 RUZIZUVE_DEFINE_ENTITY(VsDataModel, RUZIZUVE_TABLE_VsDataModel)
+RUZIZUVE_DEFINE_ENTITY_TYPE(VsDataModel, RUZIZUVE_TABLE_VsDataModel, false)
 RUZIZUVE_DEFINE_ROOT_ENTITY(VsDataModel)
 
 #define RUZIZUVE_DEFINE_VS_RECORD(T)                                                             \
     T::T(::Qor::Name name, ::RuzizuVE::VsDataType type) : VsDataModel(std::move(name), type) {}  \
     T::~T() = default;                                                                           \
-    RUZIZUVE_DEFINE_ENTITY(T, RUZIZUVE_TABLE_##T)
+    RUZIZUVE_DEFINE_ENTITY(T, RUZIZUVE_TABLE_##T)                                                \
+    RUZIZUVE_DEFINE_ENTITY_TYPE(T, RUZIZUVE_TABLE_##T, false)
 RUZIZUVE_DEFINE_VS_RECORD(Cluster)
 RUZIZUVE_DEFINE_VS_RECORD(MulticastAddrRange)
 RUZIZUVE_DEFINE_VS_RECORD(NetworkScope)
@@ -63,6 +68,7 @@ RUZIZUVE_DEFINE_IS_OLDER_THAN(VxlanSegment, 57, olderByRevision)
 VsConfig::VsConfig(::Qor::Name name) : ::Qor::Entity(std::move(name)) {}
 VsConfig::~VsConfig() { qorNotifieeList_.deleteAll(); }
 RUZIZUVE_DEFINE_ENTITY(VsConfig, RUZIZUVE_TABLE_VsConfig)
+RUZIZUVE_DEFINE_ENTITY_TYPE(VsConfig, RUZIZUVE_TABLE_VsConfig, true)
 RUZIZUVE_DEFINE_ROOT_ENTITY(VsConfig)
 
 VS::VS(::Qor::Name name) : ::Qor::Entity(std::move(name)) {}
@@ -84,6 +90,12 @@ VS::~VS() {
     qorNotifieeList_.deleteAll();
 }
 RUZIZUVE_DEFINE_ENTITY(VS, RUZIZUVE_TABLE_VS)
+RUZIZUVE_DEFINE_ENTITY_TYPE(VS, RUZIZUVE_TABLE_VS, true)
 RUZIZUVE_DEFINE_ROOT_ENTITY(VS)
+
+RUZIZUVE_DEFINE_FACTORY(VS, vSFactory)
+RUZIZUVE_DEFINE_FACTORY(VsConfig, vsConfigFactory)
+
+RUZIZUVE_MODULE(VeredeVsTypes, RUZIZUVE_TYPES_VeredeVsTypes, qorInitVeredeVsTypes, 54, 1003)
 
 }  // namespace RuzizuVE

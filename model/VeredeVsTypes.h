@@ -11,8 +11,8 @@ namespace RuzizuVE {
     X(networkScopeType) X(vniRangeType) X(vxlanSegmentType) X(batchedVsDataType)
 #define RUZIZUVE_ENUM_ControlPlaneMode(X) X(multicast) X(hybrid) X(unicast)
 
-RUZIZUVE_DECLARE_ENUM(VsDataType, VsDataTypeInstance)
-RUZIZUVE_DECLARE_ENUM(ControlPlaneMode, ControlPlaneModeInstance)
+RUZIZUVE_DECLARE_ENUM(VsDataType, VsDataTypeInstance, _fwkType_VsDataType)
+RUZIZUVE_DECLARE_ENUM(ControlPlaneMode, ControlPlaneModeInstance, _fwkType_ControlPlaneMode)
 
 class Cluster;
 class MulticastAddrRange;
@@ -30,23 +30,23 @@ class VxlanSegment;
 #define RUZIZUVE_TABLE_Cluster(STORED, FIXED, SET, COLLECTION, FUNCTION)                                                   \
     STORED(Cluster, 386, ::Qor::String8, dvs, dvsIs, onDvs, ::Qor::String8(), )                                            \
     STORED(Cluster, 387, ::Qor::String8, datacenter, datacenterIs, onDatacenter, ::Qor::String8(), )                       \
-    FUNCTION(Cluster, 388, bool, isOlderThan)
+    FUNCTION(Cluster, 388, bool, isOlderThan, 0x400u, rhs, "RuzizuVE::Cluster")
 
 #define RUZIZUVE_TABLE_MulticastAddrRange(STORED, FIXED, SET, COLLECTION, FUNCTION)                                        \
     STORED(MulticastAddrRange, 386, ::Ovrix::IpAddr, begin, beginIs, onBegin, ::Ovrix::IpAddr(), )                         \
     STORED(MulticastAddrRange, 387, ::Ovrix::IpAddr, end, endIs, onEnd, ::Ovrix::IpAddr(), )                               \
-    FUNCTION(MulticastAddrRange, 388, bool, isOlderThan)
+    FUNCTION(MulticastAddrRange, 388, bool, isOlderThan, 0x400u, rhs, "RuzizuVE::MulticastAddrRange")
 
 #define RUZIZUVE_TABLE_NetworkScope(STORED, FIXED, SET, COLLECTION, FUNCTION)                                              \
     STORED(NetworkScope, 386, ::Qor::String8, dataCenter, dataCenterIs, onDataCenter, ::Qor::String8(), )                  \
     SET(NetworkScope, 387, ::Qor::String8, cluster, QorCluster, onCluster, onClusterqorImmediate,                          \
         newCluster, clusterIs, clusterDel, clusterDelAll, clusterNotify)                                                   \
-    FUNCTION(NetworkScope, 388, bool, isOlderThan)
+    FUNCTION(NetworkScope, 388, bool, isOlderThan, 0x400u, rhs, "RuzizuVE::NetworkScope")
 
 #define RUZIZUVE_TABLE_VniRange(STORED, FIXED, SET, COLLECTION, FUNCTION)                                                  \
     STORED(VniRange, 386, unsigned int, begin, beginIs, onBegin, 0u, )                                                     \
     STORED(VniRange, 387, unsigned int, end, endIs, onEnd, 0u, )                                                           \
-    FUNCTION(VniRange, 388, bool, isOlderThan)
+    FUNCTION(VniRange, 388, bool, isOlderThan, 0x400u, rhs, "RuzizuVE::VniRange")
 
 #define RUZIZUVE_TABLE_VxlanSegment(STORED, FIXED, SET, COLLECTION, FUNCTION)                                              \
     STORED(VxlanSegment, 386, ::Vxlan::VniOrNone, vni, vniIs, onVni, ::Vxlan::VniOrNone(::Vxlan::VniOrNone::none), )       \
@@ -55,7 +55,7 @@ class VxlanSegment;
     STORED(VxlanSegment, 389, ::Qor::String8, networkScope, networkScopeIs, onNetworkScope, ::Qor::String8(), )            \
     SET(VxlanSegment, 390, ::Qor::String8, dvsPortGroup, QorDvsPortGroup, onDvsPortGroup, onDvsPortGroupqorImmediate,      \
         newDvsPortGroup, dvsPortGroupIs, dvsPortGroupDel, dvsPortGroupDelAll, dvsPortGroupNotify)                          \
-    FUNCTION(VxlanSegment, 391, bool, isOlderThan)
+    FUNCTION(VxlanSegment, 391, bool, isOlderThan, 0x400u, rhs, "RuzizuVE::VxlanSegment")
 
 #define RUZIZUVE_TABLE_VsConfig(STORED, FIXED, SET, COLLECTION, FUNCTION)                                                  \
     STORED(VsConfig, 258, ::Qor::String8, url, urlIs, onUrl, ::Qor::String8(), )                                           \
@@ -119,6 +119,28 @@ class VS : public ::Qor::Entity {
     RUZIZUVE_ENTITY_MEMBERS(RUZIZUVE_TABLE_VS)
     RUZIZUVE_ROOT_ENTITY_END(VS)
 };
+
+// The module's types in declaration order.
+#define RUZIZUVE_TYPES_VeredeVsTypes(ENTITY, ENUM)                                               \
+    ENUM(VsDataType, _fwkType_VsDataType)                                                        \
+    ENUM(ControlPlaneMode, _fwkType_ControlPlaneMode)                                            \
+    ENTITY(VsDataModel)                                                                          \
+    ENTITY(Cluster)                                                                              \
+    ENTITY(MulticastAddrRange)                                                                   \
+    ENTITY(NetworkScope)                                                                         \
+    ENTITY(VniRange)                                                                             \
+    ENTITY(VxlanSegment)                                                                         \
+    ENTITY(VsConfig)                                                                             \
+    ENTITY(VS)
+
+// New entities with their defaults, no parent and one reference.
+RUZIZUVE_DECLARE_FACTORY(VS, vSFactory)
+RUZIZUVE_DECLARE_FACTORY(VsConfig, vsConfigFactory)
+
+namespace detail {
+inline constexpr std::size_t qorAttrCacheSlotsVeredeVsTypes = 54;
+::Qor::QorAttr* const* qorAttrCacheVeredeVsTypes();
+}  // namespace detail
 
 RUZIZUVE_ROOT_NOTIFIEE_CLASS(VsDataModel)
 RUZIZUVE_DERIVED_NOTIFIEE_CLASS(Cluster, VsDataModel)

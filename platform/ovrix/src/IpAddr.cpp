@@ -2,7 +2,14 @@
 
 #include <ostream>
 
+#include "Qor/QorType.h"
+
 namespace Ovrix {
+
+Qor::QorType* IpAddr::_fwkType() {
+    static Qor::QorType* const type = Qor::qorValueType("IpAddr", "Ovrix::IpAddr");
+    return type;
+}
 
 std::ostream& operator<<(std::ostream& os, IpAddr a) {
     auto o = a.octets();

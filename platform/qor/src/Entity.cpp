@@ -9,14 +9,6 @@ namespace Qor {
 Entity::Entity(Name name) : name_(std::move(name)) {}
 Entity::~Entity() = default;
 
-QorType* Entity::_fwkType() {
-    static QorType* const type = [] {
-        auto* t = new QorType(Name("Entity"), nullptr, nullptr, {});
-        t->isNondestructingIs(true);
-        return t;
-    }();
-    return type;
-}
 QorType* Entity::fwkType() const { return _fwkType(); }
 
 Name Entity::name() const { return name_; }
@@ -35,6 +27,7 @@ String8 Entity::uriPath() const { return fullName(); }
 
 String8 Entity::attributeString(AttributeId id) const {
     switch (id) {
+    case 2: return String8("name");
     case zeroReferencesId: return String8("zeroReferences");
     case isNondestructingId: return String8("isNondestructing");
     case 153: return String8("qorNboAttrLogSaForMsgChannel");
@@ -80,8 +73,5 @@ Entity::QorNboAttrLogSa::QorNboAttrLogSa(Qor_BitSet const& bits, unsigned int,
     qor_bitSetIs(bits);
 }
 Entity::QorNboAttrLogSa::QorNboAttrLogSa() = default;
-
-QorType::QorType(Name shortName, QorType* enclosing, QorType* base, QorTypeFlags const& flags)
-    : shortName_(std::move(shortName)), enclosing_(enclosing), base_(base), flags_(flags) {}
 
 }  // namespace Qor

@@ -3,12 +3,18 @@
 #include <ostream>
 
 #include "Qor/Exception.h"
+#include "Qor/QorType.h"
 
 namespace Vxlan {
 
 VniOrNone VniOrNone::checked(std::uint32_t value) {
     if (value > none) Qor::throwRangeException("VniOrNone::value < 0 or > 16777216 not allowed");
     return VniOrNone(value);
+}
+
+Qor::QorType* VniOrNone::_fwkType() {
+    static Qor::QorType* const type = Qor::qorValueType("VniOrNone", "Vxlan::VniOrNone");
+    return type;
 }
 
 std::ostream& operator<<(std::ostream& os, VniOrNone v) {

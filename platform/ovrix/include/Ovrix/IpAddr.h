@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <iosfwd>
 
+namespace Qor {
+class QorType;
+}
+
 namespace Ovrix {
 
 class IpAddr {
@@ -23,6 +27,7 @@ public:
                 static_cast<std::uint8_t>(value_ >> 16), static_cast<std::uint8_t>(value_ >> 24)};
     }
     constexpr bool isZero() const noexcept { return value_ == 0; }
+    static Qor::QorType* _fwkType();
 
     constexpr bool operator==(IpAddr o) const noexcept { return value_ == o.value_; }
     constexpr bool operator!=(IpAddr o) const noexcept { return value_ != o.value_; }

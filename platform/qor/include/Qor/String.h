@@ -11,6 +11,8 @@
 
 namespace Qor {
 
+class QorType;
+
 namespace detail {
 struct TextRep {
     std::atomic<std::uint32_t> refs;
@@ -135,6 +137,7 @@ public:
     Name() noexcept = default;
     explicit Name(StringN const& s) noexcept : StringN(s) {}
     bool isNull() const noexcept { return rep_ == nullptr; }
+    static QorType* _fwkType();
 };
 
 using String = String8;

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <iosfwd>
 
+namespace Qor {
+class QorType;
+}
+
 namespace Vxlan {
 
 class VniOrNone {
@@ -18,6 +22,7 @@ public:
 
     constexpr std::uint32_t value() const noexcept { return value_; }
     constexpr bool isNone() const noexcept { return value_ == none; }
+    static Qor::QorType* _fwkType();
     constexpr bool operator==(VniOrNone o) const noexcept { return value_ == o.value_; }
 
 private:
