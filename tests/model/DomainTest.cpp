@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support.h"
+
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -23,19 +25,7 @@ namespace {
 using namespace std::string_literals;
 using RuzizuVE::VsDataType;
 
-template <class Ex, class F>
-::testing::AssertionResult raises(F&& f, std::string_view text) {
-    try {
-        f();
-    } catch (Ex const& e) {
-        if (std::string_view(e.what()) == text) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "raised \"" << e.what() << "\", expected \"" << text
-                                             << "\"";
-    } catch (std::exception const& e) {
-        return ::testing::AssertionFailure() << "raised another exception: " << e.what();
-    }
-    return ::testing::AssertionFailure() << "raised nothing, expected \"" << text << "\"";
-}
+using testsupport::raises;
 
 // Captures every trace record; restores the switches, the coverage stream and
 // the sink afterwards.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support.h"
+
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -20,24 +22,15 @@ namespace {
 
 using namespace RuzizuVE;
 
-template <class... T>
-struct Types {};
+using ::testing::Types;
 using AllEntityTypes = Types<WebServiceStatus, SoapStatus, RestStatus, SessionStatus, VsDataModel,
                              Cluster, MulticastAddrRange, NetworkScope, VniRange, VxlanSegment,
                              VsConfig, VS, ViConfig>;
 using RecordFamily =
     Types<VsDataModel, Cluster, MulticastAddrRange, NetworkScope, VniRange, VxlanSegment>;
 
-// Calls f.operator()<T>() for each T of the list.
-template <class... T, class F>
-void forEachType(Types<T...>, F&& f) {
-    (f.template operator()<T>(), ...);
-}
-
-template <class T>
-std::string typeLabel() {
-    return T::_fwkType()->shortName().str();
-}
+using testsupport::forEachType;
+using testsupport::typeLabel;
 
 // The VsDataModel family also takes its VsDataType.
 template <class T>

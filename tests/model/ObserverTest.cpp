@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,21 +23,13 @@ namespace {
 
 using namespace RuzizuVE;
 
-template <class... T>
-struct Types {};
+using ::testing::Types;
 using AllEntityTypes = Types<WebServiceStatus, SoapStatus, RestStatus, SessionStatus, VsDataModel,
                              Cluster, MulticastAddrRange, NetworkScope, VniRange, VxlanSegment,
                              VsConfig, VS, ViConfig>;
 
-template <class... T, class F>
-void forEachType(Types<T...>, F&& f) {
-    (f.template operator()<T>(), ...);
-}
-
-template <class T>
-std::string typeLabel() {
-    return T::_fwkType()->shortName().str();
-}
+using testsupport::forEachType;
+using testsupport::typeLabel;
 
 template <class T>
 Qor::Ptr<T> make(char const* name = "e") {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,19 +15,7 @@ namespace {
 
 using namespace std::string_literals;
 
-template <class Ex, class F>
-::testing::AssertionResult raises(F&& f, std::string_view text) {
-    try {
-        f();
-    } catch (Ex const& e) {
-        if (std::string_view(e.what()) == text) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "raised \"" << e.what() << "\", expected \"" << text
-                                             << "\"";
-    } catch (std::exception const& e) {
-        return ::testing::AssertionFailure() << "raised another exception: " << e.what();
-    }
-    return ::testing::AssertionFailure() << "raised nothing, expected \"" << text << "\"";
-}
+using testsupport::raises;
 
 Qor::String8 text(std::string const& s) { return Qor::String8(std::string_view(s)); }
 

@@ -1,0 +1,39 @@
+#pragma once
+// Helpers shared by the test suites.
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace testsupport {
+
+// f raises Ex whose what() is exactly text.
+template <class Ex, class F>
+::testing::AssertionResult raises(F&& f, std::string_view text) {
+    try {
+        f();
+    } catch (Ex const& e) {
+        if (std::string_view(e.what()) == text) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "raised \"" << e.what() << "\", expected \"" << text
+                                             << "\"";
+    } catch (std::exception const& e) {
+        return ::testing::AssertionFailure() << "raised another exception: " << e.what();
+    }
+    return ::testing::AssertionFailure() << "raised nothing, expected \"" << text << "\"";
+}
+
+// Calls f.operator()<T>() for each T of the list.
+template <class... T, class F>
+void forEachType(::testing::Types<T...>, F&& f) {
+    (f.template operator()<T>(), ...);
+}
+
+// A type's short name, for messages.
+template <class T>
+std::string typeLabel() {
+    return T::_fwkType()->shortName().str();
+}
+
+}  // namespace testsupport
