@@ -213,7 +213,8 @@ struct Collection {
         if (!it) return nullptr;
         Qor::Name const name = it->name();
         Qor::Ptr<Member> m(it.ptr());
-        map.deleteMemberG(m.ptr(), Map::bitrevHash(name));
+        // An iterator may still stand on a member removed before.
+        if (!map.deleteMemberG(m.ptr(), Map::bitrevHash(name))) return nullptr;
         m->parentIs(nullptr);
         notify(name);
         return m;
@@ -268,7 +269,7 @@ struct KeyedSet {
         if (!it) return false;
         Qor::String8 const key = it->key;
         Qor::Ptr<Entry> e(it.ptr());
-        map.deleteMemberG(e.ptr(), Map::bitrevHash(key));
+        if (!map.deleteMemberG(e.ptr(), Map::bitrevHash(key))) return false;
         notify(key);
         return e->value;
     }

@@ -284,20 +284,30 @@ public:
     EntryType* operator->() const noexcept { return current.ptr(); }
     explicit operator bool() const noexcept { return current != nullptr; }
 
+    // Releasing the entry passed may destroy it, and whatever that sets off
+    // may change the map: the successor is settled only after that release.
     IteratorT& operator++() {
-        Entry* n = nullptr;
         if (!current || !map) {
             bucket = -1;
-        } else if (map->changeCount() == snapshot) {
-            n = HashMap::next(*current);
-            if (!n) n = map->findNextBucketG(bucket);
+            current = nullptr;
+            return *this;
+        }
+        Ptr<EntryType> passed = static_cast<Ptr<EntryType>&&>(current);
+        Key const key = Traits::key(*passed);
+        std::int32_t nextBucket = bucket;
+        Ptr<EntryType> next;
+        if (map->changeCount() == snapshot) {
+            next = HashMap::next(*passed);
+            if (!next) next = map->findNextBucketG(nextBucket);
+        }
+        passed = nullptr;
+        if (map->changeCount() == snapshot) {
+            bucket = next ? nextBucket : -1;
         } else {
-            Key const& key = Traits::key(*current);
-            n = map->findNextG(current.ptr(), key, bucket);
+            next = static_cast<Entry*>(map->findG(HashMap::bitrevHash(key), &key, false, bucket));
             snapshot = map->changeCount();
         }
-        // May destroy an entry removed meanwhile, after the state is settled.
-        current = n;
+        current = static_cast<Ptr<EntryType>&&>(next);
         return *this;
     }
     IteratorT operator++(int) {
