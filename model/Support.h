@@ -3,7 +3,8 @@
 // notification pass, the observer-list rules, and the macros that expand a
 // type's attribute table into its members, hooks and definitions.
 //
-// An attribute table is a macro taking one macro per kind of attribute:
+// An attribute table is a macro taking one macro per kind of attribute, its
+// rows in declaration order:
 //   STORED(Owner, id, Type, name, mutator, hook, default, virtual-or-empty)
 //   FIXED(Owner, id, Type, name)                  set once by the constructor
 //   SET(Owner, id, Key, name, Entry, hook, immediateHook,
@@ -12,16 +13,17 @@
 //              newX, xIs, xDel, xDelAll, xNotify)   members keyed by name
 //   FUNCTION(Owner, id, Result, name, flagsSecondWord, argName, argTypeName)
 // Every name of an attribute, its mutator and its hooks stands in the table
-// as written, so that a search for it finds its row.
+// as written, so that a search for it finds its row.  The same tables drive
+// the registration of each type with the framework's type registry, and each
+// module lists its types in declaration order (RUZIZUVE_TYPES_<Module>).
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <ios>
 #include <string_view>
 #include <type_traits>
 #include <utility>
-
-#include <ios>
 
 #include "Qor/Activity.h"
 #include "Qor/Dir.h"
