@@ -57,6 +57,10 @@ public:
                                                          PtrInterface* channelEntry);
     virtual Ptr<QorNboAttrLogSa> qorNboAttrLogSaDel(Ptr<NboAttrLog::Out const> const& out);
 
+    // The name as stored, without a virtual call or a count: what keyed maps
+    // read on every comparison.
+    Name const& qorName() const noexcept { return name_; }
+
     std::uint32_t qorEntityWord1() const noexcept { return word1_; }
     std::uint32_t qorEntityWord2() const noexcept { return word2_; }
 

@@ -12,7 +12,8 @@
 // Entry layout.  The map reaches an entry's key and link through
 // HashMapTraits<Entry>.  The primary template serves the two layouts the
 // library uses:
-//   - key:  `name()` when the entry has one (records), else a public field `key`;
+//   - key:  `qorName()` or `name()` when the entry has one (records), else a
+//           public field `key`;
 //   - link: a public `Ptr<Entry> fwkHmNext` when present, else `Ptr<Entry> next`.
 // Any other layout specialises HashMapTraits<Entry> in namespace Qor, before
 // the map is instantiated, with
@@ -50,7 +51,9 @@ constexpr std::uint32_t bitReverse(std::uint32_t v) noexcept {
 template <class Entry>
 struct HashMapTraits {
     static decltype(auto) key(Entry const& e) {
-        if constexpr (requires { e.name(); }) {
+        if constexpr (requires { e.qorName(); }) {
+            return (e.qorName());
+        } else if constexpr (requires { e.name(); }) {
             return e.name();
         } else {
             static_assert(requires { e.key; },
