@@ -658,7 +658,6 @@ public:                                                                         
     public:                                                                                      \
         /* The base type's object comes first, before the name is built. */                      \
         _Type() : _Type(QorBase::_fwkType()) {}                                                  \
-        explicit _Type(::Qor::QorType* base) : ::Qor::QorType(::Qor::Name(#T), nullptr, base, {}) {} \
         ~_Type() override;                                                                       \
         ::Qor::Ptr<::Qor::Entity> newEntity(::Qor::Name const& name, ::Qor::Dir* dir) const override { \
             if constexpr (byName) {                                                              \
@@ -668,6 +667,9 @@ public:                                                                         
                 return ::Qor::QorType::newEntity(name, dir);                                     \
             }                                                                                    \
         }                                                                                        \
+                                                                                                 \
+    private:                                                                                     \
+        explicit _Type(::Qor::QorType* base) : ::Qor::QorType(::Qor::Name(#T), nullptr, base, {}) {} \
     };                                                                                           \
     T::_Type::~_Type() = default;                                                                \
     namespace {                                                                                  \
