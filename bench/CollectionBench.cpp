@@ -4,6 +4,12 @@
 //
 // Only the measured step is timed (manual time); building the names, making
 // the VS and destroying it happen outside the clock.
+//
+// Members are visited in hash order, not in the order they were allocated, so
+// once a collection outgrows the caches every member is a cache miss: the
+// warm figures grow with the size for that reason alone.  The Cold variants
+// evict the caches before the clock starts, so every size pays its misses and
+// what remains is the cost of the operations themselves.
 
 #include <benchmark/benchmark.h>
 
@@ -38,18 +44,26 @@ void fill(VS& vs, std::vector<Qor::Name> const& names) {
     for (auto const& name : names) benchmark::DoNotOptimize(vs.clusterIs(name, RuzizuVE::clusterType));
 }
 
+// Larger than the last-level cache: writing it evicts everything else.
+void evictCaches() {
+    static std::vector<char> buffer(std::size_t{128} << 20);
+    for (std::size_t i = 0; i < buffer.size(); i += 64) buffer[i] = static_cast<char>(i);
+    benchmark::ClobberMemory();
+}
+
 void setPerMember(benchmark::State& state, double totalNs, std::size_t n) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
     state.counters["ns_per_member"] =
         benchmark::Counter(totalNs / (static_cast<double>(state.iterations()) * static_cast<double>(n)));
 }
 
-void BM_ClusterFill(benchmark::State& state) {
+void fillBench(benchmark::State& state, bool cold) {
     auto const n = static_cast<std::size_t>(state.range(0));
     auto const& names = namesFor(n);
     double totalNs = 0;
     for (auto _ : state) {
         auto vs = Qor::newCounted<VS>(Qor::Name("vs"));
+        if (cold) evictCaches();
         auto const start = Clock::now();
         fill(*vs, names);
         std::chrono::duration<double> const took = Clock::now() - start;
@@ -59,15 +73,15 @@ void BM_ClusterFill(benchmark::State& state) {
     }
     setPerMember(state, totalNs, n);
 }
-BENCHMARK(BM_ClusterFill)->RangeMultiplier(10)->Range(1000, 100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_ClusterDelAll(benchmark::State& state) {
+void delAllBench(benchmark::State& state, bool cold) {
     auto const n = static_cast<std::size_t>(state.range(0));
     auto const& names = namesFor(n);
     double totalNs = 0;
     for (auto _ : state) {
         auto vs = Qor::newCounted<VS>(Qor::Name("vs"));
         fill(*vs, names);
+        if (cold) evictCaches();
         auto const start = Clock::now();
         vs->clusterDelAll();
         std::chrono::duration<double> const took = Clock::now() - start;
@@ -77,7 +91,16 @@ void BM_ClusterDelAll(benchmark::State& state) {
     }
     setPerMember(state, totalNs, n);
 }
-BENCHMARK(BM_ClusterDelAll)->RangeMultiplier(10)->Range(1000, 100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ClusterFill(benchmark::State& state) { fillBench(state, false); }
+void BM_ClusterDelAll(benchmark::State& state) { delAllBench(state, false); }
+void BM_ClusterFillCold(benchmark::State& state) { fillBench(state, true); }
+void BM_ClusterDelAllCold(benchmark::State& state) { delAllBench(state, true); }
+#define RUZIZUVE_SIZES RangeMultiplier(10)->Range(1000, 100000)->UseManualTime()->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_ClusterFill)->RUZIZUVE_SIZES;
+BENCHMARK(BM_ClusterDelAll)->RUZIZUVE_SIZES;
+BENCHMARK(BM_ClusterFillCold)->RUZIZUVE_SIZES;
+BENCHMARK(BM_ClusterDelAllCold)->RUZIZUVE_SIZES;
 
 }  // namespace
 
