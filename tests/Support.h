@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <exception>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -35,5 +37,23 @@ template <class T>
 std::string typeLabel() {
     return T::_fwkType()->shortName().str();
 }
+
+// A map's member count and change counter, compared at once.
+struct Counters {
+    std::uint32_t members;
+    std::uint32_t changes;
+    bool operator==(Counters const&) const = default;
+    friend std::ostream& operator<<(std::ostream& os, Counters const& c) {
+        return os << "{members " << c.members << ", changes " << c.changes << "}";
+    }
+};
+
+// Names typed tests after their parameter's `label`.
+struct LabelNames {
+    template <class C>
+    static std::string GetName(int) {
+        return C::label;
+    }
+};
 
 }  // namespace testsupport

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support.h"
+
 #include <algorithm>
 #include <compare>
 #include <cstdint>
@@ -169,23 +171,10 @@ std::vector<std::string> numbered(char const* prefix, int n) {
     return out;
 }
 
-struct Counters {
-    std::uint32_t members;
-    std::uint32_t changes;
-    bool operator==(Counters const&) const = default;
-    friend std::ostream& operator<<(std::ostream& os, Counters const& c) {
-        return os << "{members " << c.members << ", changes " << c.changes << "}";
-    }
-};
+using testsupport::Counters;
 
 // ---- Fixture ---------------------------------------------------------------
 
-struct CollectionNames {
-    template <class C>
-    static std::string GetName(int) {
-        return C::label;
-    }
-};
 
 template <class C>
 class VsCollection : public ::testing::Test {
@@ -227,7 +216,7 @@ private:
 
 using AllCollections =
     ::testing::Types<Clusters, MulticastAddrRanges, NetworkScopes, VniRanges, VxlanSegments>;
-TYPED_TEST_SUITE(VsCollection, AllCollections, CollectionNames);
+TYPED_TEST_SUITE(VsCollection, AllCollections, testsupport::LabelNames);
 
 // ---- Find-or-create --------------------------------------------------------
 

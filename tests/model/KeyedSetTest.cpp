@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support.h"
+
 #include <algorithm>
 #include <compare>
 #include <cstdint>
@@ -115,21 +117,8 @@ void listen(O const& observer, R const& record) {
     observer->notifierIs(record);
 }
 
-struct Counters {
-    std::uint32_t members;
-    std::uint32_t changes;
-    bool operator==(Counters const&) const = default;
-    friend std::ostream& operator<<(std::ostream& os, Counters const& c) {
-        return os << "{members " << c.members << ", changes " << c.changes << "}";
-    }
-};
+using testsupport::Counters;
 
-struct SetNames {
-    template <class S>
-    static std::string GetName(int) {
-        return S::label;
-    }
-};
 
 template <class S>
 class RecordKeyedSet : public ::testing::Test {
@@ -171,7 +160,7 @@ private:
 };
 
 using BothSets = ::testing::Types<ScopeClusters, SegmentPortGroups>;
-TYPED_TEST_SUITE(RecordKeyedSet, BothSets, SetNames);
+TYPED_TEST_SUITE(RecordKeyedSet, BothSets, testsupport::LabelNames);
 
 // ---- Setting and reading ---------------------------------------------------
 
