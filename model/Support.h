@@ -181,6 +181,13 @@ struct Collection {
                                    Type type) {
         // Two members under one name would make the second unreachable.
         if (map[name]) Qor::throwNameInUseException(Qor::valueToStrep(name));
+        return insert(owner, map, id, std::move(name), type);
+    }
+
+    // For a name the caller has just found absent.
+    template <class Owner, class Type>
+    static Qor::Ptr<Member> insert(Owner& owner, Map& map, Qor::AttributeId id, Qor::Name name,
+                                   Type type) {
         Qor::Ptr<Member> m = Qor::newCounted<Member>(std::move(name), type);
         m->parentAttrIdIs(id);
         map.newMember(m);
@@ -224,9 +231,8 @@ struct Collection {
 
     // Members an observer left behind while the container died must not keep
     // pointing at it.
-    static void orphanAll(Map const& map) {
-        for (typename Map::IteratorConst it(map); it; ++it)
-            const_cast<Member*>(it.ptr())->parentIs(nullptr);
+    static void orphanAll(Map& map) {
+        for (typename Map::Iterator it(map); it; ++it) it->parentIs(nullptr);
     }
 };
 
@@ -237,6 +243,11 @@ struct KeyedSet {
 
     static Qor::Ptr<Entry> create(Map& map, Qor::String8 key, bool value) {
         if (map[key]) Qor::throwNameInUseException(Qor::valueToStrep(key));
+        return insert(map, std::move(key), value);
+    }
+
+    // For a key the caller has just found absent.
+    static Qor::Ptr<Entry> insert(Map& map, Qor::String8 key, bool value) {
         Qor::Ptr<Entry> e = Qor::newCounted<Entry>(std::move(key), value);
         map.newMember(e);
         return e;
@@ -249,7 +260,7 @@ struct KeyedSet {
             e->value = value;
             return true;
         }
-        create(map, key, value);
+        insert(map, key, value);
         return true;
     }
 
@@ -589,7 +600,8 @@ public:                                                                         
     }                                                                                            \
     ::Qor::Ptr<Member> Owner::xIs(::Qor::Name key, ::RuzizuVE::VsDataType type) {               \
         if (Member* m = name##_[key]) return ::RuzizuVE::detail::Collection<Member>::same(m, type); \
-        ::Qor::Ptr<Member> m = newX(key, type);                                                  \
+        ::Qor::Ptr<Member> m =                                                                   \
+            ::RuzizuVE::detail::Collection<Member>::insert(*this, name##_, id, key, type);       \
         xNotify(key);                                                                            \
         return m;                                                                                \
     }                                                                                            \

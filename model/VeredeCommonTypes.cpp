@@ -283,7 +283,7 @@ RUZIZUVE_DEFINE_FACTORY(SoapStatus, soapStatusFactory)
 RUZIZUVE_DEFINE_FACTORY(RestStatus, restStatusFactory)
 RUZIZUVE_DEFINE_FACTORY(SessionStatus, sessionStatusFactory)
 
-RUZIZUVE_MODULE(VeredeCommonTypes, RUZIZUVE_TYPES_VeredeCommonTypes, qorInitVeredeCommonTypes, 24, 1001)
+RUZIZUVE_MODULE(VeredeCommonTypes, RUZIZUVE_TYPES_VeredeCommonTypes, qorInitVeredeCommonTypes, detail::qorAttrCacheSlotsVeredeCommonTypes, 1001)
 
 void updateSessionStatus(::RuzizuVE::SessionStatus::Ptr session, ::RuzizuVE::SessionState state) {
     detail::qorEntryTrace(

@@ -96,6 +96,6 @@ RUZIZUVE_DEFINE_ROOT_ENTITY(VS)
 RUZIZUVE_DEFINE_FACTORY(VS, vSFactory)
 RUZIZUVE_DEFINE_FACTORY(VsConfig, vsConfigFactory)
 
-RUZIZUVE_MODULE(VeredeVsTypes, RUZIZUVE_TYPES_VeredeVsTypes, qorInitVeredeVsTypes, 54, 1003)
+RUZIZUVE_MODULE(VeredeVsTypes, RUZIZUVE_TYPES_VeredeVsTypes, qorInitVeredeVsTypes, detail::qorAttrCacheSlotsVeredeVsTypes, 1003)
 
 }  // namespace RuzizuVE
