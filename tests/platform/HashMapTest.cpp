@@ -79,15 +79,15 @@ std::vector<std::string> sortedByPosition(std::vector<std::string> keys) {
     return keys;
 }
 
-// Several hundred keys, the empty key and the colliding pairs among them, in
-// a fixed shuffled order.
-std::vector<std::string> manyKeys() {
+// Several hundred keys (or `count`), the empty key and the colliding pairs
+// among them, in a fixed shuffled order.
+std::vector<std::string> manyKeys(int count = 300) {
     std::vector<std::string> keys{""};
     for (int i = 0; i < 2; ++i) {
         keys.push_back(collidingA[i]);
         keys.push_back(collidingB[i]);
     }
-    for (int i = 0; i < 300; ++i) keys.push_back("member-" + std::to_string(i));
+    for (int i = 0; i < count; ++i) keys.push_back("member-" + std::to_string(i));
     std::shuffle(keys.begin(), keys.end(), std::mt19937(7));
     return keys;
 }
@@ -319,8 +319,13 @@ TEST(HashMap, DeleteAllAndDestructionReleaseEveryEntry) {
 // member of the initial set the walk removes that member, inserts the key just
 // after it and the key just before it, and every fourth time removes a member
 // further on.
-TEST(HashMapIterator, WalkSurvivesRemovalsAndInsertionsAroundIt) {
-    std::vector<std::string> const all = sortedByPosition(manyKeys());
+// The larger map starts at the size from which a walk fetches ahead of
+// itself, which must never read an entry that the walk's changes have
+// released, and grows during the walk.
+class HashMapIteratorSizes : public ::testing::TestWithParam<int> {};
+
+TEST_P(HashMapIteratorSizes, WalkSurvivesRemovalsAndInsertionsAroundIt) {
+    std::vector<std::string> const all = sortedByPosition(manyKeys(GetParam()));
     SetMap m(1);
     std::set<std::size_t> initial;
     for (std::size_t i = 0; i < all.size(); i += 3) {
@@ -328,6 +333,9 @@ TEST(HashMapIterator, WalkSurvivesRemovalsAndInsertionsAroundIt) {
         initial.insert(i);
     }
     std::uint32_t const bucketsBefore = m.bucketCount();
+    if (GetParam() > 300) {
+        ASSERT_GE(bucketsBefore, SetMap::lookaheadMinBuckets);
+    }
 
     std::vector<std::string> expected;
     std::set<std::size_t> removedAhead;
@@ -355,6 +363,9 @@ TEST(HashMapIterator, WalkSurvivesRemovalsAndInsertionsAroundIt) {
     EXPECT_EQ(visited, expected);
     EXPECT_GT(m.bucketCount(), bucketsBefore);
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, HashMapIteratorSizes,
+                         ::testing::Values(300, 9000));
 
 TEST(HashMapIterator, StartsAtTheKeyOrWhereItWouldStand) {
     std::vector<std::string> const keys = sortedByPosition(manyKeys());

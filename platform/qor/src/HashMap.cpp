@@ -35,7 +35,9 @@ void HashMapGeneric::grow() {
     // The hash bit just below the current index bits picks 2i or 2i+1; chains
     // are sorted, so the 2i+1 entries are a suffix.
     std::uint32_t const splitBit = 0x80000000u >> log2_;
+    std::uint32_t ahead = 0;
     for (std::uint32_t i = 0; i < n; ++i) {
+        prefetchAheadG(ahead, static_cast<std::int32_t>(i));
         PtrInterface* prev = nullptr;
         PtrInterface* p = buckets_[i].ptr();
         while (p && !(ops_.bitrevHash(p) & splitBit)) {
@@ -136,6 +138,26 @@ PtrInterface* HashMapGeneric::findNextBucketG(std::int32_t& bucket) const noexce
     }
     bucket = -1;
     return nullptr;
+}
+
+void HashMapGeneric::prefetchAheadG(std::uint32_t& cursor, std::int32_t bucket) const noexcept {
+    if (bucketCount_ < lookaheadMinBuckets || bucket < 0) return;
+    auto const from = static_cast<std::uint32_t>(bucket);
+    std::uint32_t const to = std::min(from + lookaheadBuckets, bucketCount_);
+    // A walk that jumped (a fresh position, or a lookup after a change) starts
+    // over from where it stands.
+    if (cursor < from || cursor > to) cursor = from;
+    for (; cursor < to; ++cursor) {
+        if (PtrInterface const* e = head(cursor)) ops_.prefetch(e);
+        // Half-way back the head has arrived, and its key and successor can
+        // be asked for without a stall.
+        if (cursor >= from + lookaheadBuckets / 2) {
+            if (PtrInterface const* e = head(cursor - lookaheadBuckets / 2)) {
+                ops_.prefetchKey(e);
+                if (PtrInterface const* n = ops_.next(e)) ops_.prefetch(n);
+            }
+        }
+    }
 }
 
 PtrInterface* HashMapGeneric::findG(std::uint32_t bitrevHash, void const* key, bool orEqual,

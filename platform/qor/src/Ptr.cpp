@@ -3,6 +3,7 @@
 #include <cassert>
 #include <new>
 
+#include "BlockCache.h"
 #include "Qor/Notifiee.h"
 #include "Qor/Testing.h"
 
@@ -16,7 +17,7 @@ std::atomic<std::uint64_t> allocations{0};
 }  // namespace
 
 void* VFPtrInterface::operator new(std::size_t size) {
-    void* p = ::operator new(size);
+    void* p = detail::cachedBlockNew(size);
     bytesOutstanding.fetch_add(static_cast<std::int64_t>(size), std::memory_order_relaxed);
     allocations.fetch_add(1, std::memory_order_relaxed);
     return p;
@@ -25,7 +26,7 @@ void* VFPtrInterface::operator new(std::size_t size) {
 void VFPtrInterface::operator delete(void* p, std::size_t size) noexcept {
     if (!p) return;
     bytesOutstanding.fetch_sub(static_cast<std::int64_t>(size), std::memory_order_relaxed);
-    ::operator delete(p, size);
+    detail::cachedBlockDelete(p, size);
 }
 
 namespace testing {

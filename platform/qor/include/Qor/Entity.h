@@ -60,6 +60,9 @@ public:
     // The name as stored, without a virtual call or a count: what keyed maps
     // read on every comparison.
     Name const& qorName() const noexcept { return name_; }
+    // The name's hash, kept beside it: a map that orders or rehashes its
+    // members then reads the member alone, not its name's text too.
+    std::uint32_t qorNameHash() const noexcept { return nameHash_; }
 
     std::uint32_t qorEntityWord1() const noexcept { return word1_; }
     std::uint32_t qorEntityWord2() const noexcept { return word2_; }
@@ -70,6 +73,7 @@ private:
     std::uint32_t word2_ = 136;
     Entity* parent_ = nullptr;
     AttributeId parentAttrId_ = 0;
+    std::uint32_t nameHash_;
 };
 
 class Entity::NotifieeConst : public PtrInterface::NotifieeConst {

@@ -14,10 +14,13 @@
 // library uses:
 //   - key:  `qorName()` or `name()` when the entry has one (records), else a
 //           public field `key`;
+//   - hash: `qorNameHash()` when the entry keeps its key's hash (records),
+//           else the key's own;
 //   - link: a public `Ptr<Entry> fwkHmNext` when present, else `Ptr<Entry> next`.
 // Any other layout specialises HashMapTraits<Entry> in namespace Qor, before
 // the map is instantiated, with
 //   static K key(Entry const&);                    // K a Key or Key const&
+//   static std::uint32_t hash(Entry const&);       // optional: key(e).hash() kept
 //   static Ptr<Entry>& link(Entry&) noexcept;
 //   static Ptr<Entry> const& link(Entry const&) noexcept;
 //
@@ -29,6 +32,12 @@
 // Change counter.  It advances on every insertion and every removal, never on
 // a change of an entry's value and never on growth alone, so an iterator whose
 // snapshot still matches may follow links and bucket indexes as they are.
+//
+// Lookahead.  Entries stand in hash order, not in allocation order, so a walk
+// over a map larger than the caches misses on every entry; the iterator asks
+// for the entries some buckets ahead while it works on the current one.  It
+// reads only bucket heads and their successors as they are at that moment,
+// so it never touches an entry that has left the map.
 
 #include <cstdint>
 #include <memory>
@@ -59,6 +68,13 @@ struct HashMapTraits {
             static_assert(requires { e.key; },
                           "hash map entry needs name() or a field `key`, or a HashMapTraits specialisation");
             return (e.key);
+        }
+    }
+    static std::uint32_t hash(Entry const& e) {
+        if constexpr (requires { e.qorNameHash(); }) {
+            return e.qorNameHash();
+        } else {
+            return key(e).hash();
         }
     }
     static auto& link(Entry& e) noexcept {
@@ -110,6 +126,14 @@ public:
     // at bucket 0), moving `bucket` to it; null and -1 when none is left.
     PtrInterface* findNextBucketG(std::int32_t& bucket) const noexcept;
 
+    // Buckets a walk fetches ahead of itself, and the size below which the
+    // whole map is taken to be in the cache already.
+    static constexpr std::uint32_t lookaheadBuckets = 64;
+    static constexpr std::uint32_t lookaheadMinBuckets = 4096;
+    // Fetches the entries of the buckets up to lookaheadBuckets past `bucket`
+    // that `cursor` (the walk's own state, 0 at its start) has not reached.
+    void prefetchAheadG(std::uint32_t& cursor, std::int32_t bucket) const noexcept;
+
 protected:
     struct Ops {
         PtrInterface* (*next)(PtrInterface const* e) noexcept;
@@ -118,6 +142,9 @@ protected:
         std::uint32_t (*bitrevHash)(PtrInterface const* e) noexcept;
         // Sign of e's position against (bitrevHash, *key).
         int (*compare)(PtrInterface const* e, std::uint32_t bitrevHash, void const* key);
+        // Cache hints only: the entry's own lines, and what its key refers to.
+        void (*prefetch)(PtrInterface const* e) noexcept;
+        void (*prefetchKey)(PtrInterface const* e) noexcept;
     };
 
     HashMapGeneric(Ops const& ops, std::uint32_t buckets);
@@ -170,6 +197,13 @@ public:
 
     static std::uint32_t bitrevHash(Key const& key) noexcept { return bitReverse(key.hash()); }
     static Entry* next(Entry const& e) noexcept { return Traits::link(e).ptr(); }
+    static std::uint32_t hashOf(Entry const& e) {
+        if constexpr (requires { Traits::hash(e); }) {
+            return Traits::hash(e);
+        } else {
+            return Traits::key(e).hash();
+        }
+    }
 
     // Lookup only: the entry holding the key, or null.
     Entry* operator[](Key const& key) const {
@@ -222,9 +256,9 @@ private:
     static Entry const& entry(PtrInterface const* e) noexcept { return static_cast<Entry const&>(*e); }
 
     static int compare(PtrInterface const* p, std::uint32_t h, void const* keyp) {
-        decltype(auto) k = Traits::key(entry(p));
-        std::uint32_t eh = bitReverse(k.hash());
+        std::uint32_t eh = bitReverse(hashOf(entry(p)));
         if (eh != h) return eh < h ? -1 : 1;
+        decltype(auto) k = Traits::key(entry(p));
         Key const& key = *static_cast<Key const*>(keyp);
         if (k < key) return -1;
         return key < k ? 1 : 0;
@@ -236,8 +270,17 @@ private:
             [](PtrInterface* e, PtrInterface* n) noexcept {
                 Traits::link(static_cast<Entry&>(*e)) = static_cast<Entry*>(n);
             },
-            [](PtrInterface const* e) noexcept { return bitrevHash(Traits::key(entry(e))); },
+            [](PtrInterface const* e) noexcept { return bitReverse(hashOf(entry(e))); },
             &compare,
+            [](PtrInterface const* e) noexcept {
+                auto const* p = reinterpret_cast<char const*>(&entry(e));
+                for (std::size_t at = 0; at < sizeof(Entry); at += 64) __builtin_prefetch(p + at, 0, 2);
+                __builtin_prefetch(p + sizeof(Entry) - 1, 0, 2);
+            },
+            [](PtrInterface const* e) noexcept {
+                decltype(auto) k = Traits::key(entry(e));
+                if constexpr (requires { k.data(); }) __builtin_prefetch(k.data(), 0, 2);
+            },
         };
         return table;
     }
@@ -258,6 +301,8 @@ public:
     std::int32_t bucket = -1;
     MapType* map = nullptr;
     Ptr<EntryType> current;
+    // How far the lookahead has fetched.
+    std::uint32_t ahead = 0;
 
     // Ended, on no map.
     IteratorT() noexcept = default;
@@ -271,7 +316,7 @@ public:
     }
     template <bool C = Const, class = std::enable_if_t<C>>
     IteratorT(IteratorT<false> const& o)
-        : snapshot(o.snapshot), bucket(o.bucket), map(o.map), current(o.current) {}
+        : snapshot(o.snapshot), bucket(o.bucket), map(o.map), current(o.current), ahead(o.ahead) {}
 
     IteratorT(IteratorT const&) = default;
     IteratorT(IteratorT&&) noexcept = default;
@@ -311,6 +356,7 @@ public:
             snapshot = map->changeCount();
         }
         current = static_cast<Ptr<EntryType>&&>(next);
+        if (current) map->prefetchAheadG(ahead, bucket);
         return *this;
     }
     IteratorT operator++(int) {
