@@ -3,18 +3,20 @@
 // flat per member from a thousand members to a hundred thousand.
 //
 // Only the measured step is timed (manual time); building the names, making
-// the VS and destroying it happen outside the clock.
+// the VS and destroying it happen outside the clock.  Each case runs five
+// times and reports the median and the best run: on a shared machine the
+// best run is the steadier figure for comparing sizes.
 //
 // Members are visited in hash order, not in the order they were allocated, so
-// once a collection outgrows the caches every member is a cache miss: the
-// warm figures grow with the size for that reason alone.  The Cold variants
-// evict the caches before the clock starts, so every size pays its misses and
-// what remains is the cost of the operations themselves.
+// once a collection outgrows the caches every member is a cache miss unless
+// the walk asks for it ahead.  The Cold variants evict the caches before the
+// clock starts, so that every size starts from memory.
 
 #include <benchmark/benchmark.h>
 
 #include <RuzizuVE/VeredeVsTypes.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -96,7 +98,11 @@ void BM_ClusterFill(benchmark::State& state) { fillBench(state, false); }
 void BM_ClusterDelAll(benchmark::State& state) { delAllBench(state, false); }
 void BM_ClusterFillCold(benchmark::State& state) { fillBench(state, true); }
 void BM_ClusterDelAllCold(benchmark::State& state) { delAllBench(state, true); }
-#define RUZIZUVE_SIZES RangeMultiplier(10)->Range(1000, 100000)->UseManualTime()->Unit(benchmark::kMillisecond)
+double best(std::vector<double> const& v) { return *std::min_element(v.begin(), v.end()); }
+
+#define RUZIZUVE_SIZES                                                                          \
+    RangeMultiplier(10)->Range(1000, 100000)->UseManualTime()->Unit(benchmark::kMillisecond)   \
+        ->Repetitions(5)->ComputeStatistics("best", best)->ReportAggregatesOnly(true)
 BENCHMARK(BM_ClusterFill)->RUZIZUVE_SIZES;
 BENCHMARK(BM_ClusterDelAll)->RUZIZUVE_SIZES;
 BENCHMARK(BM_ClusterFillCold)->RUZIZUVE_SIZES;

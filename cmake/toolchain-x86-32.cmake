@@ -6,3 +6,5 @@ set(CMAKE_CXX_FLAGS_INIT "-m32")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-m32")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-m32")
 set(CMAKE_MODULE_LINKER_FLAGS_INIT "-m32")
+# Libraries of Debian's i386 architecture (multiarch), such as mimalloc.
+set(CMAKE_LIBRARY_ARCHITECTURE i386-linux-gnu)

@@ -18,7 +18,8 @@ die() {
 ensure_packages() {
     local missing=() p
     for p in "$@"; do
-        if [[ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]]; then
+        # One line per installed architecture of the package.
+        if ! dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -qx "install ok installed"; then
             missing+=("$p")
         fi
     done
@@ -44,7 +45,24 @@ ensure_packages() {
 # What configuring and building the project needs; Google Benchmark is
 # optional (bench/ is skipped without it), so it is not installed here.
 ensure_build_packages() {
-    ensure_packages cmake make g++ googletest
+    ensure_packages cmake make g++ googletest libmimalloc-dev
+}
+
+# Adds a foreign Debian architecture (multiarch) when it is missing; the
+# next package install then refreshes the package lists.
+ensure_architecture() {
+    dpkg --print-foreign-architectures | grep -qx "$1" && return 0
+    local sudo=()
+    if ((EUID != 0)); then
+        if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+            sudo=(sudo -n)
+        else
+            die "Debian architecture $1 is missing (run as root, or add it)"
+        fi
+    fi
+    echo "adding Debian architecture $1"
+    "${sudo[@]}" dpkg --add-architecture "$1"
+    unset RUZIZUVE_APT_UPDATED
 }
 
 # Parses the options common to the scripts into BUILD_DIR and CMAKE_ARGS:

@@ -452,7 +452,8 @@ TYPED_TEST(VsCollection, DeleteAllNotifiesEveryMemberOnceInIterationOrder) {
 
 // An observer that changes the collection while hearing of a removal: the walk
 // goes on from the removed member's place, so what lands after it goes in the
-// same pass and what lands before it stays.
+// same pass and what lands before it stays.  The larger collection is past the
+// size from which the walk fetches members ahead of itself.
 TYPED_TEST(VsCollection, DeleteAllGoesOnFromTheRemovedMembersPlace) {
     using C = TypeParam;
     enum Change { insertOneAfter, insertOneBefore, insertManyAround, deleteSuccessor, deleteAllNested };
@@ -467,14 +468,15 @@ TYPED_TEST(VsCollection, DeleteAllGoesOnFromTheRemovedMembersPlace) {
         {"deletes the successor", deleteSuccessor},
         {"deletes everything left", deleteAllNested},
     };
-    auto const base = numbered("b", 10);
-    auto const order = inIterationOrder(base);
-    std::string const trigger = order[3];
     auto const pool = numbered("x", 200);
-    auto after = [&](std::string const& n) { return positionOf(trigger) < positionOf(n); };
-
+    for (std::size_t baseSize : {std::size_t{10}, std::size_t{5000}})
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
+        SCOPED_TRACE(baseSize);
+        auto const base = numbered("b", baseSize);
+        auto const order = inIterationOrder(base);
+        std::string const trigger = order[3];
+        auto after = [&](std::string const& n) { return positionOf(trigger) < positionOf(n); };
         auto vs = Qor::newCounted<VS>(Qor::Name("vs"));
         for (auto const& n : base) C::create(*vs, Qor::Name(n), C::ownType);
         auto acting = listenTo(vs), passive = listenTo(vs);

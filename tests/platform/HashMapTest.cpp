@@ -362,6 +362,8 @@ TEST_P(HashMapIteratorSizes, WalkSurvivesRemovalsAndInsertionsAroundIt) {
     }
     EXPECT_EQ(visited, expected);
     EXPECT_GT(m.bucketCount(), bucketsBefore);
+    // Growth in the middle of the walk left every entry in its bucket, in order.
+    EXPECT_EQ(walkBuckets(m), walk(m));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, HashMapIteratorSizes,

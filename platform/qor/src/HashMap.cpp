@@ -13,7 +13,7 @@ std::uint32_t roundedBuckets(std::uint32_t n) noexcept {
 
 HashMapGeneric::HashMapGeneric(Ops const& ops, std::uint32_t buckets)
     : ops_(ops),
-      buckets_(new Ptr<PtrInterface>[roundedBuckets(buckets)]),
+      buckets_(new Bucket[roundedBuckets(buckets)]),
       bucketCount_(roundedBuckets(buckets)),
       log2_(static_cast<std::uint32_t>(std::countr_zero(bucketCount_))) {}
 
@@ -31,23 +31,41 @@ HashMapGeneric::~HashMapGeneric() {
 
 void HashMapGeneric::grow() {
     std::uint32_t const n = bucketCount_;
-    std::unique_ptr<Ptr<PtrInterface>[]> fresh(new Ptr<PtrInterface>[std::size_t{n} * 2]);
+    std::unique_ptr<Bucket[]> fresh(new Bucket[std::size_t{n} * 2]);
     // The hash bit just below the current index bits picks 2i or 2i+1; chains
-    // are sorted, so the 2i+1 entries are a suffix.
+    // are sorted, so the 2i+1 entries are a suffix.  A chain whose head has
+    // the bit moves whole without being touched; the others are read for
+    // their links, which a large map asks for some buckets ahead.
     std::uint32_t const splitBit = 0x80000000u >> log2_;
-    std::uint32_t ahead = 0;
+    bool const ahead = n >= lookaheadMinBuckets;
+    auto stays = [&](std::uint32_t i) -> PtrInterface const* {
+        Bucket const& b = buckets_[i];
+        return b.head && !(b.hash & splitBit) ? b.head.ptr() : nullptr;
+    };
     for (std::uint32_t i = 0; i < n; ++i) {
-        prefetchAheadG(ahead, static_cast<std::int32_t>(i));
+        if (ahead && i + lookaheadBuckets < n) {
+            if (PtrInterface const* e = stays(i + lookaheadBuckets)) ops_.prefetchLink(e);
+        }
+        if (ahead && i + lookaheadBuckets / 2 < n) {
+            PtrInterface const* e = stays(i + lookaheadBuckets / 2);
+            if (PtrInterface const* next = e ? ops_.next(e) : nullptr) ops_.prefetch(next);
+        }
+        if (buckets_[i].head && (buckets_[i].hash & splitBit)) {
+            fresh[2 * i + 1] = std::move(buckets_[i]);
+            continue;
+        }
         PtrInterface* prev = nullptr;
-        PtrInterface* p = buckets_[i].ptr();
-        while (p && !(ops_.bitrevHash(p) & splitBit)) {
+        PtrInterface* p = buckets_[i].head.ptr();
+        std::uint32_t h = 0;
+        while (p) {
             prev = p;
             p = ops_.next(p);
+            if (p && ((h = ops_.bitrevHash(p)) & splitBit)) break;
         }
         if (p) {
-            fresh[2 * i + 1] = p;  // counted before the cut, so p never drops to zero
-            if (prev) ops_.nextIs(prev, nullptr);
-            else buckets_[i] = nullptr;
+            fresh[2 * i + 1].head = p;  // counted before the cut, so p never drops to zero
+            fresh[2 * i + 1].hash = h;
+            ops_.nextIs(prev, nullptr);
         }
         fresh[2 * i] = std::move(buckets_[i]);
     }
@@ -68,7 +86,9 @@ PtrInterface* HashMapGeneric::insertG(PtrInterface* e, std::uint32_t bitrevHash,
         i = bucketIndex(bitrevHash);
         prev = nullptr;
         int c = 1;
-        for (p = head(i); p; prev = p, p = ops_.next(p)) {
+        p = head(i);
+        if (allAfter(i, bitrevHash)) return false;
+        for (; p; prev = p, p = ops_.next(p)) {
             c = ops_.compare(p, bitrevHash, key);
             if (c >= 0) break;
         }
@@ -81,9 +101,15 @@ PtrInterface* HashMapGeneric::insertG(PtrInterface* e, std::uint32_t bitrevHash,
         while (std::uint64_t{memberCount_} + 1 > bucketCount_ && bucketCount_ < maxBuckets) grow();
         locate();
     }
-    ops_.nextIs(e, p);
-    if (prev) ops_.nextIs(prev, e);
-    else headIs(i, e);
+    if (prev) {
+        ops_.nextIs(e, p);
+        ops_.nextIs(prev, e);
+    } else {
+        // The bucket's count on the old head moves to e's link: the old head
+        // is not touched.
+        ops_.adoptNext(e, buckets_[i].head.qorTake());
+        headIs(i, e);
+    }
     ++memberCount_;
     ++changeCount_;
     return e;
@@ -113,12 +139,12 @@ bool HashMapGeneric::deleteMemberG(PtrInterface const* e, std::uint32_t bitrevHa
 void HashMapGeneric::deleteAllG() {
     std::uint32_t i = 0;
     while (i < bucketCount_) {
-        if (!buckets_[i]) {
+        if (!buckets_[i].head) {
             ++i;
             continue;
         }
-        Ptr<PtrInterface> e = std::move(buckets_[i]);
-        buckets_[i] = ops_.next(e.ptr());
+        Ptr<PtrInterface> e = std::move(buckets_[i].head);
+        headIs(i, ops_.next(e.ptr()));
         ops_.nextIs(e.ptr(), nullptr);
         if (memberCount_) --memberCount_;
         std::uint32_t const expected = ++changeCount_;
@@ -131,9 +157,9 @@ void HashMapGeneric::deleteAllG() {
 
 PtrInterface* HashMapGeneric::findNextBucketG(std::int32_t& bucket) const noexcept {
     for (std::uint32_t i = bucket < 0 ? 0 : static_cast<std::uint32_t>(bucket) + 1; i < bucketCount_; ++i) {
-        if (buckets_[i]) {
+        if (buckets_[i].head) {
             bucket = static_cast<std::int32_t>(i);
-            return buckets_[i].ptr();
+            return buckets_[i].head.ptr();
         }
     }
     bucket = -1;
@@ -147,15 +173,22 @@ void HashMapGeneric::prefetchAheadG(std::uint32_t& cursor, std::int32_t bucket) 
     // A walk that jumped (a fresh position, or a lookup after a change) starts
     // over from where it stands.
     if (cursor < from || cursor > to) cursor = from;
+    // Each third of the way back, what the last step asked for has arrived:
+    // the walk goes one entry further down the chain, asking for that entry's
+    // key and its successor.
+    std::uint32_t constexpr third = lookaheadBuckets / 3;
     for (; cursor < to; ++cursor) {
         if (PtrInterface const* e = head(cursor)) ops_.prefetch(e);
-        // Half-way back the head has arrived, and its key and successor can
-        // be asked for without a stall.
-        if (cursor >= from + lookaheadBuckets / 2) {
-            if (PtrInterface const* e = head(cursor - lookaheadBuckets / 2)) {
-                ops_.prefetchKey(e);
-                if (PtrInterface const* n = ops_.next(e)) ops_.prefetch(n);
-            }
+        PtrInterface const* e = cursor >= from + third ? head(cursor - third) : nullptr;
+        if (e) {
+            ops_.prefetchKey(e);
+            if (PtrInterface const* n = ops_.next(e)) ops_.prefetch(n);
+        }
+        e = cursor >= from + 2 * third ? head(cursor - 2 * third) : nullptr;
+        if (e) e = ops_.next(e);
+        if (e) {
+            ops_.prefetchKey(e);
+            if (PtrInterface const* n = ops_.next(e)) ops_.prefetch(n);
         }
     }
 }
@@ -163,6 +196,10 @@ void HashMapGeneric::prefetchAheadG(std::uint32_t& cursor, std::int32_t bucket) 
 PtrInterface* HashMapGeneric::findG(std::uint32_t bitrevHash, void const* key, bool orEqual,
                                     std::int32_t& bucket) const {
     std::uint32_t const i = bucketIndex(bitrevHash);
+    if (head(i) && allAfter(i, bitrevHash)) {
+        bucket = static_cast<std::int32_t>(i);
+        return head(i);
+    }
     for (PtrInterface* p = head(i); p; p = ops_.next(p)) {
         int c = ops_.compare(p, bitrevHash, key);
         if (c > 0 || (orEqual && c == 0)) {

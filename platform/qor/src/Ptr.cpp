@@ -3,7 +3,10 @@
 #include <cassert>
 #include <new>
 
-#include "BlockCache.h"
+#if RUZIZUVE_WITH_MIMALLOC
+#include <mimalloc.h>
+#endif
+
 #include "Qor/Notifiee.h"
 #include "Qor/Testing.h"
 
@@ -16,8 +19,17 @@ std::atomic<std::int64_t> bytesOutstanding{0};
 std::atomic<std::uint64_t> allocations{0};
 }  // namespace
 
+// Containers free their members in the order they walk them, which for a
+// hashed container is random in memory.  The ordinary heap then merges each
+// block with neighbours long out of the cache; mimalloc frees into a list of
+// the block's own page, and keeps objects of one size together, so a large
+// container costs about what a small one does per member.
 void* VFPtrInterface::operator new(std::size_t size) {
-    void* p = detail::cachedBlockNew(size);
+#if RUZIZUVE_WITH_MIMALLOC
+    void* p = mi_new(size);
+#else
+    void* p = ::operator new(size);
+#endif
     bytesOutstanding.fetch_add(static_cast<std::int64_t>(size), std::memory_order_relaxed);
     allocations.fetch_add(1, std::memory_order_relaxed);
     return p;
@@ -26,7 +38,11 @@ void* VFPtrInterface::operator new(std::size_t size) {
 void VFPtrInterface::operator delete(void* p, std::size_t size) noexcept {
     if (!p) return;
     bytesOutstanding.fetch_sub(static_cast<std::int64_t>(size), std::memory_order_relaxed);
-    detail::cachedBlockDelete(p, size);
+#if RUZIZUVE_WITH_MIMALLOC
+    mi_free_size(p, size);
+#else
+    ::operator delete(p, size);
+#endif
 }
 
 namespace testing {

@@ -139,19 +139,32 @@ protected:
         PtrInterface* (*next)(PtrInterface const* e) noexcept;
         // Counted assignment of e's link; it never drops a last count.
         void (*nextIs)(PtrInterface* e, PtrInterface* next) noexcept;
+        // Sets the null link of e to next, taking over a count the caller holds.
+        void (*adoptNext)(PtrInterface* e, PtrInterface* next) noexcept;
         std::uint32_t (*bitrevHash)(PtrInterface const* e) noexcept;
         // Sign of e's position against (bitrevHash, *key).
         int (*compare)(PtrInterface const* e, std::uint32_t bitrevHash, void const* key);
         // Cache hints only: the entry's own lines, and what its key refers to.
         void (*prefetch)(PtrInterface const* e) noexcept;
         void (*prefetchKey)(PtrInterface const* e) noexcept;
+        void (*prefetchLink)(PtrInterface const* e) noexcept;
     };
 
     HashMapGeneric(Ops const& ops, std::uint32_t buckets);
     ~HashMapGeneric();
 
-    PtrInterface* head(std::uint32_t i) const noexcept { return buckets_[i].ptr(); }
-    void headIs(std::uint32_t i, PtrInterface* e) { buckets_[i] = e; }
+    PtrInterface* head(std::uint32_t i) const noexcept { return buckets_[i].head.ptr(); }
+    void headIs(std::uint32_t i, PtrInterface* e) {
+        buckets_[i].head = e;
+        buckets_[i].hash = e ? ops_.bitrevHash(e) : 0;
+    }
+    // Whether every entry of bucket i stands after any key of bit-reversed
+    // hash h (true when it is empty), read from the bucket array alone: a
+    // lookup or insertion of a key new to the map mostly ends there, without
+    // touching an entry.
+    bool allAfter(std::uint32_t i, std::uint32_t h) const noexcept {
+        return !buckets_[i].head || buckets_[i].hash > h;
+    }
 
     // The first entry whose position follows (bitrevHash, *key), or equals it
     // when orEqual, with its bucket (-1 when none).
@@ -164,8 +177,14 @@ protected:
 private:
     void grow();
 
+    // A chain head with its position hash.
+    struct Bucket {
+        Ptr<PtrInterface> head;
+        std::uint32_t hash = 0;
+    };
+
     Ops const& ops_;
-    std::unique_ptr<Ptr<PtrInterface>[]> buckets_;
+    std::unique_ptr<Bucket[]> buckets_;
     std::uint32_t bucketCount_;
     std::uint32_t log2_;
     std::uint32_t memberCount_ = 0;
@@ -208,7 +227,9 @@ public:
     // Lookup only: the entry holding the key, or null.
     Entry* operator[](Key const& key) const {
         std::uint32_t h = bitrevHash(key);
-        for (Entry* e = bucket(bucketIndex(h)); e; e = next(*e)) {
+        std::uint32_t const i = bucketIndex(h);
+        if (allAfter(i, h)) return nullptr;
+        for (Entry* e = bucket(i); e; e = next(*e)) {
             int c = compare(e, h, &key);
             if (c == 0) return e;
             if (c > 0) break;
@@ -270,6 +291,9 @@ private:
             [](PtrInterface* e, PtrInterface* n) noexcept {
                 Traits::link(static_cast<Entry&>(*e)) = static_cast<Entry*>(n);
             },
+            [](PtrInterface* e, PtrInterface* n) noexcept {
+                Traits::link(static_cast<Entry&>(*e)) = Ptr<Entry>::adopt(static_cast<Entry*>(n));
+            },
             [](PtrInterface const* e) noexcept { return bitReverse(hashOf(entry(e))); },
             &compare,
             [](PtrInterface const* e) noexcept {
@@ -281,6 +305,7 @@ private:
                 decltype(auto) k = Traits::key(entry(e));
                 if constexpr (requires { k.data(); }) __builtin_prefetch(k.data(), 0, 2);
             },
+            [](PtrInterface const* e) noexcept { __builtin_prefetch(&Traits::link(entry(e)), 0, 2); },
         };
         return table;
     }

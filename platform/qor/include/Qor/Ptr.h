@@ -27,12 +27,6 @@ public:
     static void operator delete(void* p, std::size_t size) noexcept;
     // Counts change with atomic read-modify-write exactly while this is set.
     static bool enableThreadSafePointers;
-    // Bytes of freed blocks that each thread keeps for its next allocations
-    // of the same sizes: 16 MiB unless set, 0 in sanitizer builds.  Lowering
-    // it gives the calling thread's surplus back at once; other threads give
-    // theirs back as they free or end.
-    static std::size_t blockCacheBytes() noexcept;
-    static void blockCacheBytesIs(std::size_t n) noexcept;
 };
 
 class PtrInterface : public VFPtrInterface {

@@ -2,7 +2,6 @@
 // Hooks through which tests steer and read the framework.  Nothing in the
 // framework's users calls them.
 
-#include <cstddef>
 #include <cstdint>
 
 namespace Qor::testing {
@@ -11,8 +10,6 @@ namespace Qor::testing {
 // returned, and how many allocations it has made.
 std::int64_t sizedBytesOutstanding() noexcept;
 std::uint64_t sizedAllocations() noexcept;
-// Bytes of freed blocks the calling thread keeps for reuse.
-std::size_t cachedBlockBytes() noexcept;
 
 // The next n callback guards constructed on this thread throw
 // Qor::InternalException "callback guard refused".
