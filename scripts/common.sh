@@ -13,6 +13,18 @@ die() {
     exit 1
 }
 
+# Sets the array SUDO to what runs a command as root here (empty for root);
+# dies with "$1 (run as root, or ...)" when nothing can.
+root_command() {
+    SUDO=()
+    ((EUID == 0)) && return 0
+    if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+        SUDO=(sudo -n)
+    else
+        die "$1 (run as root, or $2)"
+    fi
+}
+
 # Installs the Debian packages in "$@" that are missing. apt-get update runs at
 # most once per run, also across nested scripts, through the exported flag.
 ensure_packages() {
@@ -25,20 +37,13 @@ ensure_packages() {
     done
     ((${#missing[@]} == 0)) && return 0
 
-    local sudo=()
-    if ((EUID != 0)); then
-        if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-            sudo=(sudo -n)
-        else
-            die "missing Debian packages: ${missing[*]} (run as root, or install them)"
-        fi
-    fi
+    root_command "missing Debian packages: ${missing[*]}" "install them"
     echo "installing Debian packages: ${missing[*]}"
     if [[ -z "${RUZIZUVE_APT_UPDATED:-}" ]]; then
-        "${sudo[@]}" apt-get update -q
+        "${SUDO[@]}" apt-get update -q
         export RUZIZUVE_APT_UPDATED=1
     fi
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
 }
 
@@ -52,16 +57,9 @@ ensure_build_packages() {
 # next package install then refreshes the package lists.
 ensure_architecture() {
     dpkg --print-foreign-architectures | grep -qx "$1" && return 0
-    local sudo=()
-    if ((EUID != 0)); then
-        if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-            sudo=(sudo -n)
-        else
-            die "Debian architecture $1 is missing (run as root, or add it)"
-        fi
-    fi
+    root_command "Debian architecture $1 is missing" "add it"
     echo "adding Debian architecture $1"
-    "${sudo[@]}" dpkg --add-architecture "$1"
+    "${SUDO[@]}" dpkg --add-architecture "$1"
     unset RUZIZUVE_APT_UPDATED
 }
 
