@@ -105,8 +105,10 @@ double best(std::vector<double> const& v) { return *std::min_element(v.begin(), 
         ->Repetitions(5)->ComputeStatistics("best", best)->ReportAggregatesOnly(true)
 BENCHMARK(BM_ClusterFill)->RUZIZUVE_SIZES;
 BENCHMARK(BM_ClusterDelAll)->RUZIZUVE_SIZES;
-BENCHMARK(BM_ClusterFillCold)->RUZIZUVE_SIZES;
-BENCHMARK(BM_ClusterDelAllCold)->RUZIZUVE_SIZES;
+// Evicting takes far longer than the step it precedes: a fixed number of
+// iterations keeps the run short.
+BENCHMARK(BM_ClusterFillCold)->RUZIZUVE_SIZES->Iterations(30);
+BENCHMARK(BM_ClusterDelAllCold)->RUZIZUVE_SIZES->Iterations(30);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "Qor/HashMap.h"
 
+#include "Allocation.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -10,6 +12,11 @@ std::uint32_t roundedBuckets(std::uint32_t n) noexcept {
     return std::bit_ceil(std::clamp(n, 1u, HashMapGeneric::maxBuckets));
 }
 }  // namespace
+
+void* HashMapGeneric::Bucket::operator new[](std::size_t size) { return detail::allocate(size); }
+void HashMapGeneric::Bucket::operator delete[](void* p, std::size_t size) noexcept {
+    detail::deallocate(p, size);
+}
 
 HashMapGeneric::HashMapGeneric(Ops const& ops, std::uint32_t buckets)
     : ops_(ops),

@@ -7,6 +7,7 @@
 #include <mimalloc.h>
 #endif
 
+#include "Allocation.h"
 #include "Qor/Notifiee.h"
 #include "Qor/Testing.h"
 
@@ -23,13 +24,29 @@ std::atomic<std::uint64_t> allocations{0};
 // hashed container is random in memory.  The ordinary heap then merges each
 // block with neighbours long out of the cache; mimalloc frees into a list of
 // the block's own page, and keeps objects of one size together, so a large
-// container costs about what a small one does per member.
-void* VFPtrInterface::operator new(std::size_t size) {
+// container costs about what a small one does per member.  It also keeps the
+// large bucket arrays that a growing map frees for the next one, where the
+// ordinary heap returns them to the system and faults them in again.
+namespace detail {
+void* allocate(std::size_t size) {
 #if RUZIZUVE_WITH_MIMALLOC
-    void* p = mi_new(size);
+    return mi_new(size);
 #else
-    void* p = ::operator new(size);
+    return ::operator new(size);
 #endif
+}
+
+void deallocate(void* p, std::size_t size) noexcept {
+#if RUZIZUVE_WITH_MIMALLOC
+    mi_free_size(p, size);
+#else
+    ::operator delete(p, size);
+#endif
+}
+}  // namespace detail
+
+void* VFPtrInterface::operator new(std::size_t size) {
+    void* p = detail::allocate(size);
     bytesOutstanding.fetch_add(static_cast<std::int64_t>(size), std::memory_order_relaxed);
     allocations.fetch_add(1, std::memory_order_relaxed);
     return p;
@@ -38,11 +55,7 @@ void* VFPtrInterface::operator new(std::size_t size) {
 void VFPtrInterface::operator delete(void* p, std::size_t size) noexcept {
     if (!p) return;
     bytesOutstanding.fetch_sub(static_cast<std::int64_t>(size), std::memory_order_relaxed);
-#if RUZIZUVE_WITH_MIMALLOC
-    mi_free_size(p, size);
-#else
-    ::operator delete(p, size);
-#endif
+    detail::deallocate(p, size);
 }
 
 namespace testing {

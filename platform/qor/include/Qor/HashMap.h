@@ -181,6 +181,8 @@ private:
     struct Bucket {
         Ptr<PtrInterface> head;
         std::uint32_t hash = 0;
+        static void* operator new[](std::size_t size);
+        static void operator delete[](void* p, std::size_t size) noexcept;
     };
 
     Ops const& ops_;
