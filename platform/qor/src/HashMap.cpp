@@ -186,14 +186,10 @@ void HashMapGeneric::prefetchAheadG(std::uint32_t& cursor, std::int32_t bucket) 
     std::uint32_t constexpr third = lookaheadBuckets / 3;
     for (; cursor < to; ++cursor) {
         if (PtrInterface const* e = head(cursor)) ops_.prefetch(e);
-        PtrInterface const* e = cursor >= from + third ? head(cursor - third) : nullptr;
-        if (e) {
-            ops_.prefetchKey(e);
-            if (PtrInterface const* n = ops_.next(e)) ops_.prefetch(n);
-        }
-        e = cursor >= from + 2 * third ? head(cursor - 2 * third) : nullptr;
-        if (e) e = ops_.next(e);
-        if (e) {
+        for (std::uint32_t depth = 1; depth <= 2 && cursor >= from + depth * third; ++depth) {
+            PtrInterface const* e = head(cursor - depth * third);
+            for (std::uint32_t d = 1; e && d < depth; ++d) e = ops_.next(e);
+            if (!e) continue;
             ops_.prefetchKey(e);
             if (PtrInterface const* n = ops_.next(e)) ops_.prefetch(n);
         }
