@@ -59,39 +59,40 @@ void setPerMember(benchmark::State& state, double totalNs, std::size_t n) {
         benchmark::Counter(totalNs / (static_cast<double>(state.iterations()) * static_cast<double>(n)));
 }
 
-void fillBench(benchmark::State& state, bool cold) {
+// Times `step` on a fresh VS, after `prepare` and, for the cold variants, an
+// eviction of the caches; `check` says whether the step did its work, and
+// `failure` what went wrong when it did not.
+template <class Prepare, class Step, class Check>
+void timedBench(benchmark::State& state, bool cold, Prepare prepare, Step step, Check check,
+                char const* failure) {
     auto const n = static_cast<std::size_t>(state.range(0));
     auto const& names = namesFor(n);
     double totalNs = 0;
     for (auto _ : state) {
         auto vs = Qor::newCounted<VS>(Qor::Name("vs"));
+        prepare(*vs, names);
         if (cold) evictCaches();
         auto const start = Clock::now();
-        fill(*vs, names);
+        step(*vs, names);
         std::chrono::duration<double> const took = Clock::now() - start;
         state.SetIterationTime(took.count());
         totalNs += took.count() * 1e9;
-        if (vs->clusterCount() != n) state.SkipWithError("fill lost members");
+        if (!check(*vs, n)) state.SkipWithError(failure);
     }
     setPerMember(state, totalNs, n);
 }
 
+void fillBench(benchmark::State& state, bool cold) {
+    timedBench(
+        state, cold, [](VS&, auto const&) {}, [](VS& vs, auto const& names) { fill(vs, names); },
+        [](VS& vs, std::size_t n) { return vs.clusterCount() == n; }, "fill lost members");
+}
+
 void delAllBench(benchmark::State& state, bool cold) {
-    auto const n = static_cast<std::size_t>(state.range(0));
-    auto const& names = namesFor(n);
-    double totalNs = 0;
-    for (auto _ : state) {
-        auto vs = Qor::newCounted<VS>(Qor::Name("vs"));
-        fill(*vs, names);
-        if (cold) evictCaches();
-        auto const start = Clock::now();
-        vs->clusterDelAll();
-        std::chrono::duration<double> const took = Clock::now() - start;
-        state.SetIterationTime(took.count());
-        totalNs += took.count() * 1e9;
-        if (vs->clusterCount() != 0) state.SkipWithError("delete-all left members");
-    }
-    setPerMember(state, totalNs, n);
+    timedBench(
+        state, cold, [](VS& vs, auto const& names) { fill(vs, names); },
+        [](VS& vs, auto const&) { vs.clusterDelAll(); }, [](VS& vs, std::size_t) { return vs.clusterCount() == 0; },
+        "delete-all left members");
 }
 
 void BM_ClusterFill(benchmark::State& state) { fillBench(state, false); }

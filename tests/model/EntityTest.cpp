@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EntityTypes.h"
 #include "Support.h"
 
 #include <cmath>
@@ -23,9 +24,7 @@ namespace {
 using namespace RuzizuVE;
 
 using ::testing::Types;
-using AllEntityTypes = Types<WebServiceStatus, SoapStatus, RestStatus, SessionStatus, VsDataModel,
-                             Cluster, MulticastAddrRange, NetworkScope, VniRange, VxlanSegment,
-                             VsConfig, VS, ViConfig>;
+using testsupport::AllEntityTypes;
 using RecordFamily =
     Types<VsDataModel, Cluster, MulticastAddrRange, NetworkScope, VniRange, VxlanSegment>;
 

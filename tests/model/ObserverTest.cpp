@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EntityTypes.h"
 #include "Support.h"
 
 #include <cstdint>
@@ -24,9 +25,7 @@ namespace {
 using namespace RuzizuVE;
 
 using ::testing::Types;
-using AllEntityTypes = Types<WebServiceStatus, SoapStatus, RestStatus, SessionStatus, VsDataModel,
-                             Cluster, MulticastAddrRange, NetworkScope, VniRange, VxlanSegment,
-                             VsConfig, VS, ViConfig>;
+using testsupport::AllEntityTypes;
 
 using testsupport::forEachType;
 using testsupport::typeLabel;
