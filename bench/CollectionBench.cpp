@@ -3,14 +3,19 @@
 // flat per member from a thousand members to a hundred thousand.
 //
 // Only the measured step is timed (manual time); building the names, making
-// the VS and destroying it happen outside the clock.  Each case runs five
-// times and reports the median and the best run: on a shared machine the
-// best run is the steadier figure for comparing sizes.
+// the VS and destroying it happen outside the clock (but see Cold below).  Each case runs five
+// times unless --benchmark_repetitions says otherwise, and reports the median
+// and the best run: on a shared machine the best run is the steadier figure
+// for comparing sizes.  The library's flags all apply; for a quick look,
+// --benchmark_min_time=0.05 --benchmark_repetitions=1.
 //
 // Members are visited in hash order, not in the order they were allocated, so
 // once a collection outgrows the caches every member is a cache miss unless
 // the walk asks for it ahead.  The Cold variants evict the caches before the
-// clock starts, so that every size starts from memory.
+// step, so that every size starts from memory.  Evicting takes far longer than
+// the step, so a Cold case's time is that of its whole iteration, preparing and
+// evicting included, and --benchmark_min_time bounds its run as it does any
+// other; its ns_per_member and step_ms counters are the step alone.
 
 #include <benchmark/benchmark.h>
 
@@ -53,10 +58,12 @@ void evictCaches() {
     benchmark::ClobberMemory();
 }
 
-void setPerMember(benchmark::State& state, double totalNs, std::size_t n) {
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
-    state.counters["ns_per_member"] =
-        benchmark::Counter(totalNs / (static_cast<double>(state.iterations()) * static_cast<double>(n)));
+void setPerMember(benchmark::State& state, bool cold, double totalNs, std::size_t n) {
+    auto const iterations = static_cast<double>(state.iterations());
+    // A rate over the time column, which for a Cold case is not the step's.
+    if (!cold) state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
+    state.counters["ns_per_member"] = benchmark::Counter(totalNs / (iterations * static_cast<double>(n)));
+    state.counters["step_ms"] = benchmark::Counter(totalNs / iterations / 1e6);
 }
 
 // Times `step` on a fresh VS, after `prepare` and, for the cold variants, an
@@ -75,11 +82,11 @@ void timedBench(benchmark::State& state, bool cold, Prepare prepare, Step step, 
         auto const start = Clock::now();
         step(*vs, names);
         std::chrono::duration<double> const took = Clock::now() - start;
-        state.SetIterationTime(took.count());
+        if (!cold) state.SetIterationTime(took.count());
         totalNs += took.count() * 1e9;
         if (!check(*vs, n)) state.SkipWithError(failure);
     }
-    setPerMember(state, totalNs, n);
+    setPerMember(state, cold, totalNs, n);
 }
 
 void fillBench(benchmark::State& state, bool cold) {
@@ -102,15 +109,27 @@ void BM_ClusterDelAllCold(benchmark::State& state) { delAllBench(state, true); }
 double best(std::vector<double> const& v) { return *std::min_element(v.begin(), v.end()); }
 
 #define RUZIZUVE_SIZES                                                                          \
-    RangeMultiplier(10)->Range(1000, 100000)->UseManualTime()->Unit(benchmark::kMillisecond)   \
-        ->Repetitions(5)->ComputeStatistics("best", best)->ReportAggregatesOnly(true)
-BENCHMARK(BM_ClusterFill)->RUZIZUVE_SIZES;
-BENCHMARK(BM_ClusterDelAll)->RUZIZUVE_SIZES;
-// Evicting takes far longer than the step it precedes: a fixed number of
-// iterations keeps the run short.
-BENCHMARK(BM_ClusterFillCold)->RUZIZUVE_SIZES->Iterations(30);
-BENCHMARK(BM_ClusterDelAllCold)->RUZIZUVE_SIZES->Iterations(30);
+    RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("best", best)
+BENCHMARK(BM_ClusterFill)->RUZIZUVE_SIZES->UseManualTime();
+BENCHMARK(BM_ClusterDelAll)->RUZIZUVE_SIZES->UseManualTime();
+BENCHMARK(BM_ClusterFillCold)->RUZIZUVE_SIZES->UseRealTime();
+BENCHMARK(BM_ClusterDelAllCold)->RUZIZUVE_SIZES->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The defaults come before the command line's arguments, which win.
+int main(int argc, char** argv) {
+    std::vector<char*> args{argv[0]};
+    std::string repetitions = "--benchmark_repetitions=5";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    args.push_back(repetitions.data());
+    args.push_back(aggregates.data());
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -7,12 +7,17 @@
 #include <RuzizuVE/VeredeCommonTypes.h>
 #include <RuzizuVE/VeredeVsTypes.h>
 
+#include <strings.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -76,17 +81,20 @@ BENCHMARK(BM_VirtualLoop)->Arg(0)->Arg(1)->Arg(4)->Arg(16);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
     void ReportRuns(std::vector<Run> const& runs) override {
         for (auto const& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\nmutator / virtual loop, per call\n");
+        bool header = false;
         for (int n : {1, 4, 16}) {
             auto m = times_["BM_Mutator/" + std::to_string(n)];
             auto l = times_["BM_VirtualLoop/" + std::to_string(n)];
             if (m <= 0 || l <= 0) continue;
+            if (!header) std::printf("\nmutator / virtual loop, per call\n");
+            header = true;
             std::printf("  %2d observers: %8.2f ns / %8.2f ns = %5.2f\n", n, m, l, m / l);
         }
     }
@@ -121,17 +129,63 @@ unsigned long traceOffAllocations() {
     return allocationCount.load() - before;
 }
 
+// The library's own console reporter takes its options from the flags, but a
+// reporter of our own is given them by hand.  The same rules: a flag's value,
+// else the environment variable of that name, else the default; colour
+// "auto" means colour only on a terminal.
+struct ConsoleChoice {
+    bool console = true;
+    benchmark::ConsoleReporter::OutputOptions options = benchmark::ConsoleReporter::OO_None;
+};
+
+bool truthy(std::string_view v) {
+    for (char const* no : {"0", "f", "n", "false", "no", "off"})
+        if (v.size() == std::strlen(no) && strncasecmp(v.data(), no, v.size()) == 0) return false;
+    return true;
+}
+
+ConsoleChoice consoleChoice(int argc, char** argv) {
+    auto setting = [&](char const* flag, char const* env, std::string_view bare,
+                       std::string_view fallback) -> std::string {
+        std::string value(fallback);
+        if (char const* e = std::getenv(env)) value = e;
+        std::string const prefix = std::string("--") + flag;
+        for (int i = 1; i < argc; ++i) {
+            std::string_view a = argv[i];
+            if (a == prefix) value = bare;
+            else if (a.starts_with(prefix + "=")) value = a.substr(prefix.size() + 1);
+        }
+        return value;
+    };
+    ConsoleChoice c;
+    c.console = setting("benchmark_format", "BENCHMARK_FORMAT", "", "console") == "console";
+    std::string const color = setting("benchmark_color", "BENCHMARK_COLOR", "true", "auto");
+    char const* term = std::getenv("TERM");
+    bool const terminal = isatty(STDOUT_FILENO) && term && std::strcmp(term, "dumb") != 0;
+    int options = 0;
+    if (color == "auto" ? terminal : truthy(color)) options |= benchmark::ConsoleReporter::OO_Color;
+    if (truthy(setting("benchmark_counters_tabular", "BENCHMARK_COUNTERS_TABULAR", "true", "false")))
+        options |= benchmark::ConsoleReporter::OO_Tabular;
+    c.options = static_cast<benchmark::ConsoleReporter::OutputOptions>(options);
+    return c;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::printf("allocations in 1000 mutator calls\n");
-    std::printf("  unchanged value, 4 observers: %lu\n", allocationsOf(4, false));
+    ConsoleChoice const choice = consoleChoice(argc, argv);
+    // Kept out of the way of a machine-read format.
+    std::FILE* out = choice.console ? stdout : stderr;
+    std::fprintf(out, "allocations in 1000 mutator calls\n");
+    std::fprintf(out, "  unchanged value, 4 observers: %lu\n", allocationsOf(4, false));
     for (int n : {0, 1, 4, 8, 16})
-        std::printf("  changed value, %2d observers: %lu\n", n, allocationsOf(n, true));
-    std::printf("allocations in 1000 traced calls with tracing off: %lu\n", traceOffAllocations());
+        std::fprintf(out, "  changed value, %2d observers: %lu\n", n, allocationsOf(n, true));
+    std::fprintf(out, "allocations in 1000 traced calls with tracing off: %lu\n", traceOffAllocations());
+    std::fflush(out);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // Another format goes to the library's own reporter, without the ratios.
+    RatioReporter reporter(choice.options);
+    benchmark::RunSpecifiedBenchmarks(choice.console ? &reporter : nullptr);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,100 +1,130 @@
-// A small program as a user of the library writes it: entities, an observer
-// that prints what it hears, a few changes.
+// A small program as a user of the library writes it: entities, observers
+// that print what they hear, a few changes.
 
 #include <RuzizuVE/RuzizuVeTypes.h>
 #include <RuzizuVE/VeredeCommonTypes.h>
 #include <RuzizuVE/VeredeVsTypes.h>
 
-#include <iomanip>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <iostream>
+#include <set>
+#include <string>
 #include <type_traits>
 
 using namespace RuzizuVE;
 
 namespace {
 
-// Observers hear the change after it is stored, so they can read the new value.
+// A time stamp (seconds since the epoch, as the library keeps them) in UTC, to
+// the microsecond, so that two stamps taken one after the other differ.
+std::string utc(double seconds) {
+    if (seconds == 0) return "never";
+    double whole = 0;
+    long micros = std::lround(std::modf(seconds, &whole) * 1e6);
+    std::time_t t = static_cast<std::time_t>(whole);
+    if (micros == 1000000) ++t, micros = 0;
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char text[64];
+    std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &tm);
+    std::snprintf(text + n, sizeof text - n, ".%06ld UTC", micros);
+    return text;
+}
+
+// An observer's notifier() is untyped.  For a root type such as SessionStatus
+// the static cast is safe: its notifierIs() keeps only a SessionStatus, or null.
 class SessionPrinter : public SessionStatus::Notifiee {
 public:
-    explicit SessionPrinter(SessionStatus const* s) : session_(s) {}
     void onSessionState() override {
-        std::cout << "  heard " << name() << ".onSessionState(): " << session_->sessionState()
-                  << "\n";
+        std::cout << "  heard " << name() << ".onSessionState(): " << session()->sessionState() << "\n";
     }
     void onLastStateChangeTime() override {
-        std::cout << "  heard " << name()
-                  << ".onLastStateChangeTime(): " << session_->lastStateChangeTime() << "\n";
+        std::cout << "  heard " << name() << ".onLastStateChangeTime(): "
+                  << utc(session()->lastStateChangeTime()) << "\n";
     }
 
 private:
-    SessionStatus const* session_;
+    SessionStatus const* session() const { return static_cast<SessionStatus const*>(notifier()); }
 };
 
 class ViConfigPrinter : public ViConfig::Notifiee {
 public:
-    explicit ViConfigPrinter(ViConfig const* c) : config_(c) {}
-    void onUrl() override { std::cout << "  heard " << name() << ".onUrl(): " << config_->url() << "\n"; }
+    void onUrl() override { std::cout << "  heard " << name() << ".onUrl(): " << config()->url() << "\n"; }
     void onAutoVlan() override {
-        std::cout << "  heard " << name() << ".onAutoVlan(): " << std::boolalpha
-                  << config_->autoVlan() << "\n";
+        std::cout << "  heard " << name() << ".onAutoVlan(): " << std::boolalpha << config()->autoVlan()
+                  << "\n";
     }
     void onAllowedVlans() override {
-        std::cout << "  heard " << name() << ".onAllowedVlans(): " << config_->allowedVlans()
-                  << "\n";
+        std::cout << "  heard " << name() << ".onAllowedVlans(): " << config()->allowedVlans() << "\n";
     }
 
 private:
-    ViConfig const* config_;
+    ViConfig const* config() const { return static_cast<ViConfig const*>(notifier()); }
 };
 
 // Hears the segment's own attributes and those it inherits from VsDataModel.
+// Its notifier is kept as a VsDataModel (the root of the family), which may
+// be another record: hence the dynamic cast.
 class SegmentPrinter : public VxlanSegment::Notifiee {
 public:
-    explicit SegmentPrinter(VxlanSegment const* s) : segment_(s) {}
     void onDisplayName() override {
-        std::cout << "  heard " << name() << ".onDisplayName(): " << segment_->displayName() << "\n";
+        std::cout << "  heard " << name() << ".onDisplayName(): " << segment()->displayName() << "\n";
     }
-    void onVni() override { std::cout << "  heard " << name() << ".onVni(): " << segment_->vni() << "\n"; }
+    void onVni() override { std::cout << "  heard " << name() << ".onVni(): " << segment()->vni() << "\n"; }
     void onMulticastIpAddr() override {
-        std::cout << "  heard " << name() << ".onMulticastIpAddr(): " << segment_->multicastIpAddr()
+        std::cout << "  heard " << name() << ".onMulticastIpAddr(): " << segment()->multicastIpAddr()
                   << "\n";
     }
 
 private:
-    VxlanSegment const* segment_;
+    VxlanSegment const* segment() const { return dynamic_cast<VxlanSegment const*>(notifier()); }
 };
 
 // Hears members arrive and leave; the member is already in, or already out,
-// when the hook runs.
+// when the hook runs, so whether it is there says which of the two happened.
 class VsPrinter : public VS::Notifiee {
 public:
-    explicit VsPrinter(VS const* vs) : vs_(vs) {}
-    void onCluster(Qor::Name n) override { report("onCluster", n, bool(vs_->cluster(n))); }
+    void onCluster(Qor::Name n) override { report("onCluster", n, vs()->cluster(n)); }
     void onMulticastAddrRange(Qor::Name n) override {
-        report("onMulticastAddrRange", n, bool(vs_->multicastAddrRange(n)));
+        report("onMulticastAddrRange", n, vs()->multicastAddrRange(n));
     }
-    void onNetworkScope(Qor::Name n) override { report("onNetworkScope", n, bool(vs_->networkScope(n))); }
-    void onVniRange(Qor::Name n) override { report("onVniRange", n, bool(vs_->vniRange(n))); }
-    void onVxlanSegment(Qor::Name n) override { report("onVxlanSegment", n, bool(vs_->vxlanSegment(n))); }
+    void onNetworkScope(Qor::Name n) override { report("onNetworkScope", n, vs()->networkScope(n)); }
+    void onVniRange(Qor::Name n) override { report("onVniRange", n, vs()->vniRange(n)); }
+    void onVxlanSegment(Qor::Name n) override { report("onVxlanSegment", n, vs()->vxlanSegment(n)); }
 
 private:
-    void report(char const* hook, Qor::Name const& n, bool member) {
+    VS const* vs() const { return static_cast<VS const*>(notifier()); }
+    template <class Member>
+    void report(char const* hook, Qor::Name const& n, Qor::Ptr<Member> const& member) {
         std::cout << "  heard " << name() << "." << hook << "(" << n << "): "
-                  << (member ? "member" : "gone") << "\n";
+                  << (member ? "added" : "removed") << "\n";
     }
-    VS const* vs_;
 };
 
+// A keyed set's hook says only which key moved.  Whether the key is there now
+// tells a removal apart from a key set to false; the keys heard before tell
+// an addition from a change.
 class ScopePrinter : public NetworkScope::Notifiee {
 public:
-    explicit ScopePrinter(NetworkScope const* s) : scope_(s) {}
     void onCluster(Qor::String8 key) override {
-        std::cout << "  heard " << name() << ".onCluster(" << key << "): " << std::boolalpha
-                  << scope_->cluster(key) << "\n";
+        NetworkScope const* scope = dynamic_cast<NetworkScope const*>(notifier());
+        bool const present = scope->clusterMap()[key] != nullptr;
+        bool const known = known_.count(key.str()) != 0;
+        std::cout << "  heard " << name() << ".onCluster(" << key << "): ";
+        if (!present) {
+            std::cout << "removed\n";
+            known_.erase(key.str());
+        } else {
+            std::cout << (known ? "changed to " : "added as ") << std::boolalpha << scope->cluster(key)
+                      << "\n";
+            known_.insert(key.str());
+        }
     }
 
 private:
-    NetworkScope const* scope_;
+    std::set<std::string> known_;
 };
 
 template <class It>
@@ -106,7 +136,7 @@ void printKeys(char const* what, It it) {
 
 template <class O, class E>
 Qor::Ptr<O> watch(Qor::Ptr<E> const& entity) {
-    auto observer = Qor::newCounted<O>(entity.ptr());
+    auto observer = Qor::newCounted<O>();
     observer->isRegisteredNotifieeIs(true);
     observer->notifierIs(entity);
     return observer;
@@ -115,24 +145,26 @@ Qor::Ptr<O> watch(Qor::Ptr<E> const& entity) {
 }  // namespace
 
 int main() {
-    auto session = Qor::newCounted<SessionStatus>(Qor::Name("vi-session"));
-    auto vi = Qor::newCounted<ViConfig>(Qor::Name("vi"));
+    auto session = sessionStatusFactory(Qor::Name("vi-session"));
+    auto vi = viConfigFactory(Qor::Name("vi"));
     auto segment = Qor::newCounted<VxlanSegment>(Qor::Name("segment-1"), vxlanSegmentType);
 
     auto sessionPrinter = watch<SessionPrinter>(session);
     auto viPrinter = watch<ViConfigPrinter>(vi);
     auto segmentPrinter = watch<SegmentPrinter>(segment);
 
-    std::cout << std::fixed << std::setprecision(3);
     std::cout << "SessionStatus " << session->name() << "\n";
     session->sessionStateIs(stateDisconnected);
     session->sessionStateIs(stateDisconnected);  // the same value: nobody hears it
     // State and time stamp together, under the framework's activity lock.
     std::cout << "updateSessionStatus(" << session->name() << ", " << stateConnected << ")\n";
     updateSessionStatus(session, stateConnected);
+    double const first = session->lastStateChangeTime();
     std::cout << "updateSessionStatus(" << session->name() << ", " << stateConnected
-              << ") again: only the time stamp moves\n";
+              << ") again: the state is the same, so only the time stamp moves\n";
     updateSessionStatus(session, stateConnected);
+    std::cout << "  the stamp moved on by " << std::lround((session->lastStateChangeTime() - first) * 1e6)
+              << " us\n";
 
     std::cout << "ViConfig " << vi->name() << "\n";
     vi->urlIs("https://vi.example.net/sdk");
@@ -147,7 +179,7 @@ int main() {
 
     std::cout << "Values\n"
               << "  " << session->name() << ": sessionState " << session->sessionState()
-              << ", lastStateChangeTime " << session->lastStateChangeTime() << "\n"
+              << ", lastStateChangeTime " << utc(session->lastStateChangeTime()) << "\n"
               << "  " << vi->name() << ": url " << vi->url() << ", autoVlan " << std::boolalpha
               << vi->autoVlan() << ", allowedVlans " << vi->allowedVlans() << "\n"
               << "  " << segment->name() << ": type " << segment->type() << ", vni "
@@ -155,7 +187,7 @@ int main() {
               << ", multicastIpAddr " << segment->multicastIpAddr() << "\n";
 
     // The container and its records; each collection is keyed by member name.
-    auto vs = Qor::newCounted<VS>(Qor::Name("vs"));
+    auto vs = vSFactory(Qor::Name("vs"));
     // Weak: it holds no count on the VS, so releasing the VS below destroys it.
     auto vsPrinter = watch<VsPrinter>(vs);
     vsPrinter->isWeakReferenceIs(true);
@@ -176,8 +208,10 @@ int main() {
     }
     printKeys("clusters in map order", vs->clusterIteratorConst());
     printKeys("scope-1 clusters in map order", scope->clusterIteratorConst());
-    std::cout << "  scope-1 parent " << scope->parent()->name() << ", parent attribute "
-              << scope->parentAttrId() << "\n";
+    // A member knows its container and the collection it is in, by identifier.
+    std::cout << "  scope-1 is in " << scope->parent()->name() << "."
+              << scope->parent()->attributeString(scope->parentAttrId()) << " (attribute "
+              << scope->parentAttrId() << ")\n";
     vs->clusterDel(Qor::Name("cl-c"));
     scope->clusterDel("cl-a");
     printKeys("clusters left", vs->clusterIteratorConst());

@@ -1,12 +1,17 @@
 // Lists what the type registry holds once the library is loaded: the twenty
-// types with their attributes, identifiers and enumeration values.
+// types with their attributes, identifiers and enumeration values; with
+// --full, also each type's and attribute's flag words, introspection flags,
+// key attribute and collection setting, so that a registration can be checked
+// by eye.
 
 #include <RuzizuVE/RuzizuVeTypes.h>
 #include <RuzizuVE/VeredeCommonTypes.h>
 #include <RuzizuVE/VeredeVsTypes.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -17,44 +22,101 @@ char const* const typeNames[] = {
     RUZIZUVE_TYPES_VeredeVsTypes(RUZIZUVE_EXAMPLE_ENTITY, RUZIZUVE_EXAMPLE_ENUM)
     RUZIZUVE_TYPES_RuzizuVeTypes(RUZIZUVE_EXAMPLE_ENTITY, RUZIZUVE_EXAMPLE_ENUM)};
 
-std::string typeName(Qor::Ptr<Qor::QorType> const& t) { return t ? t->shortName().str() : "-"; }
+bool full = false;
 
-void list(char const* qualified) {
+std::string typeName(Qor::QorType const* t) { return t ? t->shortName().str() : "-"; }
+
+void listType(Qor::QorType const* t) {
+    if (!full) return;
+    std::printf("    type flags 0x%08x 0x%08x; entity %s, value %s, generic interface %s\n",
+                t->typeFlags().first, t->typeFlags().second, t->isEntity() ? "yes" : "no",
+                t->isValue() ? "yes" : "no", t->hasGenericIfSupport() ? "yes" : "no");
+    if (t->valAttr()) std::printf("    value attribute %s\n", t->valAttr()->name().c_str());
+    if (!t->derivedTypes().empty()) {
+        std::printf("    derived types:");
+        for (auto const& d : t->derivedTypes()) std::printf(" %s", typeName(d.ptr()).c_str());
+        std::printf("\n");
+    }
+}
+
+void listAttribute(Qor::QorAttr const& a) {
+    std::printf("    %3d %-28s %s", a.id(), a.name().c_str(), typeName(a.valueType().ptr()).c_str());
+    if (a.keyType()) std::printf(" keyed by %s", typeName(a.keyType().ptr()).c_str());
+    if (!a.argNames().empty()) {
+        std::printf(" (");
+        for (std::size_t i = 0; i < a.argNames().size(); ++i)
+            std::printf("%s%s %s", i ? ", " : "", a.argTypes()[i].c_str(), a.argNames()[i].c_str());
+        std::printf(")");
+    }
+    std::printf("\n");
+    if (!full) return;
+    std::printf("        flags 0x%08x 0x%08x, introspection 0x%x", a.flags().first, a.flags().second,
+                a.introspectionFlags().value);
+    if (a.keyAttr() || !a.keyAttrName().empty())
+        std::printf(", key attribute %s",
+                    a.keyAttr() ? a.keyAttr()->name().c_str() : a.keyAttrName().c_str());
+    std::printf(", setting 0x%x\n", a.qorSetting());
+}
+
+bool list(char const* qualified) {
     Qor::QorType* t = Qor::QorType::typeNode(Qor::Name(qualified));
     if (!t) {
         std::printf("%s: not bound\n", qualified);
-        return;
+        return false;
     }
     if (t->isEnumType()) {
         std::printf("%s: enumeration, size %zu\n", qualified, t->size());
-        for (auto const& a : t->attributes())
-            std::printf("    %3d %s\n", a->id(), a->name().c_str());
-        return;
+        listType(t);
+        for (auto const& a : t->attributes()) {
+            if (full) {
+                listAttribute(*a);
+            } else {
+                std::printf("    %3d %s\n", a->id(), a->name().c_str());
+            }
+        }
+        return true;
     }
     std::printf("%s: entity, base %s, size %zu, constructed from", qualified,
                 t->base() ? t->base()->shortName().c_str() : "-", t->size());
     for (std::size_t i = 0; i < t->constructorArgNames().size(); ++i)
         std::printf(" %s %s", t->constructorArgTypes()[i].c_str(), t->constructorArgNames()[i].c_str());
     std::printf("\n");
-    for (auto const& a : t->attributes()) {
-        std::printf("    %3d %-28s %s", a->id(), a->name().c_str(), typeName(a->valueType()).c_str());
-        if (a->keyType()) std::printf(" keyed by %s", typeName(a->keyType()).c_str());
-        if (!a->argNames().empty()) {
-            std::printf(" (");
-            for (std::size_t i = 0; i < a->argNames().size(); ++i)
-                std::printf("%s%s %s", i ? ", " : "", a->argTypes()[i].c_str(), a->argNames()[i].c_str());
-            std::printf(")");
-        }
-        std::printf("\n");
-    }
+    listType(t);
+    for (auto const& a : t->attributes()) listAttribute(*a);
+    return true;
+}
+
+void usage(std::FILE* out) {
+    std::fprintf(out,
+                 "usage: ruzizuve_registry [--full] [TYPE...]\n"
+                 "  Lists the registry's entry for each TYPE (a name such as VS or\n"
+                 "  RuzizuVE::VS), or for every type of the library.  --full adds the\n"
+                 "  flag words, introspection flags, key attributes and collection settings.\n");
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    std::vector<std::string> wanted;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--full")) {
+            full = true;
+        } else if (!std::strcmp(argv[i], "-h") || !std::strcmp(argv[i], "--help")) {
+            usage(stdout);
+            return 0;
+        } else if (argv[i][0] == '-') {
+            usage(stderr);
+            return 2;
+        } else {
+            std::string n = argv[i];
+            wanted.push_back(n.starts_with("RuzizuVE::") ? n : "RuzizuVE::" + n);
+        }
+    }
     // The registry is filled when the library loads; a program that names no
     // symbol of it would not load it at all (linkers drop unused libraries).
     if (!RuzizuVE::SessionStatus::_fwkType()) return 1;
-    for (char const* n : typeNames) list(n);
-    return 0;
+    if (wanted.empty()) wanted.assign(std::begin(typeNames), std::end(typeNames));
+    bool bound = true;
+    for (auto const& n : wanted) bound = list(n.c_str()) && bound;
+    return bound ? 0 : 1;
 }
