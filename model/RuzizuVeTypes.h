@@ -3,6 +3,8 @@
 
 #include "RuzizuVE/Support.h"
 
+#pragma GCC visibility push(default)
+
 namespace RuzizuVE {
 
 // allowedVlans is free text: nothing here parses or checks it.
@@ -31,9 +33,11 @@ RUZIZUVE_DECLARE_FACTORY(ViConfig, viConfigFactory)
 
 namespace detail {
 inline constexpr std::size_t qorAttrCacheSlotsRuzizuVeTypes = 8;
-::Qor::QorAttr* const* qorAttrCacheRuzizuVeTypes();
+RUZIZUVE_INTERNAL ::Qor::QorAttr* const* qorAttrCacheRuzizuVeTypes();
 }  // namespace detail
 
 RUZIZUVE_ROOT_NOTIFIEE_CLASS(ViConfig)
 
 }  // namespace RuzizuVE
+
+#pragma GCC visibility pop

@@ -37,6 +37,12 @@
 #include "Ovrix/IpAddr.h"
 #include "Vxlan/VniOrNone.h"
 
+// The library builds with hidden visibility: the module headers export what
+// they declare (between GCC visibility pragmas), and what must stay inside
+// says so.
+#define RUZIZUVE_INTERNAL __attribute__((visibility("hidden")))
+#define RUZIZUVE_EXPORTED __attribute__((visibility("default")))
+
 namespace RuzizuVE::detail {
 
 // Mutator parameter of each value kind: doubles by reference, the rest by value.
@@ -236,6 +242,29 @@ struct Collection {
     }
 };
 
+// Removes every entry of map through del(iterator), in map order.  The walk
+// reads the map after each removal's notification, so the owner is held: a
+// hook may drop the last count on it.
+template <class Owner, class Map, class Del>
+void qorDelAll(Owner const& owner, Map& map, Del const& del) {
+    Qor::Ptr<Owner const> hold(&owner);
+    for (typename Map::Iterator it(map); it; ++it) del(it);
+}
+
+// The same walk for a destructor, which raises nothing: an exception that an
+// observer's exception handler throws again, or that a dying member's own
+// observers raise, ends that member's removal only.  The observer has already
+// been told; nobody is left to pass the exception to, so it is dropped.
+template <class Map, class Del>
+void qorDelAllQuietly(Map& map, Del const& del) noexcept {
+    for (typename Map::Iterator it(map); it; ++it) {
+        try {
+            del(it);
+        } catch (...) {
+        }
+    }
+}
+
 // A keyed set: text keys with a bool each.
 template <class Entry>
 struct KeyedSet {
@@ -403,7 +432,7 @@ public:                                                                         
     using QorBase = Base;                                                                        \
     class NotifieeConst;                                                                         \
     class Notifiee;                                                                              \
-    class _Type;                                                                                 \
+    class RUZIZUVE_INTERNAL _Type;                                                               \
     ~T() override;                                                                               \
     ::Qor::QorType* fwkType() const override;                                                    \
     static ::Qor::QorType* _fwkType();                                                           \
@@ -588,7 +617,7 @@ public:                                                                         
                                                         [this](Key const& k) { xNotify(k); });   \
     }                                                                                            \
     void Owner::xDelAll() {                                                                      \
-        for (::Qor::HashMap<Entry, Key, bool>::Iterator it(name##_); it; ++it) xDel(it);         \
+        ::RuzizuVE::detail::qorDelAll(*this, name##_, [this](auto& it) { xDel(it); });           \
     }                                                                                            \
     RUZIZUVE_DEFINE_KEYED_NOTIFY(Owner, id, Key, hook, xNotify)
 
@@ -615,7 +644,7 @@ public:                                                                         
             name##_, it, [this](::Qor::Name const& k) { xNotify(k); });                          \
     }                                                                                            \
     void Owner::xDelAll() {                                                                      \
-        for (::Qor::HashMap<Member, ::Qor::Name, Member>::Iterator it(name##_); it; ++it) xDel(it); \
+        ::RuzizuVE::detail::qorDelAll(*this, name##_, [this](auto& it) { xDel(it).release(); }); \
     }                                                                                            \
     RUZIZUVE_DEFINE_KEYED_NOTIFY(Owner, id, ::Qor::Name, hook, xNotify)
 
@@ -740,7 +769,7 @@ public:                                                                         
     } qorStart __attribute__((init_priority(priority + 1)));                                     \
     constexpr std::array<std::string_view, qorModuleTypeCount> qorSectionNames{                  \
         TYPES(RUZIZUVE_SECTION_ENTITY, RUZIZUVE_SECTION_ENUM)};                                  \
-    [[gnu::section(".qor.type"), gnu::used, gnu::aligned(1)]] constinit ::RuzizuVE::detail::QorTypeSection<       \
+    [[gnu::section(".qor.type"), gnu::used, gnu::retain, gnu::aligned(1)]] constinit ::RuzizuVE::detail::QorTypeSection<       \
         ::RuzizuVE::detail::qorTypeSectionSize(qorSectionNames)>                                 \
         qorTypeSection =                                                                         \
             ::RuzizuVE::detail::qorTypeSection<::RuzizuVE::detail::qorTypeSectionSize(qorSectionNames)>( \
@@ -751,6 +780,10 @@ public:                                                                         
     }                                                                                            \
     namespace detail {                                                                           \
     ::Qor::QorAttr* const* qorAttrCache##Module() { return qorAttrCache; }                       \
+    }                                                                                            \
+    /* For the tests, which hold the slots to the registry's descriptors. */                     \
+    namespace testing {                                                                          \
+    RUZIZUVE_EXPORTED ::Qor::QorAttr* const* qorAttrCache##Module() { return qorAttrCache; }     \
     }
 
 #define RUZIZUVE_DECLARE_FACTORY(T, factory) T::Ptr factory(::Qor::Name name);

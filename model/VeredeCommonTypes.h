@@ -4,6 +4,8 @@
 
 #include "RuzizuVE/Support.h"
 
+#pragma GCC visibility push(default)
+
 namespace RuzizuVE {
 
 // Each enumeration's enumerators in order, numbered from 0: the one list that
@@ -104,7 +106,7 @@ namespace detail {
 // The attribute descriptors the module kept at load, one slot per
 // (type, attribute) of its start-up list; null where the type had none.
 inline constexpr std::size_t qorAttrCacheSlotsVeredeCommonTypes = 24;
-::Qor::QorAttr* const* qorAttrCacheVeredeCommonTypes();
+RUZIZUVE_INTERNAL ::Qor::QorAttr* const* qorAttrCacheVeredeCommonTypes();
 }  // namespace detail
 
 RUZIZUVE_ROOT_NOTIFIEE_CLASS(WebServiceStatus)
@@ -113,3 +115,5 @@ RUZIZUVE_DERIVED_NOTIFIEE_CLASS(RestStatus, WebServiceStatus)
 RUZIZUVE_ROOT_NOTIFIEE_CLASS(SessionStatus)
 
 }  // namespace RuzizuVE
+
+#pragma GCC visibility pop

@@ -72,21 +72,16 @@ RUZIZUVE_DEFINE_ENTITY_TYPE(VsConfig, RUZIZUVE_TABLE_VsConfig, true)
 RUZIZUVE_DEFINE_ROOT_ENTITY(VsConfig)
 
 VS::VS(::Qor::Name name) : ::Qor::Entity(std::move(name)) {}
+#define RUZIZUVE_VS_EMPTY(Owner, id, Member, name, hook, immediateHook, newX, xIs, xDel, ...)      \
+    detail::qorDelAllQuietly(name##_, [this](auto& it) { xDel(it).release(); });
+#define RUZIZUVE_VS_ORPHAN(Owner, id, Member, name, ...) detail::Collection<Member>::orphanAll(name##_);
 // Every member goes with its own notification while the observers still
-// listen; only then are they unlinked, silently.
+// listen; only then are they unlinked, silently.  Members an observer added
+// during those passes are released with their maps; they must not keep this
+// VS as parent.
 VS::~VS() {
-    clusterDelAll();
-    multicastAddrRangeDelAll();
-    networkScopeDelAll();
-    vniRangeDelAll();
-    vxlanSegmentDelAll();
-    // Members an observer added during those passes are released with their
-    // maps; they must not keep this VS as parent.
-    detail::Collection<Cluster>::orphanAll(cluster_);
-    detail::Collection<MulticastAddrRange>::orphanAll(multicastAddrRange_);
-    detail::Collection<NetworkScope>::orphanAll(networkScope_);
-    detail::Collection<VniRange>::orphanAll(vniRange_);
-    detail::Collection<VxlanSegment>::orphanAll(vxlanSegment_);
+    RUZIZUVE_TABLE_VS(RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_VS_EMPTY, RUZIZUVE_IGNORE)
+    RUZIZUVE_TABLE_VS(RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_VS_ORPHAN, RUZIZUVE_IGNORE)
     qorNotifieeList_.deleteAll();
 }
 RUZIZUVE_DEFINE_ENTITY(VS, RUZIZUVE_TABLE_VS)

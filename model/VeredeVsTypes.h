@@ -4,6 +4,8 @@
 
 #include "RuzizuVE/Support.h"
 
+#pragma GCC visibility push(default)
+
 namespace RuzizuVE {
 
 #define RUZIZUVE_ENUM_VsDataType(X)                                                              \
@@ -139,7 +141,7 @@ RUZIZUVE_DECLARE_FACTORY(VsConfig, vsConfigFactory)
 
 namespace detail {
 inline constexpr std::size_t qorAttrCacheSlotsVeredeVsTypes = 54;
-::Qor::QorAttr* const* qorAttrCacheVeredeVsTypes();
+RUZIZUVE_INTERNAL ::Qor::QorAttr* const* qorAttrCacheVeredeVsTypes();
 }  // namespace detail
 
 RUZIZUVE_ROOT_NOTIFIEE_CLASS(VsDataModel)
@@ -152,3 +154,5 @@ RUZIZUVE_ROOT_NOTIFIEE_CLASS(VsConfig)
 RUZIZUVE_ROOT_NOTIFIEE_CLASS(VS)
 
 }  // namespace RuzizuVE
+
+#pragma GCC visibility pop

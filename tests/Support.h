@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <typeinfo>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -55,5 +56,22 @@ struct LabelNames {
         return C::label;
     }
 };
+
+
+// For an observer's onNotificationException, which the notification pass
+// calls while it handles the hook's exception: fails the running test with
+// that exception, so that a fault inside a hook cannot vanish into the
+// default handler.
+inline void failOnHookException(std::int32_t attributeId) {
+    if (!std::current_exception()) return;
+    try {
+        throw;
+    } catch (std::exception const& e) {
+        ADD_FAILURE() << "a hook raised " << typeid(e).name() << " \"" << e.what()
+                      << "\" (attribute " << attributeId << ")";
+    } catch (...) {
+        ADD_FAILURE() << "a hook raised an unexpected exception (attribute " << attributeId << ")";
+    }
+}
 
 }  // namespace testsupport

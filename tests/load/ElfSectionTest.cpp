@@ -123,7 +123,9 @@ TEST(TypeNameSection, HoldsTheTwentyQualifiedNamesModuleByModule) {
     }
     ASSERT_EQ(s.matches, 1u);
     EXPECT_EQ(s.type, std::uint32_t(SHT_PROGBITS));
-    EXPECT_EQ(s.flags, std::uint64_t(SHF_ALLOC | SHF_WRITE));
+    // Retained, so that a link with --gc-sections (as the library's own)
+    // keeps it although nothing refers to it.
+    EXPECT_EQ(s.flags, std::uint64_t(SHF_ALLOC | SHF_WRITE | SHF_GNU_RETAIN));
     EXPECT_EQ(s.align, 1u);
     EXPECT_EQ(s.size, 428u);
     EXPECT_EQ(s.bytes.size(), s.size);

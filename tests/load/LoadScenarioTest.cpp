@@ -54,10 +54,10 @@ TypeFunction typeFunction(void* lib, TypeEntry const& t) {
     return reinterpret_cast<TypeFunction>(dlsym(lib, symbol.c_str()));
 }
 
-// A module's attribute-descriptor cache, RuzizuVE::detail::qorAttrCache<Module>().
+// A module's attribute-descriptor cache, RuzizuVE::testing::qorAttrCache<Module>().
 Qor::QorAttr* const* cacheOf(void* lib, std::string const& module) {
     std::string const symbol =
-        "_ZN8RuzizuVE6detail" + lengthPrefixed("qorAttrCache" + module) + "Ev";
+        "_ZN8RuzizuVE7testing" + lengthPrefixed("qorAttrCache" + module) + "Ev";
     auto const fn = reinterpret_cast<Qor::QorAttr* const* (*)()>(dlsym(lib, symbol.c_str()));
     return fn ? fn() : nullptr;
 }
@@ -270,6 +270,68 @@ constexpr unsigned int kClusterFirstRequest = 14;
     check(Qor::testing::reactorReadinessTests() == 3, "one readiness test per module");
     check(Qor::testing::reactorGlobalCalls() == 3, "one reactor request per module");
     check.exit();
+}
+
+// The reactor becomes ready at one readiness test of the start-up.  Tests 1
+// to 9 are VeredeCommonTypes' first requests and 10 its closing call; 11 to
+// 20 VeredeVsTypes' first requests and 21 its closing call; 22 ViConfig's
+// first request.  A module's cache rows were looked up as its start-up step
+// went, so the rows of types requested before the module registered stay null.
+struct LateReadiness {
+    char const* what;
+    unsigned int readyAt;
+    std::vector<std::string> registered;  // modules, in registration order
+    // Per module, the types whose cache rows stay null; "*" for all of them.
+    std::vector<std::pair<std::string, std::set<std::string>>> nullRows;
+    unsigned int readinessTests;
+};
+
+std::vector<LateReadiness> const& lateReadiness() {
+    static std::vector<LateReadiness> const rows{
+        {"the first module is registered by its closing call", 10,
+         {"VeredeCommonTypes", "VeredeVsTypes", "RuzizuVeTypes"},
+         {{"VeredeCommonTypes", {"*"}}},
+         12},
+        {"the first module becomes ready part-way, at SoapStatus's first request", 4,
+         {"VeredeCommonTypes", "VeredeVsTypes", "RuzizuVeTypes"},
+         {{"VeredeCommonTypes", {"WebServiceStatus"}}},
+         6},
+        {"the last module is ready at its first request", 22,
+         {"RuzizuVeTypes"},
+         {{"VeredeCommonTypes", {"*"}}, {"VeredeVsTypes", {"*"}}},
+         22},
+    };
+    return rows;
+}
+
+[[noreturn]] void readyLate(LateReadiness const& row) {
+    Checks check;
+    Qor::testing::reactorReadyAtTest(row.readyAt);
+    void* const lib = loadLibrary(check);
+
+    checkBindings(check, lib);
+    check(registeredTypes() == typeNames(row.registered), "registered in full, in declaration order");
+    for (auto const& m : modules()) {
+        bool const registered =
+            std::find(row.registered.begin(), row.registered.end(), m.name) != row.registered.end();
+        checkRegistered(check, m.name, registered);
+        std::set<std::string> nulls;
+        for (auto const& [name, types] : row.nullRows)
+            if (name == m.name) nulls = types;
+        checkCache(check, lib, m.name, [&](CacheRow const& r) {
+            return nulls.count("*") == 1 || nulls.count(r.type) == 1;
+        });
+    }
+    check(Qor::testing::reactorReadinessTests() == row.readinessTests,
+          "readiness tests: " + std::to_string(Qor::testing::reactorReadinessTests()));
+    check.exit();
+}
+
+TEST(LoadScenario, ReactorReadyLateRegistersFromThatMomentOn) {
+    for (LateReadiness const& row : lateReadiness()) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EXIT(readyLate(row), ::testing::ExitedWithCode(0), "");
+    }
 }
 
 TEST(LoadScenario, ReactorNotReadyAtLoadBindsAllAndRegistersNothing) {

@@ -135,6 +135,7 @@ public:
     void onVxlanSegment(Qor::Name n) override { hear(262, n); }
     void onNotificationException(Qor::AttributeId id) override {
         exceptions.push_back(id);
+        if (!throws) testsupport::failOnHookException(id);
         VS::Notifiee::onNotificationException(id);
     }
 
@@ -456,7 +457,7 @@ TYPED_TEST(VsCollection, DeleteAllNotifiesEveryMemberOnceInIterationOrder) {
 // size from which the walk fetches members ahead of itself.
 TYPED_TEST(VsCollection, DeleteAllGoesOnFromTheRemovedMembersPlace) {
     using C = TypeParam;
-    enum Change { insertOneAfter, insertOneBefore, insertManyAround, deleteSuccessor, deleteAllNested };
+    enum Change { insertOneAfter, insertOneBefore, recreateRemoved, insertManyAround, deleteSuccessor, deleteAllNested };
     struct Case {
         char const* what;
         Change change;
@@ -464,6 +465,7 @@ TYPED_TEST(VsCollection, DeleteAllGoesOnFromTheRemovedMembersPlace) {
     Case const cases[] = {
         {"inserts one member after the current place", insertOneAfter},
         {"inserts one member before the current place", insertOneBefore},
+        {"re-creates the member just removed, at the same place", recreateRemoved},
         {"inserts enough members around it to grow the map", insertManyAround},
         {"deletes the successor", deleteSuccessor},
         {"deletes everything left", deleteAllNested},
@@ -490,12 +492,22 @@ TYPED_TEST(VsCollection, DeleteAllGoesOnFromTheRemovedMembersPlace) {
                 C::create(*raw, Qor::Name(name), C::ownType);
                 inserted.push_back(name);
             };
+            // The trigger stands early in a large map: look as far as it takes.
             auto firstOf = [&](bool wantAfter) {
-                return *std::find_if(pool.begin(), pool.end(), [&](auto const& p) { return after(p) == wantAfter; });
+                for (int i = 0;; ++i) {
+                    std::string const p = "x" + std::to_string(i);
+                    if (after(p) == wantAfter && p != trigger) return p;
+                }
             };
             switch (c.change) {
             case insertOneAfter: insert(firstOf(true)); break;
-            case insertOneBefore: insert(firstOf(false)); break;
+            case insertOneBefore: {
+                std::string const p = firstOf(false);
+                ASSERT_LT(positionOf(p), positionOf(trigger));
+                insert(p);
+                break;
+            }
+            case recreateRemoved: insert(trigger); break;
             case insertManyAround:
                 for (auto const& p : pool) insert(p);
                 break;

@@ -35,6 +35,7 @@ public:
 
     void onNotificationException(Qor::AttributeId id) override {
         exceptions.push_back(id);
+        if (!throws) testsupport::failOnHookException(id);
         N::onNotificationException(id);
     }
 
@@ -358,7 +359,7 @@ TYPED_TEST(RecordKeyedSet, DeleteAllNotifiesEveryKeyOnceInIterationOrder) {
 
 TYPED_TEST(RecordKeyedSet, DeleteAllGoesOnFromTheRemovedKeysPlace) {
     using S = TypeParam;
-    enum Change { insertOneAfter, insertOneBefore, insertManyAround, deleteSuccessor };
+    enum Change { insertOneAfter, insertOneBefore, recreateRemoved, insertManyAround, deleteSuccessor };
     struct Case {
         char const* what;
         Change change;
@@ -366,6 +367,7 @@ TYPED_TEST(RecordKeyedSet, DeleteAllGoesOnFromTheRemovedKeysPlace) {
     Case const cases[] = {
         {"inserts one key after the current place", insertOneAfter},
         {"inserts one key before the current place", insertOneBefore},
+        {"re-creates the key just removed, at the same place", recreateRemoved},
         {"inserts enough keys around it to grow the map", insertManyAround},
         {"deletes the successor", deleteSuccessor},
     };
@@ -397,6 +399,7 @@ TYPED_TEST(RecordKeyedSet, DeleteAllGoesOnFromTheRemovedKeysPlace) {
             switch (c.change) {
             case insertOneAfter: insert(firstOf(true)); break;
             case insertOneBefore: insert(firstOf(false)); break;
+            case recreateRemoved: insert(trigger); break;
             case insertManyAround:
                 for (auto const& p : pool) insert(p);
                 break;

@@ -710,33 +710,37 @@ TEST(ObserverName, EmptyWithoutNotifierElseTheNotifiersName) {
 
 // ---- Hooks the library never calls ------------------------------------------
 
+// Each keyed hook counts in `keyed`; the immediate and whole-collection hooks
+// in `silent`.
 class ScopeCollectionListener : public NetworkScope::Notifiee {
 public:
-    using NetworkScope::Notifiee::onCluster;
+    void onCluster(Qor::String8) override { ++keyed; }
     void onClusterqorImmediate() override { ++silent; }
     void onCluster() override { ++silent; }
     void onIsNondestructing() override { ++heard; }
+    int keyed = 0;
     int silent = 0;
     int heard = 0;
 };
 
 class SegmentCollectionListener : public VxlanSegment::Notifiee {
 public:
-    using VxlanSegment::Notifiee::onDvsPortGroup;
+    void onDvsPortGroup(Qor::String8) override { ++keyed; }
     void onDvsPortGroupqorImmediate() override { ++silent; }
     void onDvsPortGroup() override { ++silent; }
     void onIsNondestructing() override { ++heard; }
+    int keyed = 0;
     int silent = 0;
     int heard = 0;
 };
 
 class VsCollectionListener : public VS::Notifiee {
 public:
-    using VS::Notifiee::onCluster;
-    using VS::Notifiee::onMulticastAddrRange;
-    using VS::Notifiee::onNetworkScope;
-    using VS::Notifiee::onVniRange;
-    using VS::Notifiee::onVxlanSegment;
+    void onCluster(Qor::Name) override { ++keyed; }
+    void onMulticastAddrRange(Qor::Name) override { ++keyed; }
+    void onNetworkScope(Qor::Name) override { ++keyed; }
+    void onVniRange(Qor::Name) override { ++keyed; }
+    void onVxlanSegment(Qor::Name) override { ++keyed; }
     void onClusterqorImmediate() override { ++silent; }
     void onCluster() override { ++silent; }
     void onMulticastAddrRangeqorImmediate() override { ++silent; }
@@ -748,6 +752,7 @@ public:
     void onVxlanSegmentqorImmediate() override { ++silent; }
     void onVxlanSegment() override { ++silent; }
     void onIsNondestructing() override { ++heard; }
+    int keyed = 0;
     int silent = 0;
     int heard = 0;
 };
@@ -767,6 +772,25 @@ void changeRecord(E& e) {
     e.revisionIs(4);
 }
 
+// Every keyed operation that notifies, once each: set or find-or-create,
+// change, notify, delete through an iterator, by key, and delete-all of two.
+#define CHANGE_KEYED(e, x, X, key, value, other)                                                  \
+    do {                                                                                          \
+        (e).x##Is(key("a"), value);                                                               \
+        (e).x##Is(key("a"), other);                                                               \
+        (e).x##Notify(key("a"));                                                                  \
+        auto it = (e).x##Iterator();                                                              \
+        (e).x##Del(it);                                                                           \
+        (e).new##X(key("b"), value);                                                              \
+        (e).x##Del(key("b"));                                                                     \
+        (e).new##X(key("c"), value);                                                              \
+        (e).new##X(key("d"), value);                                                              \
+        (e).x##DelAll();                                                                          \
+    } while (0)
+
+Qor::String8 text(char const* s) { return Qor::String8(s); }
+Qor::Name name(char const* s) { return Qor::Name(s); }
+
 TEST(ObserverHooks, ImmediateAndWholeCollectionHooksHearNothing) {
     {
         auto e = make<NetworkScope>();
@@ -774,6 +798,8 @@ TEST(ObserverHooks, ImmediateAndWholeCollectionHooksHearNothing) {
         attach(o, e);
         changeRecord(*e);
         e->dataCenterIs("dc");
+        CHANGE_KEYED(*e, cluster, Cluster, text, true, false);
+        EXPECT_EQ(o->keyed, 7);
         EXPECT_EQ(o->silent, 0);
         EXPECT_EQ(o->heard, 2);
     }
@@ -786,6 +812,8 @@ TEST(ObserverHooks, ImmediateAndWholeCollectionHooksHearNothing) {
         e->controlPlaneModeIs(hybrid);
         e->multicastIpAddrIs(Ovrix::IpAddr::fromOctets(239, 1, 1, 1));
         e->networkScopeIs("ns");
+        CHANGE_KEYED(*e, dvsPortGroup, DvsPortGroup, text, true, false);
+        EXPECT_EQ(o->keyed, 7);
         EXPECT_EQ(o->silent, 0);
         EXPECT_EQ(o->heard, 2);
     }
@@ -794,6 +822,14 @@ TEST(ObserverHooks, ImmediateAndWholeCollectionHooksHearNothing) {
         auto o = Qor::newCounted<VsCollectionListener>();
         attach(o, e);
         changeShared(*e);
+        // Finding a present member notifies nobody: six notifications each.
+        CHANGE_KEYED(*e, cluster, Cluster, name, clusterType, clusterType);
+        CHANGE_KEYED(*e, multicastAddrRange, MulticastAddrRange, name, multicastAddrRangeType,
+                     multicastAddrRangeType);
+        CHANGE_KEYED(*e, networkScope, NetworkScope, name, networkScopeType, networkScopeType);
+        CHANGE_KEYED(*e, vniRange, VniRange, name, vniRangeType, vniRangeType);
+        CHANGE_KEYED(*e, vxlanSegment, VxlanSegment, name, vxlanSegmentType, vxlanSegmentType);
+        EXPECT_EQ(o->keyed, 5 * 6);
         EXPECT_EQ(o->silent, 0);
         EXPECT_EQ(o->heard, 2);
     }

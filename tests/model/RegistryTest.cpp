@@ -21,6 +21,14 @@
 #include "RuzizuVE/VeredeVsTypes.h"
 #include "load/RegistryTables.h"
 
+// The library's hooks for reading its modules' descriptor caches, exported
+// for the tests only and declared nowhere else.
+namespace RuzizuVE::testing {
+Qor::QorAttr* const* qorAttrCacheVeredeCommonTypes();
+Qor::QorAttr* const* qorAttrCacheVeredeVsTypes();
+Qor::QorAttr* const* qorAttrCacheRuzizuVeTypes();
+}  // namespace RuzizuVE::testing
+
 namespace {
 
 using namespace RuzizuVE;
@@ -888,9 +896,9 @@ TEST(DescriptorCache, EachSlotHoldsTheDescriptorOfItsRow) {
         std::size_t count;
     };
     std::vector<Cache> const caches{
-        {&detail::qorAttrCacheVeredeCommonTypes, detail::qorAttrCacheSlotsVeredeCommonTypes},
-        {&detail::qorAttrCacheVeredeVsTypes, detail::qorAttrCacheSlotsVeredeVsTypes},
-        {&detail::qorAttrCacheRuzizuVeTypes, detail::qorAttrCacheSlotsRuzizuVeTypes}};
+        {&RuzizuVE::testing::qorAttrCacheVeredeCommonTypes, detail::qorAttrCacheSlotsVeredeCommonTypes},
+        {&RuzizuVE::testing::qorAttrCacheVeredeVsTypes, detail::qorAttrCacheSlotsVeredeVsTypes},
+        {&RuzizuVE::testing::qorAttrCacheRuzizuVeTypes, detail::qorAttrCacheSlotsRuzizuVeTypes}};
     auto const& modules = registrytables::modules();
     ASSERT_EQ(caches.size(), modules.size());
     for (std::size_t m = 0; m < modules.size(); ++m) {

@@ -58,8 +58,10 @@ public:
     void onLastStateChangeTime() override { note("time"); }
 
     using SessionStatus::Notifiee::onNotificationException;
+    bool rethrow = false;  // the handler throws the hook's exception on
     void onNotificationException(Qor::AttributeId id) override {
         reported.push_back(id);
+        if (rethrow) throw;
         SessionStatus::Notifiee::onNotificationException(id);
     }
 
@@ -282,6 +284,21 @@ TEST_F(SessionUpdate, ThrowingStateObserverIsReportedAndTheRestRuns) {
                     }));
     EXPECT_EQ(session_->lastStateChangeTime(), 600.0);
     EXPECT_EQ(activityLock().flag, 0);
+    EXPECT_TRUE(takableByAnotherThread());
+}
+
+// An exception that leaves the first mutator still restores the flag and
+// gives the lock back, so that another thread can take it.
+TEST_F(SessionUpdate, ExceptionLeavingAnObserverRestoresTheFlagAndReleasesTheLock) {
+    Recorder& a = observe("A");
+    a.throwInState = a.rethrow = true;
+    activityLock().flag = 0x5A;
+    Qor::testing::nowIs(700.0);
+    EXPECT_THROW(update(RuzizuVE::stateConnected), std::runtime_error);
+    EXPECT_EQ(session_->sessionState(), RuzizuVE::stateConnected);
+    EXPECT_EQ(session_->lastStateChangeTime(), 0.0);
+    EXPECT_EQ(activityLock().flag, 0x5A);
+    EXPECT_FALSE(heldByThisThread());
     EXPECT_TRUE(takableByAnotherThread());
 }
 
