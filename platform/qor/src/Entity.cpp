@@ -64,14 +64,4 @@ Ptr<Entity::QorNboAttrLogSa> Entity::qorNboAttrLogSaDel(Ptr<NboAttrLog::Out cons
 void Entity::NotifieeConst::onParent() {}
 void Entity::NotifieeConst::onVersion() {}
 
-bool StreamAdapter::isStreamAdapter() const { return true; }
-
-Entity::QorNboAttrLogSa::QorNboAttrLogSa(Qor_BitSet const& bits, unsigned int,
-                                         Ptr<NboAttrLog::Out> const& out,
-                                         PtrInterface* channelEntry)
-    : out_(out), channelEntry_(channelEntry) {
-    qor_bitSetIs(bits);
-}
-Entity::QorNboAttrLogSa::QorNboAttrLogSa() = default;
-
 }  // namespace Qor

@@ -7,6 +7,7 @@ namespace Qor {
 namespace detail {
 constinit thread_local ExpectState expectState __attribute__((tls_model("initial-exec"))){};
 void throwExpectRefused() { throwInternalException("callback guard refused"); }
+void throwExpectOutOfRange() { throwRangeException("callback guard refused"); }
 }  // namespace detail
 
 Exception::Id Expect::current() noexcept {
@@ -17,6 +18,7 @@ Exception::Id Expect::current() noexcept {
 
 namespace testing {
 void expectFailuresIs(unsigned int n) noexcept { detail::expectState.failuresToInject = n; }
+void expectRangeFailuresIs(unsigned int n) noexcept { detail::expectState.rangeFailuresToInject = n; }
 }  // namespace testing
 
 }  // namespace Qor

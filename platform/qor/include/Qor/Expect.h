@@ -11,22 +11,28 @@ struct ExpectState {
     static constexpr unsigned int maxDepth = 64;
     unsigned int depth;
     unsigned int failuresToInject;
+    unsigned int rangeFailuresToInject;
     Exception::Id ids[maxDepth];
 };
 // Initial-exec: the framework is loaded with the program, and a guard is on
 // every notification.
 extern constinit thread_local ExpectState expectState __attribute__((tls_model("initial-exec")));
 [[noreturn]] void throwExpectRefused();
+[[noreturn]] void throwExpectOutOfRange();
 }  // namespace detail
 
 class Expect {
 public:
-    // May throw: see testing::expectFailuresIs.
+    // May throw: see testing::expectFailuresIs and expectRangeFailuresIs.
     explicit Expect(Exception::Id id) {
         auto& s = detail::expectState;
         if (s.failuresToInject > 0) [[unlikely]] {
             --s.failuresToInject;
             detail::throwExpectRefused();
+        }
+        if (s.rangeFailuresToInject > 0) [[unlikely]] {
+            --s.rangeFailuresToInject;
+            detail::throwExpectOutOfRange();
         }
         if (s.depth < s.maxDepth) s.ids[s.depth] = id;
         ++s.depth;

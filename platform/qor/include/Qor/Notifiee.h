@@ -20,6 +20,10 @@ public:
         constexpr Qor_BitSet(std::uint32_t v = 0) noexcept : value_(v) {}
         constexpr std::uint32_t value() const noexcept { return value_; }
         static constexpr std::uint32_t notificationBitMask() noexcept { return 0xfa8fffffu; }
+        // Replaces the notification part, keeping the per-stream bits outside the mask.
+        constexpr void notificationFlagsIs(Qor_BitSet bits) noexcept {
+            value_ = (value_ & ~notificationBitMask()) | (bits.value_ & notificationBitMask());
+        }
         friend constexpr bool operator==(Qor_BitSet a, Qor_BitSet b) noexcept {
             return a.value_ == b.value_;
         }

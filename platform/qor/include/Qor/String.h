@@ -88,6 +88,8 @@ class Name;
 class String8 : public StringN<unsigned char> {
 public:
     class IteratorConst;
+    // A text being received piece by piece (the attribute log's chunks).
+    class Iterator;
     using StringN::StringN;
     String8() noexcept = default;
     String8(StringN const& s) noexcept : StringN(s) {}

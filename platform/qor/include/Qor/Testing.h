@@ -14,5 +14,8 @@ std::uint64_t sizedAllocations() noexcept;
 // The next n callback guards constructed on this thread throw
 // Qor::InternalException "callback guard refused".
 void expectFailuresIs(unsigned int n) noexcept;
+// The same with Qor::RangeException "callback guard refused": what an inbound
+// enumeration conversion's guard catches and counts.
+void expectRangeFailuresIs(unsigned int n) noexcept;
 
 }  // namespace Qor::testing

@@ -1,0 +1,164 @@
+#pragma once
+// A two-peer driver for tests of the attribute log: each side owns an output
+// stream, its reverse log and that log's demuxer; a link carries each side's
+// frames to the other, in memory or through a kernel byte stream.  The
+// library never calls any of it.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "Qor/Dir.h"
+#include "Qor/NboAttrLog.h"
+
+namespace Qor::testing {
+
+// A frame taken apart: the header words and the value field (the payload less
+// its two tokens).  Tests compare values without printing them.
+struct Frame {
+    NboAttrLog::FrameKind kind = NboAttrLog::FrameKind::record;
+    NboAttrLog::MsgHeader header;  // a marker fills eid and aid only
+    std::uint8_t markerType = 0;
+    std::uint32_t markerN = 0;
+    std::vector<std::uint8_t> value;
+};
+// Raises AttrLogRecordException on bytes that are not whole, well-formed frames.
+std::vector<Frame> decodeFrames(std::vector<std::uint8_t> const& bytes);
+
+// A whole record frame: header, token 1, what `value` writes, token 3.
+std::vector<std::uint8_t> recordFrame(
+    NboAttrLog::MsgHeader const& h, std::function<void(Ptr<NboAttrLog::Out> const&)> const& value);
+std::vector<std::uint8_t> markerFrame(EntityId eid, AttributeId aid, std::uint8_t type,
+                                      std::uint32_t n);
+
+class AttrLogSide {
+public:
+    // rethrow: a handler's exception reaches the caller once the reader stands
+    // at the frame's end; keepGoing: it is only recorded.
+    enum class OnError { rethrow, keepGoing };
+    // A length word above this cannot be a frame: the stream is broken for good.
+    static constexpr std::uint32_t maxFrameLength = 16u << 20;
+
+    explicit AttrLogSide(String8 name = String8("side"));
+    ~AttrLogSide();
+    AttrLogSide(AttrLogSide const&) = delete;
+    AttrLogSide& operator=(AttrLogSide const&) = delete;
+
+    Ptr<NboAttrLog::Out> const& out() const noexcept { return out_; }
+    Ptr<NboAttrLog::In> const& in() const noexcept { return in_; }
+    Ptr<NboAttrLog::Demuxer> demuxer() const { return in_->demuxer(); }
+
+    // The creation hook with (bits, 1, out, channel entry), then qorOnInit();
+    // announce adds doSerializeOrphan() (which ends in doThis()).
+    Ptr<Entity::QorNboAttrLogSa> mount(Ptr<Entity> const& e, bool announce = true,
+                                       PtrInterface::NotifieeConst::Qor_BitSet bits = 0);
+
+    // Appends bytes from the peer.
+    void receive(std::vector<std::uint8_t> const& bytes);
+    // Dispatches every complete frame buffered; gives how many.  A marker goes
+    // to handleAttrTransaction of the adapter under its eid; eid 1 with aid 136
+    // is an announcement; any other record goes to handleAttrDeserialization
+    // under a size anchor of its value field.  Unknown eids are counted.
+    unsigned int pump();
+    // One flow step of every adapter with a FlowOut.
+    unsigned int runFlows();
+
+    std::vector<Ptr<Entity>> const& created() const noexcept { return created_; }
+
+    // Knobs.
+    void onErrorIs(OnError e) noexcept { onError_ = e; }
+    // Flag word of adapters mounted for announced entities.
+    void mountBitsIs(PtrInterface::NotifieeConst::Qor_BitSet b) noexcept { mountBits_ = b; }
+    void channelEntryIs(PtrInterface* e) noexcept { channelEntry_ = e; }
+    // Announced entities are created in d (their parent) and filed there.
+    void dirIs(Ptr<Dir> const& d) noexcept { dir_ = d; }
+
+    struct Stats {
+        unsigned int records = 0;
+        unsigned int markers = 0;
+        unsigned int announcements = 0;
+        unsigned int unknownEids = 0;
+        unsigned int errors = 0;
+    };
+    Stats const& stats() const noexcept { return stats_; }
+    std::vector<String8> const& errors() const noexcept { return errors_; }
+
+private:
+    void dispatch(std::size_t end);
+    void announce(std::size_t valueSize);
+
+    Ptr<NboAttrLog::In> in_;
+    Ptr<NboAttrLog::Out> out_;
+    std::vector<Ptr<Entity>> created_;
+    std::vector<String8> errors_;
+    Ptr<Dir> dir_;
+    PtrInterface* channelEntry_ = nullptr;
+    PtrInterface::NotifieeConst::Qor_BitSet mountBits_;
+    Stats stats_;
+    OnError onError_ = OnError::rethrow;
+    bool broken_ = false;
+};
+
+// Calls the adapter's handler for one record frame with an input log of its own.
+void handIn(Ptr<Entity::QorNboAttrLogSa> const& sa, std::vector<std::uint8_t> const& frame);
+// A sync-mode record (135, u32 mode) addressed to the adapter, put on its reverse log.
+void sendSyncMode(Entity::QorNboAttrLogSa const& sa, unsigned int mode);
+
+class AttrLogLink {
+public:
+    virtual ~AttrLogLink();
+    // Carries what each side has written to the other; gives the bytes moved.
+    virtual std::size_t transfer() = 0;
+    // Flows, transfer and pumps, round after round, until nothing moves or is
+    // dispatched; gives the rounds run.
+    unsigned int settle(unsigned int maxRounds = 256);
+
+    AttrLogSide& a() const noexcept { return a_; }
+    AttrLogSide& b() const noexcept { return b_; }
+
+protected:
+    AttrLogLink(AttrLogSide& a, AttrLogSide& b) noexcept : a_(a), b_(b) {}
+
+private:
+    AttrLogSide& a_;
+    AttrLogSide& b_;
+};
+
+class MemoryLink : public AttrLogLink {
+public:
+    MemoryLink(AttrLogSide& a, AttrLogSide& b) noexcept : AttrLogLink(a, b) {}
+    std::size_t transfer() override;
+};
+
+// Through a socketpair: each side's bytes are written in pieces and read back
+// in pieces of other sizes, so frames arrive split at arbitrary points.
+class SocketLink : public AttrLogLink {
+public:
+    SocketLink(AttrLogSide& a, AttrLogSide& b);
+    ~SocketLink() override;
+    std::size_t transfer() override;
+
+    // Sizes of the writes, used in turn (default 1, 2, 3, 5, 7, 11, 13, 4096).
+    void writeSizesIs(std::vector<std::size_t> sizes);
+    // Size of each read (default 3).
+    void readSizeIs(std::size_t n) noexcept { readSize_ = n ? n : 1; }
+    // Pump the receiving side after every read, not only once per transfer.
+    void pumpEveryReadIs(bool b) noexcept { pumpEveryRead_ = b; }
+    std::size_t readsDone() const noexcept { return reads_; }
+
+private:
+    std::size_t carry(AttrLogSide& from, int wfd, int rfd, AttrLogSide& to,
+                      std::vector<std::uint8_t>& pending);
+
+    int fds_[2] = {-1, -1};
+    std::vector<std::uint8_t> pendingAB_;
+    std::vector<std::uint8_t> pendingBA_;
+    std::vector<std::size_t> writeSizes_{1, 2, 3, 5, 7, 11, 13, 4096};
+    std::size_t nextWrite_ = 0;
+    std::size_t readSize_ = 3;
+    std::size_t reads_ = 0;
+    bool pumpEveryRead_ = false;
+};
+
+}  // namespace Qor::testing

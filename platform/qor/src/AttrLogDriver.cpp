@@ -1,0 +1,370 @@
+#include "Qor/AttrLogDriver.h"
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "Qor/QorType.h"
+
+namespace Qor::testing {
+
+namespace {
+
+constexpr EntityId announcementEid(1, 0);
+constexpr AttributeId announcementAid = 136;
+constexpr AttributeId syncModeAid = 135;
+// Kind byte, header and the two tokens.
+constexpr std::size_t minRecordLength = 1 + NboAttrLog::MsgHeader::wireSize + 2;
+// Kind byte, eid, aid, type, n.
+constexpr std::size_t markerLength = 1 + 8 + 4 + 1 + 4;
+
+// The length word of the frame at the read position, or nothing while fewer
+// than four bytes are buffered.  Reads nothing.
+bool peekFrameLength(NboAttrLog::In& in, std::uint32_t& len) {
+    if (in.bufferedBytes() < 4) return false;
+    std::size_t const at = in.readPosition();
+    len = in.nextU32();
+    in.readPositionIs(at);
+    return true;
+}
+
+struct RecordStart {
+    NboAttrLog::MsgHeader header;
+    std::size_t valueSize = 0;
+};
+
+// Reads a record's header and opening token up to its value field; the
+// reader stands under a limit that ends at the frame's end.
+RecordStart readRecordStart(NboAttrLog::In& in, std::size_t end) {
+    std::size_t const len = end - in.readPosition();
+    if (len < minRecordLength - 1) throwAttrLogRecordException("record shorter than its header");
+    RecordStart r;
+    NboAttrLog::MsgHeader& h = r.header;
+    EntityId const eid = in.nextEntityId();
+    h.entityIdLow = eid.low;
+    h.entityIdHigh = eid.high;
+    h.attributeId = in.nextint();
+    h.variableSize = in.nextU8();
+    h.fixedSize = in.nextU32();
+    h.furtherWord = in.nextU32();
+    h.furtherByte = in.nextU8();
+    if (in.nextTransactToken() != Connection::Out::TransactToken::begin)
+        throwAttrLogRecordException("record without its opening token");
+    std::size_t const valueBegin = in.readPosition();
+    r.valueSize = end - 1 - valueBegin;
+    in.readPositionIs(end - 1);
+    if (in.nextTransactToken() != Connection::Out::TransactToken::end)
+        throwAttrLogRecordException("record without its closing token");
+    in.readPositionIs(valueBegin);
+    if (h.variableSize == 0 && h.fixedSize != r.valueSize)
+        throwAttrLogRecordException("fixed size differs from the value field");
+    return r;
+}
+
+}  // namespace
+
+// Frames.
+
+std::vector<Frame> decodeFrames(std::vector<std::uint8_t> const& bytes) {
+    auto in = newCounted<NboAttrLog::In>();
+    in->append(bytes);
+    std::vector<Frame> frames;
+    std::uint32_t len = 0;
+    while (peekFrameLength(*in, len)) {
+        if (len > in->bufferedBytes() - 4) throwAttrLogRecordException("frame cut short");
+        in->skip(4);
+        std::size_t const end = in->readPosition() + len;
+        ConnectionInSizeAnchor const frame(in, len);
+        Frame f;
+        std::uint8_t const kind = in->nextU8();
+        if (kind == static_cast<std::uint8_t>(NboAttrLog::FrameKind::marker)) {
+            if (len != markerLength) throwAttrLogRecordException("marker of the wrong length");
+            f.kind = NboAttrLog::FrameKind::marker;
+            EntityId const eid = in->nextEntityId();
+            f.header.entityIdLow = eid.low;
+            f.header.entityIdHigh = eid.high;
+            f.header.attributeId = in->nextint();
+            f.markerType = in->nextU8();
+            f.markerN = in->nextU32();
+        } else if (kind == static_cast<std::uint8_t>(NboAttrLog::FrameKind::record)) {
+            RecordStart const r = readRecordStart(*in, end);
+            f.header = r.header;
+            auto const* p = in->qorTake(r.valueSize, "value past the record");
+            f.value.assign(p, p + r.valueSize);
+        } else {
+            throwAttrLogRecordException("unknown frame kind");
+        }
+        frames.push_back(std::move(f));
+        in->readPositionIs(end);
+    }
+    if (in->bufferedBytes() != 0) throwAttrLogRecordException("frame cut short");
+    return frames;
+}
+
+std::vector<std::uint8_t> recordFrame(
+    NboAttrLog::MsgHeader const& h, std::function<void(Ptr<NboAttrLog::Out> const&)> const& value) {
+    auto out = newCounted<NboAttrLog::Out>();
+    out->nextHeaderIs(h);
+    out << Connection::Out::TransactToken::begin;
+    if (value) value(out);
+    out << Connection::Out::TransactToken::end;
+    return out->take();
+}
+
+std::vector<std::uint8_t> markerFrame(EntityId eid, AttributeId aid, std::uint8_t type,
+                                      std::uint32_t n) {
+    auto out = newCounted<NboAttrLog::Out>();
+    out->transactionMarkerIs(eid, aid, type, n);
+    return out->take();
+}
+
+// Sides.
+
+AttrLogSide::AttrLogSide(String8 name)
+    : in_(newCounted<NboAttrLog::In>()), out_(newCounted<NboAttrLog::Out>(in_)) {
+    out_->peerNameIs(name);
+}
+
+AttrLogSide::~AttrLogSide() {
+    // Adapters first: their destructors still find their entities and stream.
+    in_->demuxer()->reactorDelAll();
+}
+
+Ptr<Entity::QorNboAttrLogSa> AttrLogSide::mount(Ptr<Entity> const& e, bool announce,
+                                                PtrInterface::NotifieeConst::Qor_BitSet bits) {
+    Ptr<Entity::QorNboAttrLogSa> sa = e->qorNboAttrLogSaIs(bits, 1, out_, channelEntry_);
+    sa->qorOnInit();
+    if (announce) sa->doSerializeOrphan();
+    return sa;
+}
+
+void AttrLogSide::receive(std::vector<std::uint8_t> const& bytes) { in_->append(bytes); }
+
+unsigned int AttrLogSide::runFlows() { return in_->demuxer()->runFlows(); }
+
+unsigned int AttrLogSide::pump() {
+    Ptr<NboAttrLog::In> const in = in_;
+    unsigned int n = 0;
+    std::uint32_t len = 0;
+    while (true) {
+        if (broken_) throwAttrLogRecordException("stream broken by a bad frame length");
+        if (!peekFrameLength(*in, len)) break;
+        if (len == 0 || len > maxFrameLength) {
+            broken_ = true;
+            throwAttrLogRecordException("frame length out of range");
+        }
+        if (in->bufferedBytes() < 4 + std::size_t(len)) break;
+        in->skip(4);
+        std::size_t const end = in->readPosition() + len;
+        ++n;
+        try {
+            {
+                ConnectionInSizeAnchor const frame(in, len);
+                dispatch(end);
+            }
+            in->readPositionIs(end);
+        } catch (std::exception const& e) {
+            in->readPositionIs(end);
+            in->compact();
+            ++stats_.errors;
+            errors_.emplace_back(e.what());
+            if (onError_ == OnError::rethrow) throw;
+        }
+    }
+    in->compact();
+    return n;
+}
+
+void AttrLogSide::dispatch(std::size_t end) {
+    Ptr<NboAttrLog::Demuxer> const d = in_->demuxer();
+    NboAttrLog::In& in = *in_;
+    std::size_t const len = end - in.readPosition();
+    std::uint8_t const kind = in.nextU8();
+    if (kind == static_cast<std::uint8_t>(NboAttrLog::FrameKind::marker)) {
+        if (len != markerLength) throwAttrLogRecordException("marker of the wrong length");
+        EntityId const eid = in.nextEntityId();
+        AttributeId const aid = in.nextint();
+        std::uint8_t const type = in.nextU8();
+        if (type > StreamAdapter::attrTransactionEnd)
+            throwAttrLogRecordException("unknown transaction type");
+        std::uint32_t const count = in.nextU32();
+        ++stats_.markers;
+        Ptr<Entity::QorNboAttrLogSa> const sa = d->reactor(eid);
+        if (!sa) {
+            ++stats_.unknownEids;
+            return;
+        }
+        sa->handleAttrTransaction(aid, static_cast<StreamAdapter::AttrTransactionType>(type),
+                                  count);
+        return;
+    }
+    if (kind != static_cast<std::uint8_t>(NboAttrLog::FrameKind::record))
+        throwAttrLogRecordException("unknown frame kind");
+    RecordStart const r = readRecordStart(in, end);
+    ++stats_.records;
+    if (r.header.entityId() == announcementEid && r.header.attributeId == announcementAid) {
+        announce(r.valueSize);
+        return;
+    }
+    Ptr<Entity::QorNboAttrLogSa> const sa = d->reactor(r.header.entityId());
+    if (!sa) {
+        ++stats_.unknownEids;
+        return;
+    }
+    ConnectionInSizeAnchor const value(in_, r.valueSize);
+    sa->handleAttrDeserialization(r.header.attributeId, StreamAdapter::deserializationDefault,
+                                  static_cast<unsigned int>(r.valueSize), nullptr);
+}
+
+void AttrLogSide::announce(std::size_t valueSize) {
+    NboAttrLog::In& in = *in_;
+    // Section 4 closes the value: its eid is read first, so that a bad tail
+    // creates nothing, and the constructor values are bounded before it.
+    constexpr std::size_t tail = 2 + 8;
+    if (valueSize < 2 + tail) throwAttrLogRecordException("announcement too short");
+    std::size_t const begin = in.readPosition();
+    in.readPositionIs(begin + valueSize - tail);
+    if (in.nextPayloadSection() != 4) throwAttrLogRecordException("announcement without its eid");
+    EntityId const eid = in.nextEntityId();
+    in.readPositionIs(begin);
+    if (eid == announcementEid || eid.isNull())
+        throwAttrLogRecordException("announcement with a reserved eid");
+
+    Ptr<Entity> entity;
+    {
+        ConnectionInSizeAnchor const head(in_, valueSize - tail);
+        if (in.nextPayloadSection() != 1)
+            throwAttrLogRecordException("announcement without its type chain");
+        QorType* type = nullptr;
+        unsigned int names = 0;
+        while (in.typeIdNext()) {
+            TypeId const t = in.nextTypeId();
+            ++names;
+            if (!type) type = QorType::typeNode(t.qualifiedName());
+        }
+        if (names == 0) throwAttrLogRecordException("announcement without a type");
+        if (!type) throwAttrLogRecordException("announced type unknown");
+        if (in.nextPayloadSection() != 3)
+            throwAttrLogRecordException("announcement without its constructor values");
+        entity = type->newEntity(in_, mountBits_, 1, channelEntry_);
+    }
+    if (!entity) throwAttrLogRecordException("announced type creates no entity");
+    ++stats_.announcements;
+    if (dir_) dir_->entryIs(entity->name(), entity);
+    Ptr<Entity::QorNboAttrLogSa> const sa =
+        entity->qorNboAttrLogSaIs(mountBits_, 1, out_, channelEntry_);
+    sa->doEntityIdIs(eid, in_->demuxer(), true);
+    created_.push_back(entity);
+}
+
+void handIn(Ptr<Entity::QorNboAttrLogSa> const& sa, std::vector<std::uint8_t> const& frame) {
+    auto in = newCounted<NboAttrLog::In>();
+    in->append(frame);
+    std::uint32_t len = 0;
+    if (!peekFrameLength(*in, len) || len != in->bufferedBytes() - 4)
+        throwAttrLogRecordException("hand-in is not one whole frame");
+    in->skip(4);
+    std::size_t const end = in->readPosition() + len;
+    ConnectionInSizeAnchor const whole(in, len);
+    if (in->nextU8() != static_cast<std::uint8_t>(NboAttrLog::FrameKind::record))
+        throwAttrLogRecordException("hand-in is not a record");
+    RecordStart const r = readRecordStart(*in, end);
+    ConnectionInSizeAnchor const value(in, r.valueSize);
+    sa->handleAttrDeserialization(r.header.attributeId, StreamAdapter::deserializationDefault,
+                                  static_cast<unsigned int>(r.valueSize), in);
+}
+
+void sendSyncMode(Entity::QorNboAttrLogSa const& sa, unsigned int mode) {
+    Ptr<NboAttrLog::In> const reverse =
+        sa.nboAttrLogOut() ? sa.nboAttrLogOut()->reverseLog() : nullptr;
+    if (!reverse) throwInternalException("sync mode for an adapter without a reverse log");
+    reverse->append(recordFrame(NboAttrLog::MsgHeader(sa.entityId(), syncModeAid, 0, 4),
+                                [mode](Ptr<NboAttrLog::Out> const& out) { out << mode; }));
+}
+
+// Links.
+
+AttrLogLink::~AttrLogLink() = default;
+
+unsigned int AttrLogLink::settle(unsigned int maxRounds) {
+    unsigned int rounds = 0;
+    while (rounds < maxRounds) {
+        ++rounds;
+        a_.runFlows();
+        b_.runFlows();
+        std::size_t const moved = transfer();
+        unsigned int const dispatched = a_.pump() + b_.pump();
+        if (moved == 0 && dispatched == 0) break;
+    }
+    return rounds;
+}
+
+std::size_t MemoryLink::transfer() {
+    std::vector<std::uint8_t> const ab = a().out()->take();
+    std::vector<std::uint8_t> const ba = b().out()->take();
+    b().receive(ab);
+    a().receive(ba);
+    return ab.size() + ba.size();
+}
+
+SocketLink::SocketLink(AttrLogSide& a, AttrLogSide& b) : AttrLogLink(a, b) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds_) != 0)
+        throw ErrnoException(errno, String8("socketpair failed"));
+    for (int fd : fds_) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
+SocketLink::~SocketLink() {
+    for (int fd : fds_)
+        if (fd >= 0) ::close(fd);
+}
+
+void SocketLink::writeSizesIs(std::vector<std::size_t> sizes) {
+    writeSizes_ = sizes.empty() ? std::vector<std::size_t>{1} : std::move(sizes);
+    nextWrite_ = 0;
+}
+
+std::size_t SocketLink::carry(AttrLogSide& from, int wfd, int rfd, AttrLogSide& to,
+                              std::vector<std::uint8_t>& pending) {
+    std::vector<std::uint8_t> const fresh = from.out()->take();
+    pending.insert(pending.end(), fresh.begin(), fresh.end());
+    std::size_t moved = 0;
+    std::vector<std::uint8_t> buf(readSize_);
+    while (true) {
+        bool progress = false;
+        if (!pending.empty()) {
+            std::size_t want = writeSizes_[nextWrite_ % writeSizes_.size()];
+            if (want == 0) want = 1;
+            if (want > pending.size()) want = pending.size();
+            ssize_t const w = ::send(wfd, pending.data(), want, MSG_NOSIGNAL);
+            if (w > 0) {
+                pending.erase(pending.begin(), pending.begin() + w);
+                ++nextWrite_;
+                progress = true;
+            } else if (w < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                throw ErrnoException(errno, String8("socket write failed"));
+            }
+        }
+        ssize_t const r = ::recv(rfd, buf.data(), buf.size(), 0);
+        if (r > 0) {
+            to.in()->append(buf.data(), static_cast<std::size_t>(r));
+            moved += static_cast<std::size_t>(r);
+            ++reads_;
+            progress = true;
+            if (pumpEveryRead_) to.pump();
+        } else if (r < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+            throw ErrnoException(errno, String8("socket read failed"));
+        }
+        if (!progress) break;
+    }
+    return moved;
+}
+
+std::size_t SocketLink::transfer() {
+    std::size_t const ab = carry(a(), fds_[0], fds_[1], b(), pendingAB_);
+    std::size_t const ba = carry(b(), fds_[1], fds_[0], a(), pendingBA_);
+    return ab + ba;
+}
+
+}  // namespace Qor::testing

@@ -1,0 +1,252 @@
+// The attribute log's output side: frames with their length, every writer's
+// bytes, text chunks of a configurable size, markers and the room an output
+// stream reports.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "AttrLogFixture.h"
+#include "Ovrix/IpAddrAttrLog.h"
+#include "Qor/NboAttrLog.h"
+#include "Vxlan/VniOrNoneAttrLog.h"
+
+namespace {
+
+using attrlogtest::sameBytes;
+using Bytes = std::vector<std::uint8_t>;
+using Out = Qor::NboAttrLog::Out;
+using Qor::Ptr;
+using Tok = Qor::Connection::Out::TransactToken;
+
+Bytes u32(std::uint32_t v) {
+    return {std::uint8_t(v >> 24), std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)};
+}
+Bytes cat(std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (auto const& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+Bytes header(std::uint32_t lo, std::uint32_t hi, std::int32_t aid, std::uint8_t var,
+             std::uint32_t fixed, std::uint32_t word = 0, std::uint8_t byte = 0) {
+    return cat({u32(lo), u32(hi), u32(std::uint32_t(aid)), {var}, u32(fixed), u32(word), {byte}});
+}
+// A whole data frame around a header and payload.
+Bytes frame(Bytes const& body, std::uint8_t kind = 0) {
+    return cat({u32(std::uint32_t(body.size() + 1)), {kind}, body});
+}
+
+Ptr<Out> openRecord() {
+    auto out = Qor::newCounted<Out>();
+    out->nextHeaderIs(Qor::NboAttrLog::MsgHeader(Qor::EntityId(5, 7), 258, 1, 0));
+    return out;
+}
+
+// The scalar record of a session state change: the header fields in order,
+// token 1, the int, token 3, behind a length patched at token 3.
+TEST(AttrLogOut, ScalarRecordIsHeaderTokensAndValueBehindItsLength) {
+    auto out = openRecord();
+    out << Tok::begin << 2 << Tok::end;
+    EXPECT_TRUE(sameBytes(out->take(), frame(cat({header(5, 7, 258, 1, 0), {1}, u32(2), {3}}))));
+    EXPECT_EQ(out->framesWritten(), 1u);
+}
+
+TEST(AttrLogOut, HeaderCarriesEveryField) {
+    auto out = Qor::newCounted<Out>();
+    out->nextHeaderIs(
+        Qor::NboAttrLog::MsgHeader(Qor::EntityId(0x01020304, 0xA0B0C0D0), -387, 1, 0, 151, 9));
+    out << Tok::begin << Tok::end;
+    EXPECT_TRUE(sameBytes(
+        out->take(), frame(cat({header(0x01020304, 0xA0B0C0D0, -387, 1, 0, 151, 9), {1}, {3}}))));
+}
+
+struct WriterCase {
+    char const* what;
+    std::function<void(Ptr<Out> const&)> write;
+    Bytes bytes;
+};
+
+// Every writer of a value field, by its bytes.
+TEST(AttrLogOut, WritersEncodeInNetworkByteOrder) {
+    double const seconds = 1.5;  // 0x3FF8000000000000
+    WriterCase const cases[] = {
+        {"bool true", [](auto const& o) { o << true; }, {1}},
+        {"bool false", [](auto const& o) { o << false; }, {0}},
+        {"unsigned", [](auto const& o) { o << 0x01020304u; }, {1, 2, 3, 4}},
+        {"int", [](auto const& o) { o << -2; }, {0xFF, 0xFF, 0xFF, 0xFE}},
+        {"double", [&](auto const& o) { o << seconds; }, {0x3F, 0xF8, 0, 0, 0, 0, 0, 0}},
+        {"whole text", [](auto const& o) { o << Qor::String8("ab"); }, {0, 0, 0, 2, 'a', 'b'}},
+        {"empty text", [](auto const& o) { o << Qor::String8(); }, {0, 0, 0, 0}},
+        {"entity id", [](auto const& o) { o << Qor::EntityId(3, 9); }, {0, 0, 0, 3, 0, 0, 0, 9}},
+        {"type id",
+         [](auto const& o) { o << Qor::TypeId("N::T"); },
+         {0xFD, 0, 0, 0, 4, 'N', ':', ':', 'T'}},
+        {"section", [](auto const& o) { o->currentPayloadSectionIs(3); }, {0xFE, 3}},
+        {"ip address",
+         [](auto const& o) { o << Ovrix::IpAddr::fromOctets(10, 1, 2, 3); },
+         {10, 1, 2, 3}},
+        {"vni", [](auto const& o) { o << Vxlan::VniOrNone(); }, {1, 0, 0, 0}},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto out = openRecord();
+        out << Tok::begin;
+        c.write(out);
+        out << Tok::end;
+        EXPECT_TRUE(
+            sameBytes(out->take(), frame(cat({header(5, 7, 258, 1, 0), {1}, c.bytes, {3}}))));
+    }
+}
+
+TEST(AttrLogOut, SectionIsKept) {
+    auto out = openRecord();
+    out->currentPayloadSectionIs(4);
+    EXPECT_EQ(out->currentPayloadSection(), 4u);
+    out->nextHeaderIs(Qor::NboAttrLog::MsgHeader());
+    EXPECT_EQ(out->currentPayloadSection(), 0u);
+}
+
+// Only whole frames leave: an open record stays behind take(), and a record
+// that a failed writer left open is dropped by the next header.
+TEST(AttrLogOut, OnlyWholeFramesAreTaken) {
+    auto out = openRecord();
+    out << Tok::begin << 1u;
+    EXPECT_TRUE(out->recordOpen());
+    EXPECT_TRUE(out->take().empty());
+    out->nextHeaderIs(Qor::NboAttrLog::MsgHeader(Qor::EntityId(5, 7), 259, 0, 1));
+    out << Tok::begin << true << Tok::end;
+    out->nextHeaderIs(Qor::NboAttrLog::MsgHeader(Qor::EntityId(5, 7), 260, 0, 1));
+    out << Tok::begin;
+    EXPECT_TRUE(sameBytes(out->take(), frame(cat({header(5, 7, 259, 0, 1), {1}, {1}, {3}}))));
+    out << false << Tok::end;
+    EXPECT_TRUE(sameBytes(out->take(), frame(cat({header(5, 7, 260, 0, 1), {1}, {0}, {3}}))));
+}
+
+TEST(AttrLogOut, ValueOutsideARecordIsRefused) {
+    auto out = Qor::newCounted<Out>();
+    EXPECT_THROW(out << 1u, Qor::InternalException);
+    EXPECT_THROW(out->currentPayloadSectionIs(1), Qor::InternalException);
+    out->nextHeaderIs(Qor::NboAttrLog::MsgHeader());
+    out << Tok::begin << Tok::end;
+    EXPECT_THROW(out << true, Qor::InternalException);
+}
+
+TEST(AttrLogOut, MarkerFrame) {
+    auto out = Qor::newCounted<Out>();
+    out->transactionMarkerIs(Qor::EntityId(3, 1), 387, 2, 0);
+    EXPECT_TRUE(sameBytes(out->take(), frame(cat({u32(3), u32(1), u32(387), {2}, u32(0)}), 1)));
+}
+
+struct ChunkCase {
+    char const* what;
+    std::size_t textSize;
+    std::size_t chunkSize;
+    std::vector<std::uint32_t> chunkLengths;
+};
+
+// Chunks: offset, length and what remains after, at most the chunk size each;
+// the position ends at the length, or 1 for an empty text.
+TEST(AttrLogOut, TextGoesInChunksOfTheConfiguredSize) {
+    ChunkCase const cases[] = {
+        {"empty text: one empty chunk", 0, 4, {0}},
+        {"shorter than a chunk", 3, 4, {3}},
+        {"exactly one chunk", 4, 4, {4}},
+        {"three chunks", 10, 4, {4, 4, 2}},
+        {"one byte a chunk", 3, 1, {1, 1, 1}},
+        {"default size", 20000, Qor::Connection::Out::defaultChunkSize, {16384, 3616}},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text(c.textSize, 'x');
+        for (std::size_t i = 0; i < text.size(); ++i) text[i] = char('a' + i % 26);
+        auto out = Qor::newCounted<Out>();
+        out->chunkSizeIs(c.chunkSize);
+        Qor::String8::IteratorConst it(Qor::String8(text), 0);
+        std::uint32_t offset = 0;
+        for (std::uint32_t len : c.chunkLengths) {
+            ASSERT_FALSE(it.complete());
+            out->nextHeaderIs(Qor::NboAttrLog::MsgHeader());
+            out << Tok::begin;
+            Ptr<Qor::Connection::Out>(out) << it;
+            out << Tok::end;
+            std::uint32_t const remaining = std::uint32_t(c.textSize) - offset - len;
+            Bytes const piece(text.begin() + offset, text.begin() + offset + len);
+            EXPECT_TRUE(sameBytes(out->take(), frame(cat({header(0, 0, 0, 0, 0),
+                                                          {1},
+                                                          u32(offset),
+                                                          u32(len),
+                                                          u32(remaining),
+                                                          piece,
+                                                          {3}}))));
+            offset += len;
+        }
+        EXPECT_TRUE(it.complete());
+        EXPECT_EQ(it.position(), c.textSize == 0 ? 1 : std::int32_t(c.textSize));
+    }
+}
+
+TEST(AttrLogOut, ChunkOfACompleteTextIsRefused) {
+    auto out = openRecord();
+    Qor::String8::IteratorConst it(Qor::String8("ab"), 2);
+    EXPECT_THROW(Ptr<Qor::Connection::Out>(out) << it, Qor::InternalException);
+}
+
+struct RoomCase {
+    char const* what;
+    std::size_t capacity;
+    bool ready;
+    std::size_t unsent;
+    bool sufficient;
+    std::size_t free;
+};
+
+// Room: free is capacity less what has not been taken; a scalar needs 64 bytes
+// of it and a ready stream.  Writes past the room still go out.
+TEST(AttrLogOut, RoomFollowsCapacityReadinessAndUnsentBytes) {
+    RoomCase const cases[] = {
+        {"fresh stream", 1 << 20, true, 0, true, 1 << 20},
+        {"not ready", 1 << 20, false, 0, false, 1 << 20},
+        {"64 free", 100, true, 36, true, 64},
+        {"63 free", 100, true, 37, false, 63},
+        {"written past the room", 10, true, 37, false, 0},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto out = Qor::newCounted<Out>();
+        out->capacityIs(c.capacity);
+        out->readyIs(c.ready);
+        if (c.unsent) {
+            out->nextHeaderIs(Qor::NboAttrLog::MsgHeader());
+            out << Tok::begin;
+            Bytes filler(c.unsent - 4 - 1 - 22 - 2, 0);
+            out->qorPutBytes(filler.data(), filler.size());
+            out << Tok::end;
+        }
+        EXPECT_EQ(out->unsentBytes(), c.unsent);
+        EXPECT_EQ(out->hasSufficientBuffer(), c.sufficient);
+        EXPECT_EQ(out->freeBytes(), c.free);
+        out->take();
+        EXPECT_EQ(out->freeBytes(), c.capacity);
+    }
+}
+
+TEST(AttrLogOut, MaxMessageSizeDefaultsTo32KiB) {
+    auto out = Qor::newCounted<Out>();
+    EXPECT_EQ(out->maxMessageSize(), 32768u);
+    out->maxMessageSizeIs(100);
+    EXPECT_EQ(out->maxMessageSize(), 100u);
+}
+
+TEST(AttrLogOut, ReverseLogPairingFollowsTheLogsLifetime) {
+    auto in = Qor::newCounted<Qor::NboAttrLog::In>();
+    auto out = Qor::newCounted<Out>(in);
+    EXPECT_EQ(out->reverseLog(), in);
+    EXPECT_EQ(in->references(), 1u);  // the pair holds no count
+    in = nullptr;
+    EXPECT_EQ(out->reverseLog(), nullptr);
+}
+
+}  // namespace
