@@ -1,4 +1,17 @@
 #pragma once
-// The reflective view of the types of module RuzizuVeTypes.
+// The reflective view of the types of module RuzizuVeTypes: the library's
+// own generic interface, which the framework reaches only through the type's
+// descriptor.
 
 #include "RuzizuVE/RuzizuVeTypes.h"
+#include "RuzizuVE/generic/GenericSupport.h"
+
+#pragma GCC visibility push(default)
+
+namespace RuzizuVE {
+
+RUZIZUVE_ROOT_GENERIC_IF_CLASS(ViConfig)
+
+}  // namespace RuzizuVE
+
+#pragma GCC visibility pop

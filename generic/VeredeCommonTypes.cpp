@@ -1,1 +1,16 @@
 #include "RuzizuVE/generic/VeredeCommonTypes.h"
+
+namespace RuzizuVE {
+
+RUZIZUVE_DEFINE_ROOT_GENERIC_IF(WebServiceStatus)
+RUZIZUVE_DEFINE_DERIVED_GENERIC_IF(SoapStatus, WebServiceStatus)
+RUZIZUVE_DEFINE_DERIVED_GENERIC_IF(RestStatus, WebServiceStatus)
+RUZIZUVE_DEFINE_ROOT_GENERIC_IF(SessionStatus)
+
+RUZIZUVE_DEFINE_ENUM_GENERIC_IF(SoapResult, SoapResult_GenericIf_, SoapResult_GenericIf_Is)
+RUZIZUVE_DEFINE_ENUM_GENERIC_IF(SoapMsgType, SoapMsgType_GenericIf_, SoapMsgType_GenericIf_Is)
+RUZIZUVE_DEFINE_ENUM_GENERIC_IF(SessionState, SessionState_GenericIf_, SessionState_GenericIf_Is)
+RUZIZUVE_DEFINE_ENUM_GENERIC_IF(FTStatus, FTStatus_GenericIf_, FTStatus_GenericIf_Is)
+RUZIZUVE_DEFINE_ENUM_GENERIC_IF(VmType, VmType_GenericIf_, VmType_GenericIf_Is)
+
+}  // namespace RuzizuVE

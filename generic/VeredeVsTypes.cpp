@@ -1,1 +1,17 @@
 #include "RuzizuVE/generic/VeredeVsTypes.h"
+
+namespace RuzizuVE {
+
+RUZIZUVE_DEFINE_ROOT_GENERIC_IF(VsDataModel)
+RUZIZUVE_DEFINE_DERIVED_GENERIC_IF(Cluster, VsDataModel)
+RUZIZUVE_DEFINE_DERIVED_GENERIC_IF(MulticastAddrRange, VsDataModel)
+RUZIZUVE_DEFINE_DERIVED_GENERIC_IF(NetworkScope, VsDataModel)
+RUZIZUVE_DEFINE_DERIVED_GENERIC_IF(VniRange, VsDataModel)
+RUZIZUVE_DEFINE_DERIVED_GENERIC_IF(VxlanSegment, VsDataModel)
+RUZIZUVE_DEFINE_ROOT_GENERIC_IF(VsConfig)
+RUZIZUVE_DEFINE_ROOT_GENERIC_IF(VS)
+
+RUZIZUVE_DEFINE_ENUM_GENERIC_IF(VsDataType, VsDataType_GenericIf_, VsDataType_GenericIf_Is)
+RUZIZUVE_DEFINE_ENUM_GENERIC_IF(ControlPlaneMode, ControlPlaneMode_GenericIf_, ControlPlaneMode_GenericIf_Is)
+
+}  // namespace RuzizuVE

@@ -29,6 +29,7 @@
 #include "Qor/Dir.h"
 #include "Qor/Entity.h"
 #include "Qor/Expect.h"
+#include "Qor/GenericIf.h"
 #include "Qor/HashMap.h"
 #include "Qor/List.h"
 #include "Qor/NboAttrLog.h"
@@ -323,6 +324,17 @@ struct KeyedSet {
 
 namespace RuzizuVE::detail {
 
+// The generic interfaces that the descriptors make; defined with the generic
+// interfaces themselves, one instance per type.
+template <class T>
+Qor::Ptr<Qor::GenericIf> qorEntityGenericIf(Qor::PtrInterface* object, bool isConst);
+template <class T>
+Qor::Ptr<Qor::GenericIf> qorEntityGenericIf(Qor::String8 const& text, bool isConst);
+template <class E>
+Qor::Ptr<Qor::GenericIf> qorEnumGenericIf(void const* value, bool isConst);
+template <class E>
+Qor::Ptr<Qor::GenericIf> qorEnumGenericIf(Qor::String8 const& text, bool isConst);
+
 // The type-object function: created on first request, after the module's
 // registration had its chance to run (which may create it first); pinned,
 // and entered in its base type's queue of derived types.
@@ -433,6 +445,7 @@ public:                                                                         
     class NotifieeConst;                                                                         \
     class Notifiee;                                                                              \
     class RUZIZUVE_INTERNAL _Type;                                                               \
+    class RUZIZUVE_INTERNAL GenericIf_;                                                          \
     ~T() override;                                                                               \
     ::Qor::QorType* fwkType() const override;                                                    \
     static ::Qor::QorType* _fwkType();                                                           \
@@ -708,6 +721,13 @@ public:                                                                         
                 return ::Qor::QorType::newEntity(name, dir);                                     \
             }                                                                                    \
         }                                                                                        \
+        using ::Qor::QorType::genericIf;                                                         \
+        ::Qor::Ptr<::Qor::GenericIf> genericIf_(::Qor::PtrInterface* object, bool isConst) const override { \
+            return ::RuzizuVE::detail::qorEntityGenericIf<T>(object, isConst);                   \
+        }                                                                                        \
+        ::Qor::Ptr<::Qor::GenericIf> genericIf(::Qor::String8 const& text, bool isConst) const override { \
+            return ::RuzizuVE::detail::qorEntityGenericIf<T>(text, isConst);                     \
+        }                                                                                        \
                                                                                                  \
     private:                                                                                     \
         explicit _Type(::Qor::QorType* base) : ::Qor::QorType(::Qor::Name(#T), nullptr, base, {}) {} \
@@ -892,6 +912,13 @@ void qorEntryTrace(Qor::TraceHandle const& handle, char const* module, int line,
     public:                                                                                      \
         Descriptor() : ::Qor::QorType(::Qor::Name(#E), nullptr, nullptr, {}) {}                  \
         ~Descriptor() override;                                                                  \
+        using ::Qor::QorType::genericIf;                                                         \
+        ::Qor::Ptr<::Qor::GenericIf> genericIf(void const* value, bool isConst) const override { \
+            return ::RuzizuVE::detail::qorEnumGenericIf<E>(value, isConst);                      \
+        }                                                                                        \
+        ::Qor::Ptr<::Qor::GenericIf> genericIf(::Qor::String8 const& text, bool isConst) const override { \
+            return ::RuzizuVE::detail::qorEnumGenericIf<E>(text, isConst);                       \
+        }                                                                                        \
     };                                                                                           \
     Descriptor::~Descriptor() = default;                                                         \
     namespace {                                                                                  \

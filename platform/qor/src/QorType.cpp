@@ -5,6 +5,7 @@
 #include "Qor/Dir.h"
 #include "Qor/Entity.h"
 #include "Qor/GenericIf.h"
+#include "Qor/GenericValue.h"
 #include "Qor/NboAttrLog.h"
 
 namespace Qor {
@@ -115,6 +116,11 @@ Ptr<GenericIf> QorType::genericIf(void const*, bool) const { return nullptr; }
 Ptr<GenericIf> QorType::genericIf(GenericIf const*, bool) const { return nullptr; }
 Ptr<GenericIf> QorType::genericIf(String8 const&, bool) const { return nullptr; }
 Ptr<GenericIf> QorType::genericIf_(PtrInterface*, bool) const { return nullptr; }
+Ptr<GenericIf> QorType::genericIf(PtrInterface* object, bool isConst) const {
+    if (!object) return nullptr;
+    QorType* own = object->fwkType();
+    return own ? own->genericIf_(object, isConst) : nullptr;
+}
 
 void QorType::typeNodeIs(QorType* type, Name qualifiedName) {
     record("typeNodeIs", type, qualifiedName.str());
@@ -210,7 +216,10 @@ void QorType::attributeQEnq(Ptr<QorAttr> const& a) {
 // Value types and the entity.
 
 QorType* qorValueType(char const* shortName, char const* qualifiedName) {
-    auto* t = new QorType(Name(shortName), nullptr, nullptr, {});
+    return qorValueType(new QorType(Name(shortName), nullptr, nullptr, {}), qualifiedName);
+}
+
+QorType* qorValueType(QorType* t, char const* qualifiedName) {
     t->isNondestructingIs(true);
     bool const was = registry().recording;
     registry().recording = false;
@@ -222,27 +231,36 @@ QorType* qorValueType(char const* shortName, char const* qualifiedName) {
 
 template <>
 QorType* Builtin<bool>::_fwkType() {
-    static QorType* const t = qorValueType("bool", "bool");
+    static QorType* const t = qorValueType<bool>("bool", "bool");
     return t;
 }
 template <>
 QorType* Builtin<unsigned int>::_fwkType() {
-    static QorType* const t = qorValueType("unsigned int", "unsigned int");
+    static QorType* const t = qorValueType<unsigned int>("unsigned int", "unsigned int");
     return t;
 }
 template <>
 QorType* Builtin<double>::_fwkType() {
-    static QorType* const t = qorValueType("double", "double");
+    static QorType* const t = qorValueType<double>("double", "double");
     return t;
 }
 template <>
 QorType* Builtin<String8>::_fwkType() {
-    static QorType* const t = qorValueType("String8", "Qor::String8");
+    static QorType* const t = qorValueType<String8>("String8", "Qor::String8");
     return t;
 }
 QorType* Name::_fwkType() {
-    static QorType* const t = qorValueType("Name", "Qor::Name");
+    static QorType* const t = qorValueType<Name>("Name", "Qor::Name");
     return t;
+}
+
+QorType* PtrInterface::_fwkType() {
+    static QorType* const type = [] {
+        auto* t = new QorType(Name("PtrInterface"), nullptr, nullptr, {});
+        t->isNondestructingIs(true);
+        return t;
+    }();
+    return type;
 }
 
 // The entity's attributes are complete before any type derives from it.

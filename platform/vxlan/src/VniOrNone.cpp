@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "Qor/Exception.h"
+#include "Qor/GenericValue.h"
 #include "Qor/QorType.h"
 
 namespace Vxlan {
@@ -13,8 +14,13 @@ VniOrNone VniOrNone::checked(std::uint32_t value) {
 }
 
 Qor::QorType* VniOrNone::_fwkType() {
-    static Qor::QorType* const type = Qor::qorValueType("VniOrNone", "Vxlan::VniOrNone");
+    static Qor::QorType* const type = Qor::qorValueType<VniOrNone>("VniOrNone", "Vxlan::VniOrNone");
     return type;
+}
+
+Qor::String8 valueToStrep(VniOrNone v) {
+    if (v.isNone()) return Qor::String8("none");
+    return Qor::format("%u", unsigned(v.value()));
 }
 
 std::ostream& operator<<(std::ostream& os, VniOrNone v) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "Qor/String.h"
+
 namespace Qor {
 class QorType;
 }
@@ -38,5 +40,7 @@ private:
 
 // Dotted-quad form.
 std::ostream& operator<<(std::ostream& os, IpAddr a);
+// The dotted-quad form between single quotes.
+Qor::String8 valueToStrep(IpAddr a);
 
 }  // namespace Ovrix

@@ -1,10 +1,222 @@
 #pragma once
-// The generic interface base: as much as type objects need to name it.
+// The generic interface: a counted, reflective view of one value or one
+// entity.  A generic client looks an attribute up by name, then operates on
+// it by identifier; values cross boxed in new generic interfaces.
 
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+#include "Qor/Entity.h"
+#include "Qor/Exception.h"
 #include "Qor/Notifiee.h"
+#include "Qor/Ptr.h"
+#include "Qor/String.h"
 
 namespace Qor {
 
-class GenericIf : public PtrInterface::Notifiee {};
+class QorType;
+
+// The failures of the generic interface; what() is the text passed.
+class GenericIfException : public Exception {
+public:
+    using Exception::Exception;
+};
+#define QOR_GENERIC_IF_EXCEPTION_CLASS(E)   \
+    class E : public GenericIfException {   \
+    public:                                 \
+        using GenericIfException::GenericIfException; \
+    };
+QOR_GENERIC_IF_EXCEPTION_CLASS(ConstException)
+QOR_GENERIC_IF_EXCEPTION_CLASS(BadIndexAttrException)
+QOR_GENERIC_IF_EXCEPTION_CLASS(TypeException)
+QOR_GENERIC_IF_EXCEPTION_CLASS(UnknownArgException)
+QOR_GENERIC_IF_EXCEPTION_CLASS(UnknownAttrException)
+#undef QOR_GENERIC_IF_EXCEPTION_CLASS
+
+// Also carries the operation code as received and the caller's flag.
+class OpNotSupportedException : public GenericIfException {
+public:
+    OpNotSupportedException(String8 name, std::uint32_t code, bool flag);
+    std::uint32_t code() const noexcept { return code_; }
+    bool flag() const noexcept { return flag_; }
+
+private:
+    std::uint32_t code_;
+    bool flag_;
+};
+
+class GenericIf : public PtrInterface::Notifiee {
+public:
+    struct AttributeOp {
+        enum OpId : std::uint32_t {
+            opGet = 0,
+            opCount = 1,
+            opChangeCount = 2,
+            opContains = 3,
+            opSet = 128,
+            opDel = 129,
+        };
+        AttributeId id = 0;
+        OpId op = opGet;
+        // Codes 128 to 255 change what they reach.
+        bool modifies() const noexcept { return op >= 128u && op <= 255u; }
+    };
+    class List;
+    class List_;
+    class AttributeIteratorConst;
+
+    explicit GenericIf(bool isConst) noexcept : isConst_(isConst ? 1 : 0) {}
+    ~GenericIf() override;
+
+    bool isConst() const noexcept { return isConst_ != 0; }
+
+    // The type of the interface object itself, not of what it views.
+    QorType* fwkType() const override;
+    static QorType* _fwkType();
+
+    // The type of the value or entity viewed.
+    virtual QorType* type() const;
+    // The viewed value's address when asked as a type that it is.
+    virtual void* voidPtrIs(Ptr<QorType const> const& type) const;
+    virtual String8 attributeString(AttributeId id) const;
+    virtual AttributeId attributeId(String8 name) const;
+    virtual Ptr<GenericIf> attributeOp(AttributeOp const& op, Ptr<GenericIf const> const& index,
+                                       Ptr<GenericIf> const& value);
+    virtual String8 strRep() const;
+    virtual void qorDoZombieReactors(bool b);
+    virtual AttributeIteratorConst attributeIteratorConst(AttributeId id) const;
+    virtual AttributeIteratorConst attributeIteratorKeyConst(AttributeId id,
+                                                             Ptr<GenericIf const> const& key) const;
+    virtual Ptr<GenericIf> attributeIterator_iterObj(AttributeIteratorConst const& it);
+    virtual Ptr<GenericIf const> attributeIterator_iterObj(AttributeIteratorConst const& it) const;
+    virtual void attributeIterator_iterInc(AttributeIteratorConst& it) const;
+    virtual Ptr<GenericIf const> attributeIterator_iterKey(AttributeIteratorConst const& it) const;
+    virtual AttributeIteratorConst attributeIterator_iterClone(AttributeIteratorConst const& it) const;
+    virtual bool attributeIterator_nonNull(AttributeIteratorConst const& it) const;
+    virtual void attributeIterator_iterDel(AttributeIteratorConst& it);
+    virtual AttributeIteratorConst attributeIterator(AttributeId id);
+    virtual AttributeIteratorConst attributeIteratorKey(AttributeId id, Ptr<GenericIf const> const& key);
+    virtual Ptr<GenericIf> clone();
+    Ptr<GenericIf const> clone() const;
+    virtual PtrInterface* obj();
+    virtual PtrInterface const* obj() const;
+
+    void onAttribute(AttributeId id) override;
+    virtual void onAttribute(AttributeId id, Ptr<GenericIf const> const& key);
+    Activity* qorFwkActivity() override;
+    ActivitySm* actsm() override;
+
+    [[noreturn]] static void throwConstException(String8 const& text);
+    [[noreturn]] static void throwBadIndexAttrException(String8 const& name);
+    [[noreturn]] static void throwOpNotSupportedException(String8 const& name, std::uint32_t code,
+                                                          bool flag);
+    [[noreturn]] static void throwTypeException(String8 const& name);
+    [[noreturn]] static void throwUnknownArgException(String8 const& name);
+    [[noreturn]] static void throwUnknownAttrException(String8 const& name);
+
+private:
+    std::uint8_t isConst_;
+};
+
+// Where an attribute iterator stands; each iterated attribute keeps its own
+// state behind the pointer.
+class GenericIf::AttributeIteratorConst {
+public:
+    struct State {
+        virtual ~State();
+    };
+    AttributeIteratorConst() = default;
+    AttributeIteratorConst(Ptr<GenericIf const> owner, AttributeId id, std::shared_ptr<State> state)
+        : owner_(std::move(owner)), id_(id), state_(std::move(state)) {}
+    Ptr<GenericIf const> const& owner() const noexcept { return owner_; }
+    AttributeId id() const noexcept { return id_; }
+    State* state() const noexcept { return state_.get(); }
+
+private:
+    Ptr<GenericIf const> owner_;
+    AttributeId id_ = 0;
+    std::shared_ptr<State> state_;
+};
+
+// Argument lists: generic values in call order, each possibly null.  Copies
+// share their elements.
+class GenericIf::List {
+public:
+    static QorType* _fwkType();
+
+    void enq(Ptr<GenericIf> v) { items_.push_back(std::move(v)); }
+    Ptr<GenericIf> deq() {
+        if (items_.empty()) return nullptr;
+        Ptr<GenericIf> v = std::move(items_.front());
+        items_.pop_front();
+        return v;
+    }
+    std::size_t size() const noexcept { return items_.size(); }
+    bool empty() const noexcept { return items_.empty(); }
+    Ptr<GenericIf> const& operator[](std::size_t i) const { return items_.at(i); }
+
+private:
+    std::deque<Ptr<GenericIf>> items_;
+};
+
+// A list as a generic value.
+class GenericIf::List_ : public GenericIf {
+public:
+    List_(List list, bool isConst);
+    ~List_() override;
+    static Ptr<List_> List_Is(List list, bool isConst);
+
+    List& list() noexcept { return list_; }
+    List const& list() const noexcept { return list_; }
+
+    QorType* type() const override;
+    void* voidPtrIs(Ptr<QorType const> const& type) const override;
+    String8 strRep() const override;
+    Ptr<GenericIf> clone() override;
+
+private:
+    List list_;
+};
+
+// The view of an object that a generic interface watches as its notifier.
+class GenericIfPtrInterface : public GenericIf {
+public:
+    using GenericIf::GenericIf;
+    ~GenericIfPtrInterface() override;
+    // null, or the object's reference form.
+    String8 strRep() const override;
+};
+
+// The base of every entity's generic interface: the answers for names and
+// identifiers that no type of the entity's library holds.  Its operations on
+// an interface without an entity raise the type exception with the short
+// name of the interface's type.
+class GenericIfEntity : public GenericIfPtrInterface {
+public:
+    using GenericIfPtrInterface::GenericIfPtrInterface;
+    ~GenericIfEntity() override;
+
+    // The framework's own attributes (name, zeroReferences, isNondestructing,
+    // qorNboAttrLogSaForMsgChannel, qorHasAttrLogInterface); any other name
+    // is unknown.
+    AttributeId attributeId(String8 name) const override;
+    // The entity's own text for the identifier.
+    String8 attributeString(AttributeId id) const override;
+    Ptr<GenericIf> attributeOp(AttributeOp const& op, Ptr<GenericIf const> const& index,
+                               Ptr<GenericIf> const& value) override;
+    AttributeIteratorConst attributeIteratorConst(AttributeId id) const override;
+    AttributeIteratorConst attributeIteratorKeyConst(AttributeId id,
+                                                     Ptr<GenericIf const> const& key) const override;
+    AttributeIteratorConst attributeIterator(AttributeId id) override;
+    AttributeIteratorConst attributeIteratorKey(AttributeId id, Ptr<GenericIf const> const& key) override;
+    Entity* obj() override;
+    Entity const* obj() const override;
+
+protected:
+    // The entity, or the type exception when there is none.
+    Entity const& qorEntity() const;
+    [[noreturn]] void qorThrowUnknownId(AttributeId id) const;
+};
 
 }  // namespace Qor

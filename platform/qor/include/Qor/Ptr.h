@@ -51,6 +51,8 @@ public:
     virtual void zeroReferencesIs(bool b);
     virtual QorType* fwkType() const;
     virtual ~PtrInterface();
+    // The type object of every counted object.
+    static QorType* _fwkType();
 
     void newRef() const noexcept { addWord(1); }
     // Releasing the last count runs the zero-reference handling at once.

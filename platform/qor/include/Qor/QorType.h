@@ -100,6 +100,8 @@ public:
     virtual Ptr<GenericIf> genericIf(GenericIf const* args, bool isConst) const;
     virtual Ptr<GenericIf> genericIf(String8 const& text, bool isConst) const;
     virtual Ptr<GenericIf> genericIf_(PtrInterface* object, bool isConst) const;
+    // An object's own interface, made by its most-derived type; null for null.
+    Ptr<GenericIf> genericIf(PtrInterface* object, bool isConst) const;
 
     Name const& shortName() const noexcept { return shortName_; }
     QorType* enclosing() const noexcept { return enclosing_; }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "Qor/String.h"
+
 namespace Qor {
 class QorType;
 }
@@ -31,5 +33,6 @@ private:
 
 // The number, or "none".
 std::ostream& operator<<(std::ostream& os, VniOrNone v);
+Qor::String8 valueToStrep(VniOrNone v);
 
 }  // namespace Vxlan

@@ -1,0 +1,454 @@
+#pragma once
+// What every generic interface of the library is made of, written once: the
+// entity interfaces with their adapters, for a root type (derived from the
+// framework's entity) and for a type derived from another library type, and
+// the enumeration interfaces.  The macros below only declare the classes and
+// stitch their members to these templates.
+//
+// An entity interface holds its entity (counted) and its adapters (counted,
+// the only lasting references to them); an adapter holds its interface by a
+// plain back pointer and its entity weakly, so nothing forms a counted cycle.
+// Only the adapter of the interface's own type is ever on the entity's
+// observer list: a derived interface keeps its base type's adapter dormant.
+
+#include <type_traits>
+
+#include "Qor/Entity.h"
+#include "Qor/EntityRef.h"
+#include "Qor/GenericIf.h"
+#include "Qor/QorType.h"
+#include "Qor/Strep.h"
+#include "RuzizuVE/Support.h"
+
+namespace RuzizuVE::detail {
+
+template <class T>
+constexpr bool qorIsRootType = std::is_same_v<typename T::QorBase, Qor::Entity>;
+
+// The operations of T::GenericIf_ at its own level of the class chain.
+template <class T>
+struct GenericIfOps {
+    using G = typename T::GenericIf_;
+    using A = typename G::GenericIf_Adapter_;
+    static constexpr bool isRoot = qorIsRootType<T>;
+
+    // The adapter this level made: a root interface's adapter, a derived
+    // interface's own adapter.
+    static Qor::Ptr<A>& adapterOf(G& g) {
+        if constexpr (isRoot) return g.qorAdapter_;
+        else return g.qorOwnAdapter_;
+    }
+
+    // After the base part (which made and linked the base type's adapter).
+    static void construct(G& g, Qor::Ptr<T> const& entity) {
+        {
+            Qor::Ptr<G> self(&g);
+            adapterOf(g) = A::GenericIf_Adapter_Is(entity, self);
+        }
+        if constexpr (!isRoot) {
+            // The base type's adapter stays, dormant, off the list.
+            if (g.qorAdapter_) g.qorAdapter_->isRegisteredNotifieeIs(false);
+        }
+        g.Qor::PtrInterface::NotifieeConst::isRegisteredNotifieeIs(false);
+        g.G::notifierIs(Qor::Ptr<Qor::PtrInterface const>(entity));
+    }
+
+    // The adapters go before the entity: the framework base releases it last.
+    static void destroy(G& g) noexcept {
+        g.isWeakReferenceIs(false);
+        if (Qor::Ptr<A>& a = adapterOf(g)) {
+            a->notifierIs(nullptr);
+            a->qorReactor_ = nullptr;
+            Qor::Ptr<A> last = static_cast<Qor::Ptr<A>&&>(a);
+            try {
+                last.release();
+            } catch (...) {
+            }
+        }
+    }
+
+    static void hasNotificationActiveIs(G& g, bool b) {
+        if (b == g.hasNotificationActive()) return;
+        if constexpr (isRoot) g.Qor::PtrInterface::NotifieeConst::hasNotificationActiveIs(b);
+        else g.T::QorBase::GenericIf_::hasNotificationActiveIs(b);
+        if (Qor::Ptr<A> a = adapterOf(g)) a->hasNotificationActiveIs(b);
+    }
+
+    // Only what views a T is kept: obj() then never needs a check.
+    static void notifierIs(G& g, Qor::Ptr<Qor::PtrInterface const> const& p) {
+        T const* const narrowed = p ? dynamic_cast<T const*>(p.ptr()) : nullptr;
+        Qor::Ptr<Qor::PtrInterface const> const target(narrowed);
+        if (Qor::Ptr<A> a = adapterOf(g)) a->notifierIs(target);
+        Qor::PtrInterface const* const old = g.notifier();
+        if (narrowed != old) {
+            bool const weak = g.isWeakReference();
+            // The framework releases the old notifier and counts the new one.
+            if (weak && old) old->newRef();
+            g.Qor::PtrInterface::NotifieeConst::notifierIs(target);
+            if (weak && narrowed) narrowed->deleteRef();
+        }
+        if constexpr (!isRoot) {
+            if (g.qorAdapter_) g.qorAdapter_->isRegisteredNotifieeIs(false);
+        }
+        g.Qor::PtrInterface::NotifieeConst::isRegisteredNotifieeIs(false);
+    }
+
+    static void qorDoZombieReactors(G& g, bool b) {
+        if (b == g.qorMarkedForDeletion()) return;
+        if (Qor::Ptr<A> a = adapterOf(g)) a->qorDoZombieReactors(b);
+        g.qorMarkedForDeletionIs(b);
+    }
+
+    static T* obj(G const& g) noexcept {
+        return static_cast<T*>(const_cast<Qor::PtrInterface*>(g.notifier()));
+    }
+
+    [[noreturn]] static void throwType() {
+        Qor::GenericIf::throwTypeException(Qor::String8(T::_fwkType()->shortName()));
+    }
+
+    // The entity's own type, its library base, the framework's entity and
+    // counted object; a type derived from T is no T here.
+    static void* voidPtrIs(G const& g, Qor::Ptr<Qor::QorType const> const& type) {
+        Qor::QorType const* const t = type.ptr();
+        bool accepted = t == T::_fwkType() || t == Qor::Entity::_fwkType() ||
+                        t == Qor::PtrInterface::_fwkType();
+        if constexpr (!isRoot) accepted = accepted || t == T::QorBase::_fwkType();
+        if (!accepted) throwType();
+        T* const e = obj(g);
+        if (!e) throwType();
+        return e;
+    }
+
+    // The scope of the most-derived type holds the inherited names as well.
+    static Qor::AttributeId attributeId(G const& g, Qor::String8 const& name) {
+        if (Qor::Ptr<Qor::QorAttr> a = g.type()->attr(Qor::Name(name))) return a->id();
+        if constexpr (isRoot) return g.Qor::GenericIfEntity::attributeId(name);
+        else return g.T::QorBase::GenericIf_::attributeId(name);
+    }
+
+    static Qor::Ptr<Qor::GenericIf> clone(G& g) {
+        Qor::Ptr<T> entity(g.obj());
+        Qor::Ptr<G> copy = Qor::newCounted<G>(entity, g.isConst());
+        copy->hasNotificationActiveIs(true);
+        return copy;
+    }
+
+    static Qor::Ptr<Qor::GenericIf> make(Qor::Ptr<T> const& entity, bool isConst) {
+        Qor::Ptr<G> g = Qor::newCounted<G>(entity, isConst);
+        g->hasNotificationActiveIs(true);
+        return g;
+    }
+};
+
+// The operations of T::GenericIf_::GenericIf_Adapter_.
+template <class T>
+struct GenericIfAdapterOps {
+    using G = typename T::GenericIf_;
+    using A = typename G::GenericIf_Adapter_;
+
+    // Linked at the tail, since its reactor is no stream adapter, and weak.
+    static void construct(A& a, Qor::Ptr<T> const& entity) {
+        a.isRegisteredNotifieeIs(true);
+        a.notifierIs(Qor::Ptr<Qor::PtrInterface const>(entity));
+        a.isWeakReferenceIs(true);
+    }
+
+    static Qor::Ptr<A> make(Qor::Ptr<T> const& entity, Qor::Ptr<G> const& genericIf) {
+        Qor::Ptr<A> a = Qor::newCounted<A>(entity, genericIf);
+        a->hasNotificationActiveIs(true);
+        return a;
+    }
+
+    // A marked adapter keeps its activation to itself: a zombie's undoing
+    // leaves the interface off until it is activated itself.
+    static void hasNotificationActiveIs(A& a, bool b) {
+        if (b == a.hasNotificationActive()) return;
+        a.Qor::PtrInterface::NotifieeConst::hasNotificationActiveIs(b);
+        if (a.qorReactor_ && !a.qorMarkedForDeletion()) a.qorReactor_->hasNotificationActiveIs(b);
+    }
+
+    static void qorDoZombieReactors(A& a, bool b) {
+        if (b == a.qorMarkedForDeletion()) return;
+        if (a.notifier()) a.hasNotificationActiveIs(!b);
+        a.qorMarkedForDeletionIs(b);
+    }
+
+    static void onZeroReferences(A& a) {
+        if (a.qorReactor_) a.qorReactor_->Qor::PtrInterface::NotifieeConst::onZeroReferences();
+        a.hasNotificationActiveIs(false);
+    }
+
+    static void onNotificationException(A& a, Qor::AttributeId id) {
+        if (a.qorReactor_) a.qorReactor_->Qor::PtrInterface::NotifieeConst::onNotificationException(id);
+    }
+};
+
+template <class T>
+Qor::Ptr<Qor::GenericIf> qorEntityGenericIf(Qor::PtrInterface* object, bool isConst) {
+    Qor::Ptr<T> entity(object ? dynamic_cast<T*>(object) : nullptr);
+    return GenericIfOps<T>::make(entity, isConst);
+}
+
+template <class T>
+Qor::Ptr<Qor::GenericIf> qorEntityGenericIf(Qor::String8 const& text, bool isConst) {
+    Qor::Ptr<T> entity = Qor::strepToValue<Qor::Ptr<T>>(text);
+    return GenericIfOps<T>::make(entity, isConst);
+}
+
+// Which class is the interface of enumeration E, and its factory.
+template <class E>
+struct EnumGenericIfOf;
+
+// The operations of an enumeration's interface G over E.
+template <class E, class G>
+struct EnumGenericIfOps {
+    static Qor::QorType* type() { return qorEnumType(static_cast<E*>(nullptr)); }
+    static Qor::String8 name() { return Qor::String8(type()->shortName()); }
+
+    static void* voidPtrIs(E const& value, Qor::Ptr<Qor::QorType const> const& t) {
+        if (t.ptr() != type()) Qor::GenericIf::throwTypeException(name());
+        return const_cast<E*>(&value);
+    }
+
+    static Qor::AttributeId attributeId(G const& g, Qor::String8 const& attr) {
+        if (attr == "value") return 1;
+        return g.Qor::GenericIf::attributeId(attr);
+    }
+
+    // Every operation on "value" yields a copy, never const; none writes.
+    static Qor::Ptr<Qor::GenericIf> attributeOp(E const& value, Qor::GenericIf::AttributeOp const& op) {
+        if (op.id != 1) Qor::GenericIf::throwUnknownAttrException(name());
+        return EnumGenericIfOf<E>::make(value, false);
+    }
+
+    static void qorDoZombieReactors(G& g, bool b) {
+        if (b != g.qorMarkedForDeletion()) g.qorMarkedForDeletionIs(b);
+    }
+
+    static Qor::Ptr<G> make(E value, bool isConst) {
+        Qor::Ptr<G> g = Qor::newCounted<G>(value, isConst);
+        g->hasNotificationActiveIs(true);
+        return g;
+    }
+};
+
+// Any 32-bit number is held; null holds the first enumerator.
+template <class E>
+Qor::Ptr<Qor::GenericIf> qorEnumGenericIf(void const* value, bool isConst) {
+    return EnumGenericIfOf<E>::make(value ? *static_cast<E const*>(value) : E(0), isConst);
+}
+
+template <class E>
+Qor::Ptr<Qor::GenericIf> qorEnumGenericIf(Qor::String8 const& text, bool isConst) {
+    E const value = Qor::strepToValue<E>(text);
+    return EnumGenericIfOf<E>::make(value, isConst);
+}
+
+}  // namespace RuzizuVE::detail
+
+// ---- Entity interfaces ----------------------------------------------------
+
+#define RUZIZUVE_GENERIC_IF_MEMBERS(T)                                                           \
+public:                                                                                          \
+    class GenericIf_Adapter_;                                                                    \
+    GenericIf_(::Qor::Ptr<T> const& entity, bool isConst);                                       \
+    ~GenericIf_() override;                                                                      \
+    void hasNotificationActiveIs(bool b) override;                                               \
+    void notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) override;                    \
+    void qorDoZombieReactors(bool b) override;                                                   \
+    ::Qor::QorType* type() const override;                                                       \
+    void* voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const override;                \
+    ::Qor::AttributeId attributeId(::Qor::String8 name) const override;                          \
+    ::Qor::Ptr<::Qor::GenericIf> clone() override;                                               \
+    ::Qor::Ptr<::Qor::GenericIf const> clone() const;                                            \
+    T* obj() override;                                                                           \
+    T const* obj() const override;
+
+// A root type's interface and the one adapter it holds.
+#define RUZIZUVE_ROOT_GENERIC_IF_CLASS(T)                                                        \
+    class RUZIZUVE_INTERNAL T::GenericIf_ : public ::Qor::GenericIfEntity {                      \
+        RUZIZUVE_GENERIC_IF_MEMBERS(T)                                                           \
+        ::Qor::Ptr<GenericIf_Adapter_> qorAdapter_;                                              \
+    };                                                                                           \
+    RUZIZUVE_GENERIC_IF_ADAPTER_CLASS(T)
+
+// A derived type's interface: its base part holds the base type's adapter,
+// dormant; the own adapter is the one on the list.
+#define RUZIZUVE_DERIVED_GENERIC_IF_CLASS(T, Base)                                               \
+    class RUZIZUVE_INTERNAL T::GenericIf_ : public Base::GenericIf_ {                            \
+        RUZIZUVE_GENERIC_IF_MEMBERS(T)                                                           \
+        ::Qor::Ptr<GenericIf_Adapter_> qorOwnAdapter_;                                           \
+    };                                                                                           \
+    RUZIZUVE_GENERIC_IF_ADAPTER_CLASS(T)
+
+#define RUZIZUVE_GENERIC_IF_ADAPTER_CLASS(T)                                                     \
+    class RUZIZUVE_INTERNAL T::GenericIf_::GenericIf_Adapter_ : public T::Notifiee {             \
+    public:                                                                                      \
+        static ::Qor::Ptr<GenericIf_Adapter_> GenericIf_Adapter_Is(                              \
+            ::Qor::Ptr<T> const& entity, ::Qor::Ptr<T::GenericIf_> const& genericIf);            \
+        GenericIf_Adapter_(::Qor::Ptr<T> const& entity, ::Qor::Ptr<T::GenericIf_> const& genericIf); \
+        ~GenericIf_Adapter_() override;                                                          \
+        void hasNotificationActiveIs(bool b) override;                                           \
+        ::Qor::Ptr<::Qor::PtrInterface const> qorReactor() const override;                       \
+        ::Qor::PtrInterface const* qorRawReactor() const override;                               \
+        void onNotificationException(::Qor::AttributeId id) override;                            \
+        void onZeroReferences() override;                                                        \
+        ::Qor::Ptr<T::GenericIf_> qorReactorAdapter();                                           \
+        ::Qor::Ptr<T::GenericIf_ const> qorReactorAdapter() const;                               \
+        void qorReactorAdapterIs(::Qor::Ptr<T::GenericIf_> const& genericIf);                    \
+        virtual void qorDoZombieReactors(bool b);                                                \
+        /* The interface, uncounted: it owns this adapter and clears this first. */              \
+        T::GenericIf_* qorReactor_;                                                              \
+    };
+
+// In the module's source: the members of T's interface and adapter, and the
+// descriptor operations' instances.
+#define RUZIZUVE_DEFINE_GENERIC_IF_COMMON(T)                                                     \
+    T::GenericIf_::~GenericIf_() { ::RuzizuVE::detail::GenericIfOps<T>::destroy(*this); }        \
+    void T::GenericIf_::hasNotificationActiveIs(bool b) {                                        \
+        ::RuzizuVE::detail::GenericIfOps<T>::hasNotificationActiveIs(*this, b);                  \
+    }                                                                                            \
+    void T::GenericIf_::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) {             \
+        ::RuzizuVE::detail::GenericIfOps<T>::notifierIs(*this, p);                               \
+    }                                                                                            \
+    void T::GenericIf_::qorDoZombieReactors(bool b) {                                            \
+        ::RuzizuVE::detail::GenericIfOps<T>::qorDoZombieReactors(*this, b);                      \
+    }                                                                                            \
+    ::Qor::QorType* T::GenericIf_::type() const { return T::_fwkType(); }                        \
+    void* T::GenericIf_::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const {         \
+        return ::RuzizuVE::detail::GenericIfOps<T>::voidPtrIs(*this, type);                      \
+    }                                                                                            \
+    ::Qor::AttributeId T::GenericIf_::attributeId(::Qor::String8 name) const {                   \
+        return ::RuzizuVE::detail::GenericIfOps<T>::attributeId(*this, name);                    \
+    }                                                                                            \
+    ::Qor::Ptr<::Qor::GenericIf> T::GenericIf_::clone() {                                        \
+        return ::RuzizuVE::detail::GenericIfOps<T>::clone(*this);                                \
+    }                                                                                            \
+    ::Qor::Ptr<::Qor::GenericIf const> T::GenericIf_::clone() const {                            \
+        return const_cast<T::GenericIf_*>(this)->clone();                                        \
+    }                                                                                            \
+    T* T::GenericIf_::obj() { return ::RuzizuVE::detail::GenericIfOps<T>::obj(*this); }          \
+    T const* T::GenericIf_::obj() const { return ::RuzizuVE::detail::GenericIfOps<T>::obj(*this); } \
+                                                                                                 \
+    ::Qor::Ptr<T::GenericIf_::GenericIf_Adapter_> T::GenericIf_::GenericIf_Adapter_::GenericIf_Adapter_Is( \
+        ::Qor::Ptr<T> const& entity, ::Qor::Ptr<T::GenericIf_> const& genericIf) {               \
+        return ::RuzizuVE::detail::GenericIfAdapterOps<T>::make(entity, genericIf);              \
+    }                                                                                            \
+    T::GenericIf_::GenericIf_Adapter_::GenericIf_Adapter_(::Qor::Ptr<T> const& entity,           \
+                                                          ::Qor::Ptr<T::GenericIf_> const& genericIf) \
+        : qorReactor_(genericIf.ptr()) {                                                         \
+        ::RuzizuVE::detail::GenericIfAdapterOps<T>::construct(*this, entity);                    \
+    }                                                                                            \
+    T::GenericIf_::GenericIf_Adapter_::~GenericIf_Adapter_() = default;                          \
+    void T::GenericIf_::GenericIf_Adapter_::hasNotificationActiveIs(bool b) {                    \
+        ::RuzizuVE::detail::GenericIfAdapterOps<T>::hasNotificationActiveIs(*this, b);           \
+    }                                                                                            \
+    ::Qor::Ptr<::Qor::PtrInterface const> T::GenericIf_::GenericIf_Adapter_::qorReactor() const { \
+        return ::Qor::Ptr<::Qor::PtrInterface const>(qorReactor_);                               \
+    }                                                                                            \
+    ::Qor::PtrInterface const* T::GenericIf_::GenericIf_Adapter_::qorRawReactor() const {        \
+        return qorReactor_;                                                                      \
+    }                                                                                            \
+    void T::GenericIf_::GenericIf_Adapter_::onNotificationException(::Qor::AttributeId id) {     \
+        ::RuzizuVE::detail::GenericIfAdapterOps<T>::onNotificationException(*this, id);          \
+    }                                                                                            \
+    void T::GenericIf_::GenericIf_Adapter_::onZeroReferences() {                                 \
+        ::RuzizuVE::detail::GenericIfAdapterOps<T>::onZeroReferences(*this);                     \
+    }                                                                                            \
+    ::Qor::Ptr<T::GenericIf_> T::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() {           \
+        return ::Qor::Ptr<T::GenericIf_>(qorReactor_);                                           \
+    }                                                                                            \
+    ::Qor::Ptr<T::GenericIf_ const> T::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() const { \
+        return ::Qor::Ptr<T::GenericIf_ const>(qorReactor_);                                     \
+    }                                                                                            \
+    void T::GenericIf_::GenericIf_Adapter_::qorReactorAdapterIs(                                 \
+        ::Qor::Ptr<T::GenericIf_> const& genericIf) {                                            \
+        if (genericIf.ptr() != qorReactor_) qorReactor_ = genericIf.ptr();                       \
+    }                                                                                            \
+    void T::GenericIf_::GenericIf_Adapter_::qorDoZombieReactors(bool b) {                        \
+        ::RuzizuVE::detail::GenericIfAdapterOps<T>::qorDoZombieReactors(*this, b);               \
+    }                                                                                            \
+    template ::Qor::Ptr<::Qor::GenericIf> detail::qorEntityGenericIf<T>(::Qor::PtrInterface*, bool); \
+    template ::Qor::Ptr<::Qor::GenericIf> detail::qorEntityGenericIf<T>(::Qor::String8 const&, bool);
+
+#define RUZIZUVE_DEFINE_ROOT_GENERIC_IF(T)                                                       \
+    T::GenericIf_::GenericIf_(::Qor::Ptr<T> const& entity, bool isConst)                         \
+        : ::Qor::GenericIfEntity(isConst) {                                                      \
+        ::RuzizuVE::detail::GenericIfOps<T>::construct(*this, entity);                           \
+    }                                                                                            \
+    RUZIZUVE_DEFINE_GENERIC_IF_COMMON(T)
+
+#define RUZIZUVE_DEFINE_DERIVED_GENERIC_IF(T, Base)                                              \
+    T::GenericIf_::GenericIf_(::Qor::Ptr<T> const& entity, bool isConst)                         \
+        : Base::GenericIf_(entity, isConst) {                                                    \
+        ::RuzizuVE::detail::GenericIfOps<T>::construct(*this, entity);                           \
+    }                                                                                            \
+    RUZIZUVE_DEFINE_GENERIC_IF_COMMON(T)
+
+// ---- Enumeration interfaces -----------------------------------------------
+
+// Class is E's interface, named E_GenericIf_, and Factory its E_GenericIf_Is.
+#define RUZIZUVE_ENUM_GENERIC_IF_CLASS(E, Class, Factory)                                        \
+    class RUZIZUVE_INTERNAL Class : public ::Qor::GenericIf {                                    \
+    public:                                                                                      \
+        Class(E value, bool isConst);                                                            \
+        static ::Qor::Ptr<Class> Factory(E value, bool isConst);                                 \
+        void hasNotificationActiveIs(bool b) override;                                           \
+        ~Class() override;                                                                       \
+        ::Qor::QorType* type() const override;                                                   \
+        void* voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const override;            \
+        ::Qor::AttributeId attributeId(::Qor::String8 name) const override;                      \
+        ::Qor::Ptr<::Qor::GenericIf> attributeOp(::Qor::GenericIf::AttributeOp const& op,        \
+                                                 ::Qor::Ptr<::Qor::GenericIf const> const& index, \
+                                                 ::Qor::Ptr<::Qor::GenericIf> const& value) override; \
+        ::Qor::String8 strRep() const override;                                                  \
+        void qorDoZombieReactors(bool b) override;                                               \
+        ::Qor::Ptr<::Qor::GenericIf> clone() override;                                           \
+        ::Qor::Ptr<::Qor::GenericIf const> clone() const;                                        \
+        /* Stores any number, const or not; tells nobody. */                                     \
+        virtual void valIs(E v);                                                                 \
+                                                                                                 \
+    private:                                                                                     \
+        E value_;                                                                                \
+    };
+
+#define RUZIZUVE_ENUM_GENERIC_IF_OF(E, Class, Factory)                                           \
+    template <>                                                                                  \
+    struct RUZIZUVE_INTERNAL EnumGenericIfOf<E> {                                                \
+        static ::Qor::Ptr<Class> make(E value, bool isConst) { return Class::Factory(value, isConst); } \
+    };
+
+#define RUZIZUVE_DEFINE_ENUM_GENERIC_IF(E, Class, Factory)                                       \
+    /* Registered from the start: unlike an entity's, it may register again. */                  \
+    Class::Class(E value, bool isConst) : ::Qor::GenericIf(isConst), value_(value) {             \
+        isRegisteredNotifieeIs(true);                                                            \
+    }                                                                                            \
+    ::Qor::Ptr<Class> Class::Factory(E value, bool isConst) {                                    \
+        return ::RuzizuVE::detail::EnumGenericIfOps<E, Class>::make(value, isConst);             \
+    }                                                                                            \
+    void Class::hasNotificationActiveIs(bool b) {                                                \
+        ::Qor::PtrInterface::NotifieeConst::hasNotificationActiveIs(b);                          \
+    }                                                                                            \
+    Class::~Class() = default;                                                                   \
+    ::Qor::QorType* Class::type() const { return ::RuzizuVE::detail::EnumGenericIfOps<E, Class>::type(); } \
+    void* Class::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const {                 \
+        return ::RuzizuVE::detail::EnumGenericIfOps<E, Class>::voidPtrIs(value_, type);          \
+    }                                                                                            \
+    ::Qor::AttributeId Class::attributeId(::Qor::String8 name) const {                           \
+        return ::RuzizuVE::detail::EnumGenericIfOps<E, Class>::attributeId(*this, name);         \
+    }                                                                                            \
+    ::Qor::Ptr<::Qor::GenericIf> Class::attributeOp(::Qor::GenericIf::AttributeOp const& op,     \
+                                                    ::Qor::Ptr<::Qor::GenericIf const> const&,   \
+                                                    ::Qor::Ptr<::Qor::GenericIf> const&) {       \
+        return ::RuzizuVE::detail::EnumGenericIfOps<E, Class>::attributeOp(value_, op);          \
+    }                                                                                            \
+    ::Qor::String8 Class::strRep() const { return valueToStrep(value_); }                        \
+    void Class::qorDoZombieReactors(bool b) {                                                    \
+        ::RuzizuVE::detail::EnumGenericIfOps<E, Class>::qorDoZombieReactors(*this, b);           \
+    }                                                                                            \
+    ::Qor::Ptr<::Qor::GenericIf> Class::clone() { return Factory(value_, isConst()); }           \
+    ::Qor::Ptr<::Qor::GenericIf const> Class::clone() const { return const_cast<Class*>(this)->clone(); } \
+    void Class::valIs(E v) { value_ = v; }                                                       \
+    template ::Qor::Ptr<::Qor::GenericIf> detail::qorEnumGenericIf<E>(void const*, bool);        \
+    template ::Qor::Ptr<::Qor::GenericIf> detail::qorEnumGenericIf<E>(::Qor::String8 const&, bool);
