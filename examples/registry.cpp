@@ -2,14 +2,19 @@
 // types with their attributes, identifiers and enumeration values; with
 // --full, also each type's and attribute's flag words, introspection flags,
 // key attribute and collection setting, so that a registration can be checked
-// by eye.
+// by eye.  A full listing then walks the generic road as a client that knows
+// only qualified type names would.
 
 #include <RuzizuVE/RuzizuVeTypes.h>
 #include <RuzizuVE/VeredeCommonTypes.h>
 #include <RuzizuVE/VeredeVsTypes.h>
 
+#include <Qor/GenericIf.h>
+#include <Ovrix/IpAddr.h>
+
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -94,6 +99,33 @@ void usage(std::FILE* out) {
                  "  flag words, introspection flags, key attributes and collection settings.\n");
 }
 
+// Boxes an entity through the type object bound to its qualified name, looks
+// attributes up by name and prints a few values' string forms.
+void genericRoad() {
+    std::printf("\nthrough the generic interface:\n");
+    Qor::QorType* clusterType = Qor::QorType::typeNode(Qor::Name("RuzizuVE::Cluster"));
+    auto vs = RuzizuVE::vSFactory(Qor::Name("vs"));
+    auto cluster = vs->clusterIs(Qor::Name("cl-a"), RuzizuVE::clusterType);
+    Qor::Ptr<Qor::GenericIf> gi = clusterType->genericIf_(cluster.ptr(), true);
+    std::printf("  %s viewed as %s, const %d, strRep %s\n", cluster->fullName().c_str(),
+                gi->type()->shortName().c_str(), gi->isConst(), gi->strRep().c_str());
+    for (char const* name : {"dvs", "revision", "isOlderThan", "fwkKey", "isNondestructing", "color"}) {
+        try {
+            std::printf("  attribute %-16s id %d\n", name, gi->attributeId(name));
+        } catch (std::exception const& e) {
+            std::printf("  attribute %-16s unknown (%s)\n", name, e.what());
+        }
+    }
+    Qor::QorType* modeType = Qor::QorType::typeNode(Qor::Name("RuzizuVE::ControlPlaneMode"));
+    RuzizuVE::ControlPlaneMode const mode = RuzizuVE::hybrid;
+    std::printf("  ControlPlaneMode %s, parsed 'unicast' %s\n",
+                modeType->genericIf(static_cast<void const*>(&mode), false)->strRep().c_str(),
+                modeType->genericIf(Qor::String8("'unicast'"), false)->strRep().c_str());
+    Ovrix::IpAddr const group = Ovrix::IpAddr::fromOctets(239, 1, 1, 1);
+    std::printf("  IpAddr %s\n",
+                Ovrix::IpAddr::_fwkType()->genericIf(static_cast<void const*>(&group), false)->strRep().c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,8 +147,10 @@ int main(int argc, char** argv) {
     // The registry is filled when the library loads; a program that names no
     // symbol of it would not load it at all (linkers drop unused libraries).
     if (!RuzizuVE::SessionStatus::_fwkType()) return 1;
-    if (wanted.empty()) wanted.assign(std::begin(typeNames), std::end(typeNames));
+    bool const everything = wanted.empty();
+    if (everything) wanted.assign(std::begin(typeNames), std::end(typeNames));
     bool bound = true;
     for (auto const& n : wanted) bound = list(n.c_str()) && bound;
+    if (everything) genericRoad();
     return bound ? 0 : 1;
 }

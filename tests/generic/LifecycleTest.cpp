@@ -6,6 +6,7 @@
 
 #include "GenericTestSupport.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -350,6 +351,37 @@ TEST(GenericIfLifecycle, AFailedHookIsReportedToTheInterface) {
     e->urlIs("https://vi");
     EXPECT_EQ(gi->lastNotificationExceptionId(), 258);
     EXPECT_EQ(gi->notificationExceptionCount(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// An observer that runs a step of the test when the url changes.
+class UrlHook : public ViConfig::Notifiee {
+public:
+    explicit UrlHook(std::function<void()> step) : step_(std::move(step)) {}
+    void onUrl() override { step_(); }
+    void onNotificationException(Qor::AttributeId id) override { failOnHookException(id); }
+
+private:
+    std::function<void()> step_;
+};
+
+TEST(GenericIfLifecycle, AnInterfaceDroppedDuringANotificationPassLeavesNoLink) {
+    auto e = make<ViConfig>();
+    Qor::Ptr<Qor::GenericIf> gi;
+    auto hook = Qor::newCounted<UrlHook>([&] { gi = nullptr; });
+    hook->isRegisteredNotifieeIs(true);
+    hook->notifierIs(e);
+    gi = genericIfOf<ViConfig>(e.ptr());
+    ASSERT_EQ(observersOf(*e).size(), 2u);
+    auto const bytes = Qor::testing::sizedBytesOutstanding();
+    e->urlIs("https://vi");  // the pass holds the adapter while its interface goes
+    EXPECT_EQ(gi, nullptr);
+    EXPECT_EQ(observersOf(*e), (Observers{hook.ptr()}));
+    EXPECT_LT(Qor::testing::sizedBytesOutstanding(), bytes) << "interface and adapter freed once the pass ended";
+    EXPECT_EQ(e->references(), 2u);
 }
 
 }  // namespace

@@ -179,6 +179,7 @@ TEST_F(GenericIfStrep, OtherTypesJunkAndAddressesMakeNoInterface) {
     Case const cases[] = {
         {VniRange::_fwkType(), "'/c1'", fmt(texts::cannotConvert, "'/c1'", "VniRange")},
         {SessionStatus::_fwkType(), "'/c1'", fmt(texts::cannotConvert, "'/c1'", "SessionStatus")},
+        {VniRange::_fwkType(), "\t '/c1'", fmt(texts::cannotConvert, "'/c1'", "VniRange")},
         {Cluster::_fwkType(), "'/c1' ", fmt(texts::junkAtColumn, 5LL, "'/c1' ")},
         {Cluster::_fwkType(), "null'/c1'", fmt(texts::cannotConvert, "null'/c1'", "Entity")},
         {Cluster::_fwkType(), "'/c1''/c1'", fmt(texts::junkAtColumn, 5LL, "'/c1''/c1'")},

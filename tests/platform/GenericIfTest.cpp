@@ -85,6 +85,12 @@ void checkBoxing(Qor::QorType* type, T const& value, T const& defaultValue, std:
         EXPECT_TRUE(raises<Qor::TypeException>([&] { v->voidPtrIs(Qor::Ptr<Qor::QorType const>(other)); },
                                                label))
             << label;
+        // A plain value has no attributes to look up or operate on.
+        EXPECT_TRUE(raises<Qor::UnknownAttrException>([&] { v->attributeId("value"); }, "value")) << label;
+        EXPECT_TRUE(raises<Qor::UnknownAttrException>(
+            [&] { v->attributeOp({1, GenericIf::AttributeOp::opGet}, nullptr, nullptr); }, "1"))
+            << label;
+        EXPECT_EQ(v->obj(), nullptr) << label;
         Qor::Ptr<GenericIf> copy = v->clone();
         EXPECT_NE(copy, v);
         EXPECT_EQ(copy->isConst(), isConst);

@@ -3,7 +3,9 @@
 // name between single quotes, which a resolver that the process registers
 // turns back into the entity.  A raw address is never a reference.
 
+#include <algorithm>
 #include <functional>
+#include <string_view>
 
 #include "Qor/Entity.h"
 #include "Qor/Ptr.h"
@@ -35,9 +37,10 @@ Ptr<T> sequenceToValue(String8::IteratorConst& it, String8::IteratorConst const&
     if (!e) return nullptr;
     T* t = dynamic_cast<T*>(e.ptr());
     if (!t) {
-        cannotConvert(String8(it.text().view().substr(static_cast<std::size_t>(start),
-                                                      static_cast<std::size_t>(it.position() - start))),
-                      T::_fwkType());
+        std::string_view read = it.text().view().substr(static_cast<std::size_t>(start),
+                                                        static_cast<std::size_t>(it.position() - start));
+        read.remove_prefix(std::min(read.find_first_not_of(" \t\n"), read.size()));
+        cannotConvert(String8(read), T::_fwkType());
     }
     return Ptr<T>(t);
 }
