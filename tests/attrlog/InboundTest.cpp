@@ -351,3 +351,28 @@ TEST(BadInput, AnnouncementsCutOrMalformedCreateNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// An adapter of the entity elsewhere whose sync-mode change fails.
+class Refusing : public SessionStatus::QorNboAttrLogSa {
+public:
+    using SessionStatus::QorNboAttrLogSa::QorNboAttrLogSa;
+    void syncModeIs(SyncMode) override { Qor::throwInternalException("refused"); }
+};
+
+TEST(Inbound, SyncModeFlagIsClearedWhenAnAdaptersChangeFails) {
+    Mirror<SessionStatus> m(make<SessionStatus>("s"));
+    AttrLogSide other{Qor::String8("C")};
+    auto const refusing = Qor::newCounted<Refusing>(Qor::PtrInterface::NotifieeConst::Qor_BitSet(0),
+                                                    Ptr<SessionStatus>(m.mirror), 1, other.out(),
+                                                    nullptr);
+    refusing->doEntityIdIs(m.sa->entityId(), other.demuxer(), true);
+    m.deliver(m.frame(135, 0, 4, [](auto const& o) { o << 2u; }));
+    EXPECT_EQ(m.p.b.stats().errors, 1u);
+    EXPECT_FALSE(refusing->flag(SA::syncModeChangeBit));
+    EXPECT_FALSE(m.sa->flag(SA::syncModeChangeBit));
+    other.demuxer()->reactorDelAll();
+}
+
+}  // namespace

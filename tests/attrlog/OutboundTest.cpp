@@ -335,3 +335,22 @@ TEST(Outbound, FreeResyncStateDropsOnlyTheTextParkedUnderItsAttribute) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Outbound, FlushOfADeferredScalarLeavesItClean) {
+    One<SessionStatus> one(sessionStatusFactory(Qor::Name("s")));
+    one.sa->flagIs(SA::flowOutModeBit, true);
+    one.roomIs(10);
+    one.entity->sessionStateIs(stateConnected);
+    EXPECT_TRUE(takeFrames(one.side).empty());
+    ASSERT_TRUE(one.sa->flowOut());
+    one.side.out()->capacityIs(Qor::Connection::Out::defaultCapacity);
+    one.side.runFlows();
+    EXPECT_EQ(takeFrames(one.side).size(), 1u);
+    EXPECT_FALSE(one.sa->flowOut()) << "written once, nothing owed";
+    one.side.runFlows();
+    EXPECT_TRUE(takeFrames(one.side).empty());
+}
+
+}  // namespace
