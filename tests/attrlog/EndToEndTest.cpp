@@ -41,7 +41,9 @@ TYPED_TEST(EndToEnd, AnnouncedEntityMirrorsEveryAttributeOnceWithoutEcho) {
     ASSERT_NE(mirror, nullptr);
     EXPECT_EQ(mirror->fwkType(), T::_fwkType());
     EXPECT_EQ(mirror->name(), e->name());
-    if constexpr (requires(T const& t) { t.type(); }) EXPECT_EQ(mirror->type(), e->type());
+    if constexpr (requires(T const& t) { t.type(); }) {
+        EXPECT_EQ(mirror->type(), e->type());
+    }
     auto const peerSa = p.b.demuxer()->reactor(sa->entityId());
     ASSERT_TRUE(peerSa);
     EXPECT_EQ(peerSa->qorNotifierEntity(), mirror);

@@ -76,7 +76,9 @@ TEST(Outbound, ScalarWrittenAtOnceOrLeftDirty) {
         auto const fo = sa.flowOut();
         bool const dirty = fo && (fo->qorDirtyBitSet0().value & 0x2);
         EXPECT_EQ(dirty, r.dirtyAfter);
-        if (fo) EXPECT_EQ(fo->qorDirtyBitSet0().value & ~0x2u, 0u) << "only the changed bit";
+        if (fo) {
+            EXPECT_EQ(fo->qorDirtyBitSet0().value & ~0x2u, 0u) << "only the changed bit";
+        }
     }
 }
 
