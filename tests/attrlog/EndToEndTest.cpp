@@ -77,3 +77,33 @@ TYPED_TEST(EndToEnd, AnnouncedEntityMirrorsEveryAttributeOnceWithoutEcho) {
 }
 
 }  // namespace
+
+namespace {
+
+template <class L>
+class EndToEndText : public ::testing::Test {};
+using Links = ::testing::Types<MemoryLink, SocketLink>;
+TYPED_TEST_SUITE(EndToEndText, Links);
+
+// A text of several chunks: the first goes at once, the flow sends the rest,
+// and the peer applies the whole text once, at its last chunk.
+TYPED_TEST(EndToEndText, LongTextArrivesWholeOnce) {
+    Peers<TypeParam> p;
+    auto const e = make<Cluster>("c");
+    p.mount(e);
+    auto* const mirror = p.template mirror<Cluster>();
+    ASSERT_NE(mirror, nullptr);
+    auto counter = Qor::newCounted<Counter<Cluster>>();
+    counter->isRegisteredNotifieeIs(true);
+    counter->notifierIs(Ptr<Qor::PtrInterface const>(mirror));
+    Qor::String8 const text(textOf(70000).c_str());
+    e->datacenterIs(text);
+    p.link.settle();
+    EXPECT_EQ(mirror->datacenter(), text);
+    EXPECT_EQ(counter->heard[387], 1u);
+    EXPECT_EQ(p.b.demuxer()->flowInCount(), 0u);
+    EXPECT_EQ(p.b.stats().errors, 0u);
+    counter->notifierIs(nullptr);
+}
+
+}  // namespace
