@@ -922,8 +922,8 @@ public:
         __VA_ARGS__                                                                              \
     };
 
-// The observer of T's adapter; TABLES are the tables of T's family whose
-// hooks it forwards (its own and its base types').
+// The observer of T's adapter; FORWARDERS forward the hooks of T's family
+// (its own and its base types') to the adapter.
 #define RUZIZUVE_SA_OBSERVER_CLASS(T, FORWARDERS)                                                \
     class T::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public T::Notifiee {                     \
     public:                                                                                      \
@@ -1078,7 +1078,8 @@ public:
             static_cast<FlowOut*>(::Qor::StreamAdapter::flowOut().ptr()));                       \
     }
 
-// The flush and the resume state of a type with stages of its own; BaseSa is
+// The flush and the resume state of a type with stages of its own (the text
+// writers reach their stage through qorSaStage_T); BaseSa is
 // its base type's adapter, or the framework's for a root type.
 #define RUZIZUVE_SA_DEFINE_STAGES(T, BaseSa)                                        \
     namespace {                                                                                  \
