@@ -356,3 +356,24 @@ TEST(Outbound, FlushOfADeferredScalarLeavesItClean) {
 }
 
 }  // namespace
+
+namespace {
+
+// In flow-out mode the flush resumes the parked text rather than starting it
+// again, and a change while it is parked goes to the flow.
+TEST(Outbound, FlowOutModeResumesItsParkedText) {
+    Text t;
+    t.sa->flagIs(SA::flowOutModeBit, true);
+    t.entity->lastErrorCodeIs(Qor::String8(textOf(40000).c_str()));
+    EXPECT_EQ(t.chunkOffsets(), std::vector<std::uint32_t>{0});
+    t.side.runFlows();
+    EXPECT_EQ(t.chunkOffsets(), (std::vector<std::uint32_t>{16384, 32768}));
+    EXPECT_FALSE(t.fo());
+    t.entity->lastErrorCodeIs(Qor::String8(textOf(40001).c_str()));
+    t.chunkOffsets();
+    t.entity->lastErrorCodeIs(Qor::String8("new"));
+    EXPECT_TRUE(t.chunkOffsets().empty());
+    EXPECT_TRUE(t.dirty());
+}
+
+}  // namespace
