@@ -2,9 +2,43 @@
 
 namespace RuzizuVE {
 
-RUZIZUVE_DEFINE_ATTRLOG_HOOKS(WebServiceStatus)
-RUZIZUVE_DEFINE_ATTRLOG_HOOKS(SoapStatus)
-RUZIZUVE_DEFINE_ATTRLOG_HOOKS(RestStatus)
-RUZIZUVE_DEFINE_ATTRLOG_HOOKS(SessionStatus)
+namespace detail {
+RUZIZUVE_SA_STAGES_ROOT(WebServiceStatus)
+RUZIZUVE_SA_STAGES_ROOT(SessionStatus)
+}  // namespace detail
+
+RUZIZUVE_SA_DEFINE_HOOKS(WebServiceStatus)
+RUZIZUVE_SA_DEFINE_ROOT(WebServiceStatus)
+RUZIZUVE_SA_DEFINE_FLOWOUT(WebServiceStatus, ::Qor::NboAttrLog::FlowOut, qorDirtyBitSet0)
+RUZIZUVE_SA_DEFINE_STAGES(WebServiceStatus, ::Qor::StreamAdapter)
+RUZIZUVE_SA_DEFINE_INBOUND(WebServiceStatus, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_WebServiceStatus))
+bool WebServiceStatus::QorNboAttrLogSa::qorHandleLastMsgSentSerialize() {
+    return qorSaStage_WebServiceStatus(*this, 259);
+}
+bool WebServiceStatus::QorNboAttrLogSa::qorHandleLastSuccessfulMsgSerialize() {
+    return qorSaStage_WebServiceStatus(*this, 262);
+}
+bool WebServiceStatus::QorNboAttrLogSa::qorHandleLastFailedMsgSerialize() {
+    return qorSaStage_WebServiceStatus(*this, 264);
+}
+bool WebServiceStatus::QorNboAttrLogSa::qorHandleLastErrorCodeSerialize() {
+    return qorSaStage_WebServiceStatus(*this, 268);
+}
+
+RUZIZUVE_SA_DEFINE_HOOKS(SoapStatus)
+RUZIZUVE_SA_DEFINE_DERIVED(SoapStatus, WebServiceStatus)
+RUZIZUVE_SA_DEFINE_NO_STAGES(SoapStatus, WebServiceStatus)
+RUZIZUVE_SA_DEFINE_INBOUND(SoapStatus, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_WebServiceStatus))
+
+RUZIZUVE_SA_DEFINE_HOOKS(RestStatus)
+RUZIZUVE_SA_DEFINE_DERIVED(RestStatus, WebServiceStatus)
+RUZIZUVE_SA_DEFINE_NO_STAGES(RestStatus, WebServiceStatus)
+RUZIZUVE_SA_DEFINE_INBOUND(RestStatus, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_WebServiceStatus))
+
+RUZIZUVE_SA_DEFINE_HOOKS(SessionStatus)
+RUZIZUVE_SA_DEFINE_ROOT(SessionStatus)
+RUZIZUVE_SA_DEFINE_FLOWOUT(SessionStatus, ::Qor::NboAttrLog::FlowOut, qorDirtyBitSet0)
+RUZIZUVE_SA_DEFINE_STAGES(SessionStatus, ::Qor::StreamAdapter)
+RUZIZUVE_SA_DEFINE_INBOUND(SessionStatus, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_SessionStatus))
 
 }  // namespace RuzizuVE

@@ -1,4 +1,101 @@
 #pragma once
-// Mounting the entities of module VeredeVsTypes on the framework's attribute log.
+// Mounting the entities of module VeredeVsTypes on the framework's attribute
+// log: each type's stream adapter, the adapter's observer and its output
+// state.  The keyed sets and the VS collections travel as whole sets later;
+// their adapters here carry their scalar and text attributes.
 
 #include "RuzizuVE/VeredeVsTypes.h"
+#include "RuzizuVE/attrlog/AttrLogSupport.h"
+
+namespace RuzizuVE {
+// Conversions of enumeration numbers from the peer.
+inline auto qorEnumInstanceOf(VsDataType*) {
+    return static_cast<VsDataType (*)(unsigned int)>(&VsDataTypeInstance);
+}
+inline auto qorEnumInstanceOf(ControlPlaneMode*) {
+    return static_cast<ControlPlaneMode (*)(unsigned int)>(&ControlPlaneModeInstance);
+}
+}  // namespace RuzizuVE
+
+#pragma GCC visibility push(default)
+
+namespace RuzizuVE {
+
+RUZIZUVE_SA_ROOT_CLASS(VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND()
+                       bool qorHandleDisplayNameSerialize();
+                       bool qorHandleDescSerialize();)
+RUZIZUVE_SA_OBSERVER_CLASS(VsDataModel, RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_VsDataModel))
+RUZIZUVE_SA_FLOWOUT_CLASS(VsDataModel, ::Qor::NboAttrLog::FlowOut, QorDirtyBitSet0, qorDirtyBitSet0,
+                          RUZIZUVE_SA_DIRTY_BIT(qorIsIsNondestructingDirtyIs, 0x1)
+                          RUZIZUVE_SA_DIRTY_BIT(qorIsDisplayNameDirtyIs, 0x2)
+                          RUZIZUVE_SA_DIRTY_BIT(qorIsDescDirtyIs, 0x4)
+                          RUZIZUVE_SA_DIRTY_BIT(qorIsRevisionDirtyIs, 0x8))
+
+// The record types' observers forward VsDataModel's hooks as well as their own.
+#define RUZIZUVE_SA_RECORD_FORWARDERS(T)                                                         \
+    RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_VsDataModel) RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_##T)
+
+RUZIZUVE_SA_DERIVED_CLASS(Cluster, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND()
+                          bool qorHandleDvsSerialize();
+                          bool qorHandleDatacenterSerialize();)
+RUZIZUVE_SA_OBSERVER_CLASS(Cluster, RUZIZUVE_SA_RECORD_FORWARDERS(Cluster))
+RUZIZUVE_SA_FLOWOUT_CLASS(Cluster, VsDataModel::QorNboAttrLogSa::FlowOut, QorDirtyBitSet1, qorDirtyBitSet1,
+                          RUZIZUVE_SA_DIRTY_BIT(qorIsDvsDirtyIs, 0x1)
+                          RUZIZUVE_SA_DIRTY_BIT(qorIsDatacenterDirtyIs, 0x2))
+
+RUZIZUVE_SA_DERIVED_CLASS(MulticastAddrRange, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND())
+RUZIZUVE_SA_OBSERVER_CLASS(MulticastAddrRange, RUZIZUVE_SA_RECORD_FORWARDERS(MulticastAddrRange))
+RUZIZUVE_SA_FLOWOUT_CLASS(MulticastAddrRange, VsDataModel::QorNboAttrLogSa::FlowOut, QorDirtyBitSet1,
+                          qorDirtyBitSet1,
+                          RUZIZUVE_SA_DIRTY_BIT(qorIsBeginDirtyIs, 0x1)
+                          RUZIZUVE_SA_DIRTY_BIT(qorIsEndDirtyIs, 0x2))
+
+RUZIZUVE_SA_DERIVED_CLASS(NetworkScope, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS()
+                          bool qorHandleDataCenterSerialize();)
+RUZIZUVE_SA_OBSERVER_CLASS(NetworkScope, RUZIZUVE_SA_RECORD_FORWARDERS(NetworkScope))
+RUZIZUVE_SA_FLOWOUT_CLASS(NetworkScope, VsDataModel::QorNboAttrLogSa::FlowOut, QorDirtyBitSet1,
+                          qorDirtyBitSet1,
+                          RUZIZUVE_SA_DIRTY_BIT(qorIsDataCenterDirtyIs, 0x1)
+                          RUZIZUVE_SA_DIRTY_BIT(qorClusterHasSyncedIs, 0x2))
+
+RUZIZUVE_SA_DERIVED_CLASS(VniRange, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS())
+RUZIZUVE_SA_OBSERVER_CLASS(VniRange, RUZIZUVE_SA_RECORD_FORWARDERS(VniRange))
+RUZIZUVE_SA_FLOWOUT_CLASS(VniRange, VsDataModel::QorNboAttrLogSa::FlowOut, QorDirtyBitSet1, qorDirtyBitSet1,
+                          RUZIZUVE_SA_DIRTY_BIT(qorIsBeginDirtyIs, 0x1)
+                          RUZIZUVE_SA_DIRTY_BIT(qorIsEndDirtyIs, 0x2))
+
+RUZIZUVE_SA_DERIVED_CLASS(VxlanSegment, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS()
+                          bool qorHandleNetworkScopeSerialize();)
+RUZIZUVE_SA_OBSERVER_CLASS(VxlanSegment, RUZIZUVE_SA_RECORD_FORWARDERS(VxlanSegment))
+RUZIZUVE_SA_FLOWOUT_CLASS(VxlanSegment, VsDataModel::QorNboAttrLogSa::FlowOut, QorDirtyBitSet1,
+                          qorDirtyBitSet1,
+                          RUZIZUVE_SA_DIRTY_BIT(qorIsVniDirtyIs, 0x1)
+                          RUZIZUVE_SA_DIRTY_BIT(qorIsControlPlaneModeDirtyIs, 0x2)
+                          RUZIZUVE_SA_DIRTY_BIT(qorIsMulticastIpAddrDirtyIs, 0x4)
+                          RUZIZUVE_SA_DIRTY_BIT(qorIsNetworkScopeDirtyIs, 0x8)
+                          RUZIZUVE_SA_DIRTY_BIT(qorDvsPortGroupHasSyncedIs, 0x10))
+
+RUZIZUVE_SA_ROOT_CLASS(VsConfig, RUZIZUVE_SA_FLOWOUT_ACCESS()
+                       bool qorHandleUrlSerialize();
+                       bool qorHandleUsernameSerialize();
+                       bool qorHandlePasswordSerialize();)
+RUZIZUVE_SA_OBSERVER_CLASS(VsConfig, RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_VsConfig))
+RUZIZUVE_SA_FLOWOUT_CLASS(VsConfig, ::Qor::NboAttrLog::FlowOut, QorDirtyBitSet0, qorDirtyBitSet0,
+                          RUZIZUVE_SA_DIRTY_BIT(qorIsIsNondestructingDirtyIs, 0x1)
+                          RUZIZUVE_SA_DIRTY_BIT(qorIsUrlDirtyIs, 0x2)
+                          RUZIZUVE_SA_DIRTY_BIT(qorIsUsernameDirtyIs, 0x4)
+                          RUZIZUVE_SA_DIRTY_BIT(qorIsPasswordDirtyIs, 0x8))
+
+RUZIZUVE_SA_ROOT_CLASS(VS, RUZIZUVE_SA_FLOWOUT_ACCESS())
+RUZIZUVE_SA_OBSERVER_CLASS(VS, )
+RUZIZUVE_SA_FLOWOUT_CLASS(VS, ::Qor::NboAttrLog::FlowOut, QorDirtyBitSet0, qorDirtyBitSet0,
+                          RUZIZUVE_SA_DIRTY_BIT(qorIsIsNondestructingDirtyIs, 0x1)
+                          RUZIZUVE_SA_DIRTY_BIT(qorClusterHasSyncedIs, 0x2)
+                          RUZIZUVE_SA_DIRTY_BIT(qorMulticastAddrRangeHasSyncedIs, 0x4)
+                          RUZIZUVE_SA_DIRTY_BIT(qorNetworkScopeHasSyncedIs, 0x8)
+                          RUZIZUVE_SA_DIRTY_BIT(qorVniRangeHasSyncedIs, 0x10)
+                          RUZIZUVE_SA_DIRTY_BIT(qorVxlanSegmentHasSyncedIs, 0x20))
+
+}  // namespace RuzizuVE
+
+#pragma GCC visibility pop

@@ -407,6 +407,13 @@ void qorForcePointerAccess() {
 template <class T>
 constexpr bool qorIsRecordFamily = requires(T const& t) { t.type(); };
 
+// Builds the entity that a peer's announcement describes, from the input
+// standing at its constructor values; defined with the stream adapters.
+template <class T>
+Qor::Ptr<Qor::Entity> qorNewEntityFromLog(Qor::Ptr<Qor::NboAttrLog::In> const& in,
+                                          Qor::PtrInterface::NotifieeConst::Qor_BitSet bits,
+                                          unsigned int n, Qor::PtrInterface* entry);
+
 // The names of the .qor.type section: a module's types, in reverse
 // declaration order, as consecutive NUL-terminated strings.
 template <std::size_t N>
@@ -446,6 +453,8 @@ public:                                                                         
     class Notifiee;                                                                              \
     class RUZIZUVE_INTERNAL _Type;                                                               \
     class RUZIZUVE_INTERNAL GenericIf_;                                                          \
+    /* Its stream adapter on an attribute log (attrlog/). */                                     \
+    class QorNboAttrLogSa;                                                                       \
     ~T() override;                                                                               \
     ::Qor::QorType* fwkType() const override;                                                    \
     static ::Qor::QorType* _fwkType();                                                           \
@@ -727,6 +736,12 @@ public:                                                                         
         }                                                                                        \
         ::Qor::Ptr<::Qor::GenericIf> genericIf(::Qor::String8 const& text, bool isConst) const override { \
             return ::RuzizuVE::detail::qorEntityGenericIf<T>(text, isConst);                     \
+        }                                                                                        \
+        /* An entity announced by a peer on the attribute log (attrlog/). */                     \
+        ::Qor::Ptr<::Qor::Entity> newEntity(::Qor::Ptr<::Qor::NboAttrLog::In> const& in,           \
+                                            ::Qor::PtrInterface::NotifieeConst::Qor_BitSet bits,  \
+                                            unsigned int n, ::Qor::PtrInterface* entry) const override { \
+            return ::RuzizuVE::detail::qorNewEntityFromLog<T>(in, bits, n, entry);               \
         }                                                                                        \
                                                                                                  \
     private:                                                                                     \

@@ -66,6 +66,10 @@ TEST(ExportedSymbols, OnlyThePublicInterfaceLeavesTheLibrary) {
         "typeinfo for RuzizuVE::VS::NotifieeConst",
         "typeinfo for RuzizuVE::Cluster",
         "vtable for RuzizuVE::VS",
+        "RuzizuVE::SessionStatus::QorNboAttrLogSa::onSessionState()",
+        "RuzizuVE::VsDataModel::QorNboAttrLogSa::handleAttrDeserialization(",
+        "typeinfo for RuzizuVE::Cluster::QorNboAttrLogSa::QorNboAttrLogSaAdapter_",
+        "RuzizuVE::WebServiceStatus::QorNboAttrLogSa::FlowOut::hasDirtyAttributes()",
     };
     for (std::string const& e : expected) {
         bool found = false;

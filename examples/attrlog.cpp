@@ -1,0 +1,84 @@
+// Two peers over the attribute log: side A mounts a SessionStatus and a
+// Cluster, changes them, and side B creates and updates its own copies.  The
+// program prints each record's header (never its payload, which may carry a
+// password) and the values read back from B's entities.
+
+#include <RuzizuVE/attrlog/VeredeCommonTypes.h>
+#include <RuzizuVE/attrlog/VeredeVsTypes.h>
+
+#include <Qor/AttrLogDriver.h>
+
+#include <iostream>
+
+using namespace RuzizuVE;
+
+namespace {
+
+char const* kindName(Qor::NboAttrLog::FrameKind k) {
+    return k == Qor::NboAttrLog::FrameKind::record ? "record" : "marker";
+}
+
+// Carries what `from` wrote to `to`, printing each frame's header, until both
+// sides have nothing more to send.
+void carry(Qor::testing::AttrLogSide& from, Qor::testing::AttrLogSide& to) {
+    for (int round = 0; round < 16; ++round) {
+        from.runFlows();
+        std::vector<std::uint8_t> const bytes = from.out()->take();
+        if (bytes.empty()) return;
+        for (Qor::testing::Frame const& f : Qor::testing::decodeFrames(bytes)) {
+            auto const& h = f.header;
+            std::cout << "  " << kindName(f.kind) << " eid " << h.entityIdHigh << ':'
+                      << h.entityIdLow << " attribute " << h.attributeId;
+            if (f.kind == Qor::NboAttrLog::FrameKind::record) {
+                std::cout << " variable-size " << int(h.variableSize) << " fixed-size "
+                          << h.fixedSize << " value bytes " << f.value.size();
+            } else {
+                std::cout << " type " << int(f.markerType);
+            }
+            std::cout << '\n';
+        }
+        to.receive(bytes);
+        to.pump();
+    }
+}
+
+}  // namespace
+
+int main() {
+    Qor::testing::AttrLogSide a(Qor::String8("A"));
+    Qor::testing::AttrLogSide b(Qor::String8("B"));
+
+    auto session = sessionStatusFactory(Qor::Name("vi-session"));
+    auto cluster = Qor::newCounted<Cluster>(Qor::Name("cluster-7"), clusterType);
+
+    std::cout << "A announces its entities:\n";
+    a.mount(session);
+    a.mount(cluster);
+    carry(a, b);
+
+    std::cout << "A changes them:\n";
+    updateSessionStatus(session, stateConnected);
+    cluster->dvsIs(Qor::String8("dvs-east"));
+    cluster->datacenterIs(Qor::String8("dc-1"));
+    cluster->revisionIs(12);
+    carry(a, b);
+    carry(b, a);  // nothing comes back: B applied without echo
+
+    std::cout << "B created " << b.created().size() << " entities:\n";
+    for (auto const& e : b.created()) {
+        if (auto const* s = dynamic_cast<SessionStatus const*>(e.ptr())) {
+            std::cout << "  SessionStatus " << s->name() << ": sessionState " << s->sessionState()
+                      << ", lastStateChangeTime " << (s->lastStateChangeTime() > 0 ? "set" : "unset")
+                      << '\n';
+        } else if (auto const* c = dynamic_cast<Cluster const*>(e.ptr())) {
+            std::cout << "  Cluster " << c->name() << ": type " << c->type() << ", dvs " << c->dvs()
+                      << ", datacenter " << c->datacenter() << ", revision " << c->revision()
+                      << '\n';
+        }
+    }
+    std::cout << "records received by B: " << b.stats().records << ", by A: " << a.stats().records
+              << '\n';
+    a.demuxer()->reactorDelAll();
+    b.demuxer()->reactorDelAll();
+    return 0;
+}

@@ -1,0 +1,183 @@
+#pragma once
+// Helpers of the stream-adapter tests: two peers over a link, the frames a
+// side wrote, and value fields built with the log's own writers.  Nothing
+// here prints a payload: a record may carry a password.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Qor/AttrLogDriver.h"
+#include "RuzizuVE/attrlog/RuzizuVeTypes.h"
+#include "RuzizuVE/attrlog/VeredeCommonTypes.h"
+#include "RuzizuVE/attrlog/VeredeVsTypes.h"
+
+namespace attrlogtests {
+
+using Bytes = std::vector<std::uint8_t>;
+using Header = Qor::NboAttrLog::MsgHeader;
+using Tok = Qor::Connection::Out::TransactToken;
+using Qor::AttributeId;
+using Qor::EntityId;
+using Qor::Ptr;
+using Qor::testing::AttrLogSide;
+using Qor::testing::Frame;
+using Qor::testing::MemoryLink;
+using Qor::testing::SocketLink;
+using Sa = Qor::Entity::QorNboAttrLogSa;
+using SA = Qor::StreamAdapter;
+
+inline std::string textOf(std::size_t n) {
+    std::string s(n, ' ');
+    for (std::size_t i = 0; i < n; ++i) s[i] = char('a' + i % 26);
+    return s;
+}
+
+// What writer w puts in a value field.
+inline Bytes valueOf(std::function<void(Ptr<Qor::NboAttrLog::Out> const&)> const& w) {
+    auto frames = Qor::testing::decodeFrames(
+        Qor::testing::recordFrame(Header(EntityId(3, 0), 258, 1, 0), w));
+    return frames.at(0).value;
+}
+
+// The frames a side has written since the last take.
+inline std::vector<Frame> takeFrames(AttrLogSide& side) {
+    return Qor::testing::decodeFrames(side.out()->take());
+}
+
+inline ::testing::AssertionResult sameBytes(Bytes const& got, Bytes const& want) {
+    if (got == want) return ::testing::AssertionSuccess();
+    std::size_t i = 0;
+    while (i < got.size() && i < want.size() && got[i] == want[i]) ++i;
+    return ::testing::AssertionFailure() << "bytes differ at offset " << i << " (sizes "
+                                         << got.size() << " and " << want.size() << ")";
+}
+
+// Counts what an ordinary observer (not an adapter) hears.
+class SessionListener : public RuzizuVE::SessionStatus::Notifiee {
+public:
+    unsigned int state = 0, time = 0;
+    void onSessionState() override { ++state; }
+    void onLastStateChangeTime() override { ++time; }
+};
+
+// Two sides, a link of the given kind, and entities mounted on side A.
+template <class Link>
+struct Peers {
+    AttrLogSide a{Qor::String8("A")};
+    AttrLogSide b{Qor::String8("B")};
+    Link link{a, b};
+
+    template <class T>
+    Ptr<typename T::QorNboAttrLogSa> mount(Ptr<T> const& e, bool announce = true) {
+        auto sa = Qor::dynamicPtrCast<typename T::QorNboAttrLogSa>(a.mount(e, announce));
+        link.settle();
+        return sa;
+    }
+    // The entity B created for the n-th announcement, as T.
+    template <class T>
+    T* mirror(std::size_t n = 0) const {
+        return n < b.created().size() ? dynamic_cast<T*>(b.created()[n].ptr()) : nullptr;
+    }
+};
+
+}  // namespace attrlogtests
+
+namespace attrlogtests {
+
+// A value of each attribute kind, different for each k (and from the defaults).
+template <class V>
+V sample(int k);
+template <>
+inline double sample<double>(int k) {
+    return 1.25 + k;
+}
+template <>
+inline unsigned int sample<unsigned int>(int k) {
+    return 7u + static_cast<unsigned int>(k);
+}
+template <>
+inline Qor::String8 sample<Qor::String8>(int k) {
+    return Qor::String8(("text-" + std::to_string(k)).c_str());
+}
+template <>
+inline RuzizuVE::SessionState sample<RuzizuVE::SessionState>(int k) {
+    return k % 2 ? RuzizuVE::stateConnected : RuzizuVE::stateDisconnected;
+}
+template <>
+inline Ovrix::IpAddr sample<Ovrix::IpAddr>(int k) {
+    return Ovrix::IpAddr::fromOctets(239, 1, 2, static_cast<std::uint8_t>(3 + k));
+}
+
+// Every stored attribute of T's family: its identifier, a mutator call with
+// sample k, and a comparison of two entities' values.
+template <class T>
+struct AttributeRow {
+    AttributeId id;
+    std::function<void(T&, int)> set;
+    std::function<bool(T const&, T const&)> same;
+};
+#define ATTRLOG_TEST_ROW(Owner, id, Type, name, mutator, hook, default_, virtual_)              \
+    {id, [](Entity& e, int k) { e.mutator(::attrlogtests::sample<Type>(k)); },                  \
+     [](Entity const& a, Entity const& b) { return a.name() == b.name(); }},
+#define ATTRLOG_TEST_ROWS(TABLE)                                                                 \
+    TABLE(ATTRLOG_TEST_ROW, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)
+#define ATTRLOG_TEST_COUNT(Owner, id, Type, name, mutator, hook, default_, virtual_)            \
+    void hook() override { ++heard[id]; }
+#define ATTRLOG_TEST_COUNTS(TABLE)                                                               \
+    TABLE(ATTRLOG_TEST_COUNT, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)
+
+// What a plain observer of T hears, by attribute.
+template <class T>
+struct Counter;
+template <class T>
+std::vector<AttributeRow<T>> attributeRows();
+
+#define ATTRLOG_TEST_TYPE(T, ...)                                                                \
+    template <>                                                                                  \
+    struct Counter<RuzizuVE::T> : RuzizuVE::T::Notifiee {                                        \
+        std::map<AttributeId, unsigned int> heard;                                               \
+        void onIsNondestructing() override { ++heard[6]; }                                       \
+        __VA_ARGS__                                                                              \
+    };
+ATTRLOG_TEST_TYPE(WebServiceStatus, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_WebServiceStatus))
+ATTRLOG_TEST_TYPE(SoapStatus, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_WebServiceStatus))
+ATTRLOG_TEST_TYPE(RestStatus, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_WebServiceStatus))
+ATTRLOG_TEST_TYPE(SessionStatus, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_SessionStatus))
+ATTRLOG_TEST_TYPE(VsDataModel, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VsDataModel))
+ATTRLOG_TEST_TYPE(Cluster, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VsDataModel)
+                               ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_Cluster))
+ATTRLOG_TEST_TYPE(MulticastAddrRange, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VsDataModel)
+                                          ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_MulticastAddrRange))
+
+#define ATTRLOG_TEST_ROWS_OF(T, ...)                                                             \
+    template <>                                                                                  \
+    inline std::vector<AttributeRow<RuzizuVE::T>> attributeRows<RuzizuVE::T>() {                \
+        using Entity = RuzizuVE::T;                                                              \
+        return {__VA_ARGS__};                                                                    \
+    }
+ATTRLOG_TEST_ROWS_OF(WebServiceStatus, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_WebServiceStatus))
+ATTRLOG_TEST_ROWS_OF(SoapStatus, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_WebServiceStatus))
+ATTRLOG_TEST_ROWS_OF(RestStatus, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_WebServiceStatus))
+ATTRLOG_TEST_ROWS_OF(SessionStatus, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_SessionStatus))
+ATTRLOG_TEST_ROWS_OF(VsDataModel, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VsDataModel))
+ATTRLOG_TEST_ROWS_OF(Cluster, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VsDataModel)
+                                  ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_Cluster))
+ATTRLOG_TEST_ROWS_OF(MulticastAddrRange, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VsDataModel)
+                                             ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_MulticastAddrRange))
+
+// A new entity of T with a name (and, for the records, their type).
+template <class T>
+Ptr<T> make(char const* name) {
+    if constexpr (requires(T const& t) { t.type(); }) {
+        return Qor::newCounted<T>(Qor::Name(name), RuzizuVE::clusterType);
+    } else {
+        return Qor::newCounted<T>(Qor::Name(name));
+    }
+}
+
+}  // namespace attrlogtests
