@@ -62,21 +62,34 @@ using Param = typename ParamOf<T>::type;
 // each still runs inside the callback guard.
 template <class Filter, class N, class Call>
 void qorNotify(Qor::ListRaw<N> const& list, Qor::AttributeId id, Call const& call) {
-    Qor::SnapshotIterator<N> snapshot(list);
-    while (!snapshot.done()) {
-        N* observer = snapshot.ptr();
-        try {
-            Qor::Expect guard(0);
-            if constexpr (std::is_same_v<Filter, N>) {
-                call(*observer);
-            } else if (auto* own = dynamic_cast<Filter*>(observer)) {
-                call(*own);
+    typename Qor::Snapshot<N>::Slots slots;
+    auto const taken = Qor::Snapshot<N>::take(list, slots);
+    // The position and end as plain locals: they stay in registers across
+    // the hooks, and this pass drops the rest itself when an exception leaves.
+    N** at = taken.at;
+    N** const end = taken.end;
+    // Guards nest, so each hook returns to this depth.
+    unsigned int const depth = Qor::Expect::depth();
+    try {
+        while (at != end) {
+            N* observer = *at;
+            try {
+                Qor::Expect guard(0, depth);
+                if constexpr (std::is_same_v<Filter, N>) {
+                    call(*observer);
+                } else if (auto* own = dynamic_cast<Filter*>(observer)) {
+                    call(*own);
+                }
+            } catch (...) {
+                observer->onNotificationException(id);
             }
-        } catch (...) {
-            observer->onNotificationException(id);
+            Qor::Snapshot<N>::advance(at, end);
         }
-        snapshot.advance();
+    } catch (...) {
+        Qor::Snapshot<N>::drop(at, end, taken);
+        throw;
     }
+    Qor::Snapshot<N>::drop(at, end, taken);
 }
 
 // Compare, store, then notify; an equal value (texts by content, doubles by
