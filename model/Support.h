@@ -239,12 +239,12 @@ struct Collection {
     template <class Notify>
     static Qor::Ptr<Member> del(Map& map, typename Map::Iterator& it, Notify const& notify) {
         if (!it) return nullptr;
-        Qor::Name const name = it->name();
         Qor::Ptr<Member> m(it.ptr());
-        // An iterator may still stand on a member removed before.
-        if (!map.deleteMemberG(m.ptr(), Map::bitrevHash(name))) return nullptr;
+        // m holds the member, so its stored name and hash serve without a
+        // copy.  An iterator may still stand on a member removed before.
+        if (!map.deleteMemberG(m.ptr(), Qor::bitReverse(Map::hashOf(*m)))) return nullptr;
         m->parentIs(nullptr);
-        notify(name);
+        notify(m->qorName());
         return m;
     }
 
@@ -322,10 +322,10 @@ struct KeyedSet {
     template <class Notify>
     static bool del(Map& map, typename Map::Iterator& it, Notify const& notify) {
         if (!it) return false;
-        Qor::String8 const key = it->key;
+        // e holds the entry, and its key never changes: no copy is needed.
         Qor::Ptr<Entry> e(it.ptr());
-        if (!map.deleteMemberG(e.ptr(), Map::bitrevHash(key))) return false;
-        notify(key);
+        if (!map.deleteMemberG(e.ptr(), Map::bitrevHash(e->key))) return false;
+        notify(e->key);
         return e->value;
     }
 };

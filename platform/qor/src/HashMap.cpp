@@ -132,14 +132,20 @@ bool HashMapGeneric::deleteMemberG(PtrInterface const* e, std::uint32_t bitrevHa
         p = ops_.next(p);
     }
     if (!p) return false;
-    Ptr<PtrInterface> held(p);
-    PtrInterface* n = ops_.next(p);
-    if (prev) ops_.nextIs(prev, n);
-    else headIs(i, n);
-    ops_.nextIs(p, nullptr);
+    // The counts move along the links: p's count on its successor goes to
+    // whatever pointed at p, and the map's count on p comes back here.
+    PtrInterface* const n = ops_.exchangeNext(p, nullptr);
+    PtrInterface* mapCount;
+    if (prev) {
+        mapCount = ops_.exchangeNext(prev, n);
+    } else {
+        mapCount = buckets_[i].head.qorTake();
+        buckets_[i].head = Ptr<PtrInterface>::adopt(n);
+        buckets_[i].hash = n ? ops_.bitrevHash(n) : 0;
+    }
     --memberCount_;
     ++changeCount_;
-    held.release();
+    mapCount->deleteRef();
     return true;
 }
 

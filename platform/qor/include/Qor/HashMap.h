@@ -49,7 +49,7 @@
 
 namespace Qor {
 
-constexpr std::uint32_t bitReverse(std::uint32_t v) noexcept {
+[[gnu::always_inline]] constexpr std::uint32_t bitReverse(std::uint32_t v) noexcept {
     v = ((v >> 1) & 0x55555555u) | ((v & 0x55555555u) << 1);
     v = ((v >> 2) & 0x33333333u) | ((v & 0x33333333u) << 2);
     v = ((v >> 4) & 0x0F0F0F0Fu) | ((v & 0x0F0F0F0Fu) << 4);
@@ -141,6 +141,10 @@ protected:
         void (*nextIs)(PtrInterface* e, PtrInterface* next) noexcept;
         // Sets the null link of e to next, taking over a count the caller holds.
         void (*adoptNext)(PtrInterface* e, PtrInterface* next) noexcept;
+        // Sets e's link to next, taking over the caller's count on next, and
+        // hands the caller the link's count on what it held: counts move, none
+        // is taken or dropped.
+        PtrInterface* (*exchangeNext)(PtrInterface* e, PtrInterface* next) noexcept;
         std::uint32_t (*bitrevHash)(PtrInterface const* e) noexcept;
         // Sign of e's position against (bitrevHash, *key).
         int (*compare)(PtrInterface const* e, std::uint32_t bitrevHash, void const* key);
@@ -295,6 +299,12 @@ private:
             },
             [](PtrInterface* e, PtrInterface* n) noexcept {
                 Traits::link(static_cast<Entry&>(*e)) = Ptr<Entry>::adopt(static_cast<Entry*>(n));
+            },
+            [](PtrInterface* e, PtrInterface* n) noexcept -> PtrInterface* {
+                auto& link = Traits::link(static_cast<Entry&>(*e));
+                Entry* old = link.qorTake();
+                link = Ptr<Entry>::adopt(static_cast<Entry*>(n));
+                return old;
             },
             [](PtrInterface const* e) noexcept { return bitReverse(hashOf(entry(e))); },
             &compare,
