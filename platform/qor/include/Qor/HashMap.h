@@ -162,6 +162,7 @@ protected:
 
     PtrInterface* head(std::uint32_t i) const noexcept { return buckets_[i].head.ptr(); }
     void headIs(std::uint32_t i, PtrInterface* e) {
+        ownBuckets();
         buckets_[i].head = e;
         buckets_[i].hash = e ? ops_.bitrevHash(e) : 0;
     }
@@ -181,6 +182,13 @@ protected:
     // nothing, when there is one.
     PtrInterface* insertG(PtrInterface* e, std::uint32_t bitrevHash, void const* key);
 
+    // A map made with one bucket reads a shared empty one until its first
+    // entry: a container's sets that never hold a key cost no array.  Every
+    // write to the buckets comes after this.
+    void ownBuckets() {
+        if (buckets_.get() == &noBuckets) [[unlikely]] buckets_.reset(new Bucket[1]);
+    }
+
 private:
     void grow();
 
@@ -191,9 +199,13 @@ private:
         static void* operator new[](std::size_t size);
         static void operator delete[](void* p, std::size_t size) noexcept;
     };
+    struct BucketsDelete {
+        void operator()(Bucket* b) const noexcept;
+    };
+    static Bucket noBuckets;
 
     Ops const& ops_;
-    std::unique_ptr<Bucket[]> buckets_;
+    std::unique_ptr<Bucket[], BucketsDelete> buckets_;
     std::uint32_t bucketCount_;
     std::uint32_t log2_;
     std::uint32_t memberCount_ = 0;
