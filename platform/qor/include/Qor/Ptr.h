@@ -100,7 +100,7 @@ public:
     Ptr(Ptr<U> const& o) noexcept : Ptr(o.ptr()) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ptr(Ptr<U>&& o) noexcept : p_(o.qorTake()) {}
-    ~Ptr() {
+    [[gnu::always_inline]] ~Ptr() {
         if (p_) p_->deleteRef();
     }
 

@@ -35,9 +35,10 @@ public:
     StringN(std::string_view s);
     StringN(char const* s, std::size_t n) : StringN(std::string_view(s, n)) {}
     StringN(std::string const& s) : StringN(std::string_view(s)) {}
-    StringN(StringN const& o) noexcept : rep_(o.rep_) { share(); }
+    // Always inline, for the reason given at share().
+    [[gnu::always_inline]] StringN(StringN const& o) noexcept : rep_(o.rep_) { share(); }
     StringN(StringN&& o) noexcept : rep_(o.rep_) { o.rep_ = nullptr; }
-    ~StringN() { drop(); }
+    [[gnu::always_inline]] ~StringN() { drop(); }
     StringN& operator=(StringN const& o) noexcept {
         StringN(o).swap(*this);
         return *this;
