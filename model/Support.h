@@ -63,21 +63,34 @@ using Param = typename ParamOf<T>::type;
 // each still runs inside the callback guard.
 template <class Filter, class N, class Call>
 void qorNotify(Qor::ListRaw<N> const& list, Qor::AttributeId id, Call const& call) {
-    Qor::SnapshotIterator<N> snapshot(list);
-    while (!snapshot.done()) {
-        N* observer = snapshot.ptr();
-        try {
-            Qor::Expect guard(0);
-            if constexpr (std::is_same_v<Filter, N>) {
-                call(*observer);
-            } else if (auto* own = dynamic_cast<Filter*>(observer)) {
-                call(*own);
+    typename Qor::Snapshot<N>::Slots slots;
+    auto const taken = Qor::Snapshot<N>::take(list, slots);
+    // The position and end as plain locals: they stay in registers across
+    // the hooks, and this pass drops the rest itself when an exception leaves.
+    N** at = taken.at;
+    N** const end = taken.end;
+    // Guards nest, so each hook returns to this depth.
+    unsigned int const depth = Qor::Expect::depth();
+    try {
+        while (at != end) {
+            N* observer = *at;
+            try {
+                Qor::Expect guard(0, depth);
+                if constexpr (std::is_same_v<Filter, N>) {
+                    call(*observer);
+                } else if (auto* own = dynamic_cast<Filter*>(observer)) {
+                    call(*own);
+                }
+            } catch (...) {
+                observer->onNotificationException(id);
             }
-        } catch (...) {
-            observer->onNotificationException(id);
+            Qor::Snapshot<N>::advance(at, end);
         }
-        snapshot.advance();
+    } catch (...) {
+        Qor::Snapshot<N>::drop(at, end, taken);
+        throw;
     }
+    Qor::Snapshot<N>::drop(at, end, taken);
 }
 
 // Compare, store, then notify; an equal value (texts by content, doubles by
@@ -227,12 +240,12 @@ struct Collection {
     template <class Notify>
     static Qor::Ptr<Member> del(Map& map, typename Map::Iterator& it, Notify const& notify) {
         if (!it) return nullptr;
-        Qor::Name const name = it->name();
         Qor::Ptr<Member> m(it.ptr());
-        // An iterator may still stand on a member removed before.
-        if (!map.deleteMemberG(m.ptr(), Map::bitrevHash(name))) return nullptr;
+        // m holds the member, so its stored name and hash serve without a
+        // copy.  An iterator may still stand on a member removed before.
+        if (!map.deleteMemberG(m.ptr(), Qor::bitReverse(Map::hashOf(*m)))) return nullptr;
         m->parentIs(nullptr);
-        notify(name);
+        notify(m->qorName());
         return m;
     }
 
@@ -310,10 +323,10 @@ struct KeyedSet {
     template <class Notify>
     static bool del(Map& map, typename Map::Iterator& it, Notify const& notify) {
         if (!it) return false;
-        Qor::String8 const key = it->key;
+        // e holds the entry, and its key never changes: no copy is needed.
         Qor::Ptr<Entry> e(it.ptr());
-        if (!map.deleteMemberG(e.ptr(), Map::bitrevHash(key))) return false;
-        notify(key);
+        if (!map.deleteMemberG(e.ptr(), Map::bitrevHash(e->key))) return false;
+        notify(e->key);
         return e->value;
     }
 };

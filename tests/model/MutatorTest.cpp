@@ -646,6 +646,48 @@ TEST_F(MutatorPass, LongListIsCalledInOrderWithReleasedObserversSkipped) {
     EXPECT_EQ(status->qorNotifieeList().count(), 9u);
 }
 
+// Long lists nested three passes deep, more than one block of the thread's
+// slots between them: each pass walks its own observers, and a pass that
+// ends with an exception gives its slots back for the next one.
+TEST_F(MutatorPass, NestedPassesOverLongListsEachWalkTheirOwnObservers) {
+    constexpr int n = 40;
+    auto other = Qor::newCounted<WebServiceStatus>(Qor::Name("other"));
+    std::vector<Qor::Ptr<Probe>> outer, inner;
+    for (int i = 0; i < n; ++i) {
+        outer.push_back(add(("a" + std::to_string(i)).c_str()));
+        auto p = Qor::newCounted<Probe>(journal, "b" + std::to_string(i));
+        p->isRegisteredNotifieeIs(true);
+        p->notifierIs(other);
+        inner.push_back(p);
+    }
+    outer[0]->action = [&] {
+        if (status->numSuccessfulMsg() == 1) other->numSuccessfulMsgIs(1);
+    };
+    inner[0]->action = [&] { status->numSuccessfulMsgIs(2); };
+    auto run = [&](char const* prefix, int from, int value) {
+        Journal j;
+        for (int i = from; i < n; ++i) j.push_back(prefix + std::to_string(i) + " " + std::to_string(value));
+        return j;
+    };
+    Journal expected = {"a0 1", "b0 1"};
+    for (auto const& part : {run("a", 0, 2), run("b", 1, 1), run("a", 1, 2)})
+        expected.insert(expected.end(), part.begin(), part.end());
+    status->numSuccessfulMsgIs(1);
+    EXPECT_EQ(journal, expected);
+
+    journal.clear();
+    outer[0]->action = nullptr;
+    outer[1]->handlerThrows = true;
+    outer[1]->hookThrows = true;
+    EXPECT_THROW(status->numSuccessfulMsgIs(3), std::runtime_error);
+    EXPECT_THAT(journal, ElementsAre("a0 3", "a1 3", "a1 exception 263"));
+    journal.clear();
+    outer[1]->handlerThrows = outer[1]->hookThrows = false;
+    inner[0]->action = nullptr;
+    other->numSuccessfulMsgIs(4);
+    EXPECT_EQ(journal, run("b", 0, 4));
+}
+
 TEST_F(MutatorPass, ObserverReleasingItselfInItsHookStillHearsOfItsFailure) {
     auto a = add("a"), b = add("b");
     a->action = [&] { a = nullptr; };

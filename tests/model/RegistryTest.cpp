@@ -801,12 +801,12 @@ TEST(RegistrationAtLoad, EveryEntityTypeMatchesItsSchema) {
         EXPECT_TRUE(type->hasGenericIfSupport());
         EXPECT_FALSE(type->isValue());
         EXPECT_FALSE(type->isEnumType());
-        std::vector<Qor::Name> names{Qor::Name("name")};
-        std::vector<Qor::Name> types{Qor::Name("Qor::Name")};
-        if (s.typeArgument) {
-            names.emplace_back("type");
-            types.emplace_back("RuzizuVE::VsDataType");
-        }
+        std::vector<Qor::Name> const names =
+            s.typeArgument ? std::vector<Qor::Name>{Qor::Name("name"), Qor::Name("type")}
+                           : std::vector<Qor::Name>{Qor::Name("name")};
+        std::vector<Qor::Name> const types =
+            s.typeArgument ? std::vector<Qor::Name>{Qor::Name("Qor::Name"), Qor::Name("RuzizuVE::VsDataType")}
+                           : std::vector<Qor::Name>{Qor::Name("Qor::Name")};
         EXPECT_EQ(type->constructorArgNames(), names);
         EXPECT_EQ(type->constructorArgTypes(), types);
         for (OwnRow const& r : s.own) {

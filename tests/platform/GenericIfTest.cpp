@@ -49,7 +49,9 @@ TEST(GenericIfFailures, EachThrowFunctionRaisesItsClassWithTheTextGiven) {
     EXPECT_TRUE(raises<Qor::OpNotSupportedException>(cases[5].call, cases[5].text));
     for (auto const& c : cases) {
         EXPECT_TRUE(raises<Qor::GenericIfException>(c.call, c.text)) << c.label;
-        if (c.call != cases[2].call) EXPECT_FALSE(raises<Qor::TypeException>(c.call, c.text)) << c.label;
+        if (c.call != cases[2].call) {
+            EXPECT_FALSE(raises<Qor::TypeException>(c.call, c.text)) << c.label;
+        }
     }
     try {
         GenericIf::throwOpNotSupportedException("url", 131, true);

@@ -295,6 +295,34 @@ TEST(HashMap, HoldsOneCountPerEntryAndHandsItOverOnRemoval) {
     EXPECT_EQ(m.bucket(m.bucketIndex(SetMap::bitrevHash(second->key))), second.ptr());
 }
 
+// Maps that have never held a key start out alike; each must still be a map
+// of its own, whichever way its first entry arrives.
+TEST(HashMap, FreshMapsShareNoEntries) {
+    SetMap a(1), b(1), c(1);
+    auto inA = insert(a, "in-a");
+    EXPECT_EQ(b["in-a"], nullptr);
+    EXPECT_FALSE(SetMap::Iterator(b));
+    EXPECT_EQ(b.memberCount(), 0u);
+
+    // Linked by hand, as a caller that links its own entries does.
+    auto inC = Qor::newCounted<SetEntry>(String8("in-c"));
+    c.bucketIs(c.bucketIndex(SetMap::bitrevHash(inC->key)), inC);
+    c.memberCountIs(1);
+    EXPECT_EQ(c["in-c"], inC.ptr());
+    EXPECT_EQ(b["in-c"], nullptr);
+    EXPECT_EQ(a["in-c"], nullptr);
+
+    for (char const* k : {"b0", "b1", "b2"}) insert(b, k);
+    EXPECT_EQ(b.memberCount(), 3u);
+    EXPECT_EQ(a.memberCount(), 1u);
+    EXPECT_EQ(a["in-a"], inA.ptr());
+    EXPECT_EQ(a["b0"], nullptr);
+    a.deleteAllG();
+    EXPECT_EQ(b["b1"]->key, "b1");
+    SetMap d(1);
+    EXPECT_FALSE(SetMap::Iterator(d));
+}
+
 TEST(HashMap, DeleteAllAndDestructionReleaseEveryEntry) {
     std::int64_t const before = Qor::testing::sizedBytesOutstanding();
     Qor::Ptr<SetEntry> kept;

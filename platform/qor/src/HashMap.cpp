@@ -18,9 +18,15 @@ void HashMapGeneric::Bucket::operator delete[](void* p, std::size_t size) noexce
     detail::deallocate(p, size);
 }
 
+constinit HashMapGeneric::Bucket HashMapGeneric::noBuckets{};
+
+void HashMapGeneric::BucketsDelete::operator()(Bucket* b) const noexcept {
+    if (b != &noBuckets) delete[] b;
+}
+
 HashMapGeneric::HashMapGeneric(Ops const& ops, std::uint32_t buckets)
     : ops_(ops),
-      buckets_(new Bucket[roundedBuckets(buckets)]),
+      buckets_(roundedBuckets(buckets) == 1 ? &noBuckets : new Bucket[roundedBuckets(buckets)]),
       bucketCount_(roundedBuckets(buckets)),
       log2_(static_cast<std::uint32_t>(std::countr_zero(bucketCount_))) {}
 
@@ -38,7 +44,14 @@ HashMapGeneric::~HashMapGeneric() {
 
 void HashMapGeneric::grow() {
     std::uint32_t const n = bucketCount_;
-    std::unique_ptr<Bucket[]> fresh(new Bucket[std::size_t{n} * 2]);
+    std::unique_ptr<Bucket[], BucketsDelete> fresh(new Bucket[std::size_t{n} * 2]);
+    if (buckets_.get() == &noBuckets) {
+        // Nothing to move, and the shared bucket is never written.
+        buckets_ = std::move(fresh);
+        bucketCount_ = 2 * n;
+        ++log2_;
+        return;
+    }
     // The hash bit just below the current index bits picks 2i or 2i+1; chains
     // are sorted, so the 2i+1 entries are a suffix.  A chain whose head has
     // the bit moves whole without being touched; the others are read for
@@ -108,6 +121,7 @@ PtrInterface* HashMapGeneric::insertG(PtrInterface* e, std::uint32_t bitrevHash,
         while (std::uint64_t{memberCount_} + 1 > bucketCount_ && bucketCount_ < maxBuckets) grow();
         locate();
     }
+    ownBuckets();
     if (prev) {
         ops_.nextIs(e, p);
         ops_.nextIs(prev, e);
@@ -132,14 +146,20 @@ bool HashMapGeneric::deleteMemberG(PtrInterface const* e, std::uint32_t bitrevHa
         p = ops_.next(p);
     }
     if (!p) return false;
-    Ptr<PtrInterface> held(p);
-    PtrInterface* n = ops_.next(p);
-    if (prev) ops_.nextIs(prev, n);
-    else headIs(i, n);
-    ops_.nextIs(p, nullptr);
+    // The counts move along the links: p's count on its successor goes to
+    // whatever pointed at p, and the map's count on p comes back here.
+    PtrInterface* const n = ops_.exchangeNext(p, nullptr);
+    PtrInterface* mapCount;
+    if (prev) {
+        mapCount = ops_.exchangeNext(prev, n);
+    } else {
+        mapCount = buckets_[i].head.qorTake();
+        buckets_[i].head = Ptr<PtrInterface>::adopt(n);
+        buckets_[i].hash = n ? ops_.bitrevHash(n) : 0;
+    }
     --memberCount_;
     ++changeCount_;
-    held.release();
+    mapCount->deleteRef();
     return true;
 }
 

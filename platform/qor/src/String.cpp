@@ -40,29 +40,10 @@ StringN<C>::StringN(char const* s) : rep_(makeRep(s ? std::string_view(s) : std:
 template <class C>
 StringN<C>::StringN(std::string_view s) : rep_(makeRep(s)) {}
 
-// Text shares follow the same thread-safe switch as every counted reference.
 template <class C>
-void StringN<C>::share() const noexcept {
-    if (!rep_) return;
-    if (VFPtrInterface::enableThreadSafePointers) rep_->refs.fetch_add(1, std::memory_order_relaxed);
-    else rep_->refs.store(rep_->refs.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
-}
-
-template <class C>
-void StringN<C>::drop() noexcept {
-    if (!rep_) return;
-    std::uint32_t prev;
-    if (VFPtrInterface::enableThreadSafePointers) {
-        prev = rep_->refs.fetch_sub(1, std::memory_order_acq_rel);
-    } else {
-        prev = rep_->refs.load(std::memory_order_relaxed);
-        rep_->refs.store(prev - 1, std::memory_order_relaxed);
-    }
-    if (prev == 1) {
-        rep_->refs.~atomic();
-        ::operator delete(rep_);
-    }
-    rep_ = nullptr;
+void StringN<C>::freeRep(detail::TextRep* rep) noexcept {
+    rep->refs.~atomic();
+    ::operator delete(rep);
 }
 
 template class StringN<unsigned char>;

@@ -24,7 +24,11 @@ extern constinit thread_local ExpectState expectState __attribute__((tls_model("
 class Expect {
 public:
     // May throw: see testing::expectFailuresIs and expectRangeFailuresIs.
-    explicit Expect(Exception::Id id) {
+    explicit Expect(Exception::Id id) : Expect(id, detail::expectState.depth) {}
+    // For a caller that opens guard after guard at one depth and read that
+    // depth once: opening and closing then only store the depth, so that a
+    // loop of guards carries no dependency from one store to the next load.
+    Expect(Exception::Id id, unsigned int depth) : outer_(depth) {
         auto& s = detail::expectState;
         if (s.failuresToInject > 0) [[unlikely]] {
             --s.failuresToInject;
@@ -34,16 +38,19 @@ public:
             --s.rangeFailuresToInject;
             detail::throwExpectOutOfRange();
         }
-        if (s.depth < s.maxDepth) s.ids[s.depth] = id;
-        ++s.depth;
+        if (depth < s.maxDepth) s.ids[depth] = id;
+        s.depth = depth + 1;
     }
-    ~Expect() { --detail::expectState.depth; }
+    ~Expect() { detail::expectState.depth = outer_; }
     Expect(Expect const&) = delete;
     Expect& operator=(Expect const&) = delete;
 
     // Innermost guard's id on this thread, and how many are open.
     static Exception::Id current() noexcept;
     static unsigned int depth() noexcept { return detail::expectState.depth; }
+
+private:
+    unsigned int outer_;
 };
 
 }  // namespace Qor

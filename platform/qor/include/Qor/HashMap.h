@@ -49,7 +49,7 @@
 
 namespace Qor {
 
-constexpr std::uint32_t bitReverse(std::uint32_t v) noexcept {
+[[gnu::always_inline]] constexpr std::uint32_t bitReverse(std::uint32_t v) noexcept {
     v = ((v >> 1) & 0x55555555u) | ((v & 0x55555555u) << 1);
     v = ((v >> 2) & 0x33333333u) | ((v & 0x33333333u) << 2);
     v = ((v >> 4) & 0x0F0F0F0Fu) | ((v & 0x0F0F0F0Fu) << 4);
@@ -127,7 +127,10 @@ public:
     PtrInterface* findNextBucketG(std::int32_t& bucket) const noexcept;
 
     // Buckets a walk fetches ahead of itself, and the size below which the
-    // whole map is taken to be in the cache already.
+    // whole map is taken to be in the cache already.  Measured on delete-all
+    // of clusters: from a cold cache the lookahead saves about 40% at 10,000
+    // members and about 60% at 100,000 in a warm one; at 1,000 it is off.
+    // Below the threshold a walk does not call into it at all.
     static constexpr std::uint32_t lookaheadBuckets = 64;
     static constexpr std::uint32_t lookaheadMinBuckets = 4096;
     // Fetches the entries of the buckets up to lookaheadBuckets past `bucket`
@@ -141,6 +144,10 @@ protected:
         void (*nextIs)(PtrInterface* e, PtrInterface* next) noexcept;
         // Sets the null link of e to next, taking over a count the caller holds.
         void (*adoptNext)(PtrInterface* e, PtrInterface* next) noexcept;
+        // Sets e's link to next, taking over the caller's count on next, and
+        // hands the caller the link's count on what it held: counts move, none
+        // is taken or dropped.
+        PtrInterface* (*exchangeNext)(PtrInterface* e, PtrInterface* next) noexcept;
         std::uint32_t (*bitrevHash)(PtrInterface const* e) noexcept;
         // Sign of e's position against (bitrevHash, *key).
         int (*compare)(PtrInterface const* e, std::uint32_t bitrevHash, void const* key);
@@ -155,6 +162,7 @@ protected:
 
     PtrInterface* head(std::uint32_t i) const noexcept { return buckets_[i].head.ptr(); }
     void headIs(std::uint32_t i, PtrInterface* e) {
+        ownBuckets();
         buckets_[i].head = e;
         buckets_[i].hash = e ? ops_.bitrevHash(e) : 0;
     }
@@ -174,6 +182,13 @@ protected:
     // nothing, when there is one.
     PtrInterface* insertG(PtrInterface* e, std::uint32_t bitrevHash, void const* key);
 
+    // A map made with one bucket reads a shared empty one until its first
+    // entry: a container's sets that never hold a key cost no array.  Every
+    // write to the buckets comes after this.
+    void ownBuckets() {
+        if (buckets_.get() == &noBuckets) [[unlikely]] buckets_.reset(new Bucket[1]);
+    }
+
 private:
     void grow();
 
@@ -184,9 +199,13 @@ private:
         static void* operator new[](std::size_t size);
         static void operator delete[](void* p, std::size_t size) noexcept;
     };
+    struct BucketsDelete {
+        void operator()(Bucket* b) const noexcept;
+    };
+    static Bucket noBuckets;
 
     Ops const& ops_;
-    std::unique_ptr<Bucket[]> buckets_;
+    std::unique_ptr<Bucket[], BucketsDelete> buckets_;
     std::uint32_t bucketCount_;
     std::uint32_t log2_;
     std::uint32_t memberCount_ = 0;
@@ -296,6 +315,12 @@ private:
             [](PtrInterface* e, PtrInterface* n) noexcept {
                 Traits::link(static_cast<Entry&>(*e)) = Ptr<Entry>::adopt(static_cast<Entry*>(n));
             },
+            [](PtrInterface* e, PtrInterface* n) noexcept -> PtrInterface* {
+                auto& link = Traits::link(static_cast<Entry&>(*e));
+                Entry* old = link.qorTake();
+                link = Ptr<Entry>::adopt(static_cast<Entry*>(n));
+                return old;
+            },
             [](PtrInterface const* e) noexcept { return bitReverse(hashOf(entry(e))); },
             &compare,
             [](PtrInterface const* e) noexcept {
@@ -383,7 +408,7 @@ public:
             snapshot = map->changeCount();
         }
         current = static_cast<Ptr<EntryType>&&>(next);
-        if (current) map->prefetchAheadG(ahead, bucket);
+        if (current && map->bucketCount() >= lookaheadMinBuckets) map->prefetchAheadG(ahead, bucket);
         return *this;
     }
     IteratorT operator++(int) {

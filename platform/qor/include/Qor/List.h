@@ -2,7 +2,6 @@
 // The intrusive observer list and the snapshot a notification pass walks.
 
 #include <cstdint>
-#include <memory>
 
 #include "Qor/Ptr.h"
 
@@ -66,49 +65,135 @@ private:
     std::uint32_t version_ = 0;
 };
 
+namespace detail {
+// Where a snapshot longer than its inline slots keeps its entries: a stack
+// per thread, reserved once and kept, so that a long list costs no heap
+// allocation per pass.  Snapshots are scoped, so they give their slots back
+// in the order opposite to taking them; a nested pass takes slots above its
+// caller's, in a further block when the current one is full, so slots never
+// move while a pass holds them.
+struct SnapshotMark {
+    std::uint32_t block;
+    std::uint32_t used;
+};
+struct SnapshotSlots {
+    void** slots;
+    SnapshotMark mark;
+};
+struct SnapshotBlock {
+    void** slots;
+    std::uint32_t capacity;
+    std::uint32_t used;
+};
+// Blocks above `current` are free whatever their `used` says.
+struct SnapshotReserve {
+    SnapshotBlock* blocks;
+    std::uint32_t count;
+    std::uint32_t current;
+};
+// Initial-exec, like the guard's state: a long pass reaches it without a call.
+extern constinit thread_local SnapshotReserve snapshotReserve __attribute__((tls_model("initial-exec")));
+// The next block, made or enlarged; may throw, leaving the reserve as it was.
+SnapshotSlots snapshotSlotsGrow(std::uint32_t n);
+
+inline SnapshotSlots snapshotSlotsTake(std::uint32_t n) {
+    SnapshotReserve& r = snapshotReserve;
+    if (r.current < r.count) {
+        SnapshotBlock& b = r.blocks[r.current];
+        if (b.capacity - b.used >= n) {
+            SnapshotMark const mark{r.current, b.used};
+            b.used += n;
+            return {b.slots + mark.used, mark};
+        }
+    }
+    return snapshotSlotsGrow(n);
+}
+inline void snapshotSlotsGive(SnapshotMark mark) noexcept {
+    SnapshotReserve& r = snapshotReserve;
+    r.current = mark.block;
+    r.blocks[mark.block].used = mark.used;
+}
+}  // namespace detail
+
 // One count per observer, in list order.  Advancing releases the observer
 // passed and then skips, releasing them, the observers that only the snapshot
-// still holds; the first observer is never skipped.
+// still holds; the first observer is never skipped.  The slots are raw: an
+// entry at or past the position is counted, one before it no longer is.
+//
+// A plain value, so that a pass that keeps it in locals (and drops it itself
+// when an exception leaves) has its position in registers across the hooks;
+// SnapshotIterator is the same with a destructor.
 template <class N>
-class SnapshotIterator {
-public:
-    explicit SnapshotIterator(ListRaw<N> const& list) : size_(list.count()) {
-        if (size_ > inlineCapacity) {
-            heap_.reset(new Ptr<N>[size_]);
-            entries_ = heap_.get();
+struct Snapshot {
+    static constexpr std::uint32_t inlineCapacity = 8;
+    using Slots = N* [inlineCapacity];
+
+    N** at;
+    N** end;
+    detail::SnapshotMark mark;
+    bool reserved;
+
+    // Short lists use the caller's slots, longer ones the thread's reserve.
+    static Snapshot take(ListRaw<N> const& list, Slots& slots) {
+        std::uint32_t const n = list.count();
+        N** at = slots;
+        detail::SnapshotMark mark{};
+        bool const reserved = n > inlineCapacity;
+        if (reserved) [[unlikely]] {
+            detail::SnapshotSlots const taken = detail::snapshotSlotsTake(n);
+            at = reinterpret_cast<N**>(taken.slots);
+            mark = taken.mark;
         }
-        std::uint32_t i = 0;
-        for (N* p = list.head(); p && i < size_; p = p->qorListLink_) entries_[i++] = Ptr<N>(p);
-        size_ = i;
+        // Filled through locals: the result's own storage is written once.
+        N** end = at;
+        N** const last = at + n;
+        for (N* p = list.head(); p && end != last; p = p->qorListLink_) {
+            p->newRef();
+            *end++ = p;
+        }
+        return Snapshot{at, end, mark, reserved};
     }
-    SnapshotIterator(SnapshotIterator const&) = delete;
-    SnapshotIterator& operator=(SnapshotIterator const&) = delete;
-    ~SnapshotIterator() {
-        // Reached with entries left only while an exception unwinds the pass.
-        for (; pos_ < size_; ++pos_) {
+
+    bool done() const noexcept { return at == end; }
+    N* ptr() const noexcept { return *at; }
+
+    // The position moves before each release, so that a release that throws
+    // leaves no entry to be released twice.
+    void advance() { advance(at, end); }
+    static void advance(N**& at, N** const end) {
+        (*at++)->deleteRef();
+        while (at != end && (*at)->references() == 1) (*at++)->deleteRef();
+    }
+
+    // Releases what is left (only while an exception unwinds a pass: nobody
+    // hears of a failure then) and gives the reserve back.
+    void drop() noexcept { drop(at, end, *this); }
+    static void drop(N** at, N** const end, Snapshot const& taken) noexcept {
+        while (at != end) [[unlikely]] {
             try {
-                entries_[pos_].release();
+                (*at++)->deleteRef();
             } catch (...) {
             }
         }
+        if (taken.reserved) [[unlikely]] detail::snapshotSlotsGive(taken.mark);
     }
+};
 
-    bool done() const noexcept { return pos_ >= size_; }
-    N* ptr() const noexcept { return entries_[pos_].ptr(); }
-    std::uint32_t size() const noexcept { return size_; }
+template <class N>
+class SnapshotIterator {
+public:
+    explicit SnapshotIterator(ListRaw<N> const& list) : s_(Snapshot<N>::take(list, slots_)) {}
+    SnapshotIterator(SnapshotIterator const&) = delete;
+    SnapshotIterator& operator=(SnapshotIterator const&) = delete;
+    ~SnapshotIterator() { s_.drop(); }
 
-    void advance() {
-        entries_[pos_++].release();
-        while (pos_ < size_ && entries_[pos_]->references() == 1) entries_[pos_++].release();
-    }
+    bool done() const noexcept { return s_.done(); }
+    N* ptr() const noexcept { return s_.ptr(); }
+    void advance() { s_.advance(); }
 
 private:
-    static constexpr std::uint32_t inlineCapacity = 8;
-    std::uint32_t size_;
-    std::uint32_t pos_ = 0;
-    Ptr<N> inline_[inlineCapacity];
-    std::unique_ptr<Ptr<N>[]> heap_;
-    Ptr<N>* entries_ = inline_;
+    typename Snapshot<N>::Slots slots_;
+    Snapshot<N> s_;
 };
 
 }  // namespace Qor

@@ -13,21 +13,13 @@
 #include <type_traits>
 #include <utility>
 
+#include "Qor/Counting.h"
 #include "Qor/String.h"
 
 namespace Qor {
 
 using AttributeId = std::int32_t;
 class QorType;
-
-// Sized allocation of every counted object, and the thread-safe-pointer switch.
-class VFPtrInterface {
-public:
-    static void* operator new(std::size_t size);
-    static void operator delete(void* p, std::size_t size) noexcept;
-    // Counts change with atomic read-modify-write exactly while this is set.
-    static bool enableThreadSafePointers;
-};
 
 class PtrInterface : public VFPtrInterface {
 public:
@@ -54,9 +46,10 @@ public:
     // The type object of every counted object.
     static QorType* _fwkType();
 
-    void newRef() const noexcept { addWord(1); }
+    // Always inline, like text shares: they sit on every walk and pass.
+    [[gnu::always_inline]] void newRef() const noexcept { addWord(1); }
     // Releasing the last count runs the zero-reference handling at once.
-    void deleteRef() const {
+    [[gnu::always_inline]] void deleteRef() const {
         std::uint32_t prev;
         if (enableThreadSafePointers) {
             prev = word_.fetch_sub(1, std::memory_order_acq_rel);
@@ -75,7 +68,7 @@ public:
     void qorMarkedForDeletionIs(bool b) const noexcept;
 
 protected:
-    void addWord(std::uint32_t delta) const noexcept {
+    [[gnu::always_inline]] void addWord(std::uint32_t delta) const noexcept {
         if (enableThreadSafePointers) word_.fetch_add(delta, std::memory_order_relaxed);
         else word_.store(word_.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
     }
@@ -109,7 +102,7 @@ public:
     Ptr(Ptr<U> const& o) noexcept : Ptr(o.ptr()) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ptr(Ptr<U>&& o) noexcept : p_(o.qorTake()) {}
-    ~Ptr() {
+    [[gnu::always_inline]] ~Ptr() {
         if (p_) p_->deleteRef();
     }
 

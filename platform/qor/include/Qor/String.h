@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "Qor/Counting.h"
+
 namespace Qor {
 
 class QorType;
@@ -33,9 +35,10 @@ public:
     StringN(std::string_view s);
     StringN(char const* s, std::size_t n) : StringN(std::string_view(s, n)) {}
     StringN(std::string const& s) : StringN(std::string_view(s)) {}
-    StringN(StringN const& o) noexcept : rep_(o.rep_) { share(); }
+    // Always inline, for the reason given at share().
+    [[gnu::always_inline]] StringN(StringN const& o) noexcept : rep_(o.rep_) { share(); }
     StringN(StringN&& o) noexcept : rep_(o.rep_) { o.rep_ = nullptr; }
-    ~StringN() { drop(); }
+    [[gnu::always_inline]] ~StringN() { drop(); }
     StringN& operator=(StringN const& o) noexcept {
         StringN(o).swap(*this);
         return *this;
@@ -76,8 +79,27 @@ public:
     }
 
 protected:
-    void share() const noexcept;
-    void drop() noexcept;
+    // Always inline: every copy of a name or text value passes here, and the
+    // large module sources would otherwise exhaust the inliner's budget.
+    // Shares follow the same thread-safe switch as every counted reference.
+    [[gnu::always_inline]] void share() const noexcept {
+        if (!rep_) return;
+        if (VFPtrInterface::enableThreadSafePointers) rep_->refs.fetch_add(1, std::memory_order_relaxed);
+        else rep_->refs.store(rep_->refs.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    }
+    [[gnu::always_inline]] void drop() noexcept {
+        if (!rep_) return;
+        std::uint32_t prev;
+        if (VFPtrInterface::enableThreadSafePointers) {
+            prev = rep_->refs.fetch_sub(1, std::memory_order_acq_rel);
+        } else {
+            prev = rep_->refs.load(std::memory_order_relaxed);
+            rep_->refs.store(prev - 1, std::memory_order_relaxed);
+        }
+        if (prev == 1) freeRep(rep_);
+        rep_ = nullptr;
+    }
+    static void freeRep(detail::TextRep* rep) noexcept;
     detail::TextRep* rep_ = nullptr;
 };
 
