@@ -16,6 +16,7 @@
 #include "Qor/Entity.h"
 #include "Qor/EntityRef.h"
 #include "Qor/GenericIf.h"
+#include "Qor/GenericValue.h"
 #include "Qor/QorType.h"
 #include "Qor/Strep.h"
 #include "RuzizuVE/Support.h"
@@ -184,6 +185,108 @@ struct GenericIfAdapterOps {
     }
 };
 
+// ---- Generic operations on attributes --------------------------------------
+
+using AttributeOp = Qor::GenericIf::AttributeOp;
+using GenericPtr = Qor::Ptr<Qor::GenericIf>;
+using GenericConstPtr = Qor::Ptr<Qor::GenericIf const>;
+
+// The type object through which values of V box and unbox.
+template <class V>
+Qor::QorType* qorValueTypeOf() {
+    if constexpr (std::is_enum_v<V>) return qorEnumType(static_cast<V*>(nullptr));
+    else return Qor::detail::valueTypeOf<V>();
+}
+
+template <class V>
+GenericPtr qorBox(V const& v, bool isConst) {
+    return qorValueTypeOf<V>()->genericIf(static_cast<void const*>(&v), isConst);
+}
+
+// The interface's entity as its own type; an interface without one answers
+// with the type exception of its type's short name, never an access.
+template <class G>
+auto& qorEntityOf(G& g) {
+    auto* e = g.obj();
+    if (!e) Qor::GenericIf::throwTypeException(Qor::String8(g.type()->shortName()));
+    return *e;
+}
+
+// Codes 128 to 255 on a const interface, whatever the identifier.
+inline void qorCheckConst(Qor::GenericIf const& g, AttributeOp const& op) {
+    if (op.modifies() && g.isConst()) Qor::GenericIf::throwConstException("attempting to modify a const instance");
+}
+
+// A plain attribute: read into a new value, written through its mutator;
+// every refusal comes before the entity is touched.
+template <class V, class G, class Get, class Set>
+GenericPtr qorPlainOp(G& g, char const* name, AttributeOp const& op, GenericConstPtr const& index,
+                      GenericPtr const& value, Get const& get, Set const& set) {
+    if (index) Qor::GenericIf::throwBadIndexAttrException(name);
+    switch (op.op) {
+    case AttributeOp::opGet: {
+        V const copy = get(qorEntityOf(g));
+        return qorBox(copy, g.isConst());
+    }
+    case AttributeOp::opSet: {
+        Qor::QorType* const type = qorValueTypeOf<V>();
+        if (!value) Qor::GenericIf::throwTypeException(name);
+        auto* const v = static_cast<V*>(value->voidPtrIs(Qor::Ptr<Qor::QorType const>(type)));
+        set(qorEntityOf(g), *v);
+        return nullptr;
+    }
+    default:
+        Qor::GenericIf::throwOpNotSupportedException(name, op.op, false);
+    }
+}
+
+// An attribute fixed at construction: read only.
+template <class V, class G, class Get>
+GenericPtr qorFixedOp(G& g, char const* name, AttributeOp const& op, GenericConstPtr const& index,
+                      Get const& get) {
+    if (index) Qor::GenericIf::throwBadIndexAttrException(name);
+    if (op.op != AttributeOp::opGet) Qor::GenericIf::throwOpNotSupportedException(name, op.op, false);
+    V const copy = get(qorEntityOf(g));
+    return qorBox(copy, g.isConst());
+}
+
+// A static function of one value: an enumeration outside its enumerators is
+// refused before the call, which has no answer for it.
+template <class G, class R, class A>
+GenericPtr qorCallOp(G& g, char const* name, char const* param, AttributeOp const& op,
+                     GenericConstPtr const& index, R (*f)(A)) {
+    if (op.op != AttributeOp::opGet) Qor::GenericIf::throwOpNotSupportedException(name, op.op, false);
+    Qor::GenericArgs args(index.ptr());
+    A const a = *static_cast<A*>(args.next(qorValueTypeOf<A>(), param));
+    args.done(name);
+    if constexpr (std::is_enum_v<A>) qorEnumInstance(static_cast<A*>(nullptr), static_cast<unsigned int>(a));
+    R const r = f(a);
+    return qorBox(r, g.isConst());
+}
+
+// A function of the entity and one record of its own type; a null record is
+// refused like a missing one.
+template <class G, class R, class O>
+GenericPtr qorCallOp(G& g, char const* name, char const* param, AttributeOp const& op,
+                     GenericConstPtr const& index, R (O::*f)(Qor::Ptr<O const> const&) const) {
+    if (op.op != AttributeOp::opGet) Qor::GenericIf::throwOpNotSupportedException(name, op.op, false);
+    Qor::GenericArgs args(index.ptr());
+    Qor::Ptr<O const> rhs(static_cast<O const*>(args.next(O::_fwkType(), param)));
+    args.done(name);
+    if (!rhs) Qor::GenericIf::throwTypeException(param);
+    O const& self = qorEntityOf(g);
+    R const r = (self.*f)(rhs);
+    return qorBox(r, g.isConst());
+}
+
+// What no row of T's own table holds goes on down the class chain.
+template <class T, class G>
+GenericPtr qorAttributeOpBase(G& g, AttributeOp const& op, GenericConstPtr const& index,
+                              GenericPtr const& value) {
+    if constexpr (qorIsRootType<T>) return g.Qor::GenericIfEntity::attributeOp(op, index, value);
+    else return g.T::QorBase::GenericIf_::attributeOp(op, index, value);
+}
+
 template <class T>
 Qor::Ptr<Qor::GenericIf> qorEntityGenericIf(Qor::PtrInterface* object, bool isConst) {
     Qor::Ptr<T> entity(object ? dynamic_cast<T*>(object) : nullptr);
@@ -260,6 +363,9 @@ public:                                                                         
     ::Qor::QorType* type() const override;                                                       \
     void* voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const override;                \
     ::Qor::AttributeId attributeId(::Qor::String8 name) const override;                          \
+    ::Qor::Ptr<::Qor::GenericIf> attributeOp(::Qor::GenericIf::AttributeOp const& op,            \
+                                             ::Qor::Ptr<::Qor::GenericIf const> const& index,    \
+                                             ::Qor::Ptr<::Qor::GenericIf> const& value) override; \
     ::Qor::Ptr<::Qor::GenericIf> clone() override;                                               \
     ::Qor::Ptr<::Qor::GenericIf const> clone() const;                                            \
     T* obj() override;                                                                           \
@@ -302,6 +408,22 @@ public:                                                                         
         T::GenericIf_* qorReactor_;                                                              \
     };
 
+// The rows of a type's table as cases of its attributeOp.
+#define RUZIZUVE_GENERIC_OP_STORED(O, I, V, N, M, H, D, X)                                       \
+    if (op.id == I)                                                                              \
+        return ::RuzizuVE::detail::qorPlainOp<V>(                                                \
+            *this, #N, op, index, value, [](O const& e) -> V { return e.N(); },                  \
+            [](O& e, V const& v) { e.M(v); });
+#define RUZIZUVE_GENERIC_OP_FIXED(O, I, V, N)                                                    \
+    if (op.id == I)                                                                              \
+        return ::RuzizuVE::detail::qorFixedOp<V>(*this, #N, op, index,                           \
+                                                 [](O const& e) -> V { return e.N(); });
+#define RUZIZUVE_GENERIC_OP_FUNCTION(O, I, R, N, F, P, PT)                                       \
+    if (op.id == I) return ::RuzizuVE::detail::qorCallOp(*this, #N, #P, op, index, &O::N);
+// Keyed sets and collections come with their own operations.
+#define RUZIZUVE_GENERIC_OP_SET(...)
+#define RUZIZUVE_GENERIC_OP_COLLECTION(...)
+
 // In the module's source: the members of T's interface and adapter, and the
 // descriptor operations' instances.
 #define RUZIZUVE_DEFINE_GENERIC_IF_COMMON(T)                                                     \
@@ -321,6 +443,15 @@ public:                                                                         
     }                                                                                            \
     ::Qor::AttributeId T::GenericIf_::attributeId(::Qor::String8 name) const {                   \
         return ::RuzizuVE::detail::GenericIfOps<T>::attributeId(*this, name);                    \
+    }                                                                                            \
+    ::Qor::Ptr<::Qor::GenericIf> T::GenericIf_::attributeOp(::Qor::GenericIf::AttributeOp const& op, \
+                                                            ::Qor::Ptr<::Qor::GenericIf const> const& index, \
+                                                            ::Qor::Ptr<::Qor::GenericIf> const& value) { \
+        ::RuzizuVE::detail::qorCheckConst(*this, op);                                            \
+        RUZIZUVE_TABLE_##T(RUZIZUVE_GENERIC_OP_STORED, RUZIZUVE_GENERIC_OP_FIXED,                \
+                           RUZIZUVE_GENERIC_OP_SET, RUZIZUVE_GENERIC_OP_COLLECTION,              \
+                           RUZIZUVE_GENERIC_OP_FUNCTION)                                         \
+        return ::RuzizuVE::detail::qorAttributeOpBase<T>(*this, op, index, value);               \
     }                                                                                            \
     ::Qor::Ptr<::Qor::GenericIf> T::GenericIf_::clone() {                                        \
         return ::RuzizuVE::detail::GenericIfOps<T>::clone(*this);                                \

@@ -883,7 +883,8 @@ void qorEntryTrace(Qor::TraceHandle const& handle, char const* module, int line,
     E sequenceToValue(::Qor::String8::IteratorConst& it, ::Qor::String8::IteratorConst const& end, \
                       E*);                                                                       \
     ::Qor::QorType* typeFunction();                                                              \
-    inline ::Qor::QorType* qorEnumType(E*) { return typeFunction(); }
+    inline ::Qor::QorType* qorEnumType(E*) { return typeFunction(); }                           \
+    inline E qorEnumInstance(E*, unsigned int value) { return Instance(value); }
 
 // Descriptor is the enumeration's internal descriptor class.
 #define RUZIZUVE_DEFINE_ENUM(E, Instance, typeFunction, Descriptor)                              \
