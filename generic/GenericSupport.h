@@ -13,6 +13,7 @@
 
 #include <type_traits>
 
+#include "Qor/Activity.h"
 #include "Qor/Entity.h"
 #include "Qor/EntityRef.h"
 #include "Qor/GenericIf.h"
@@ -287,6 +288,84 @@ GenericPtr qorAttributeOpBase(G& g, AttributeOp const& op, GenericConstPtr const
     else return g.T::QorBase::GenericIf_::attributeOp(op, index, value);
 }
 
+// ---- Change forwarding -------------------------------------------------------
+
+// The framework may take a notification for later; when it does not, it is
+// delivered at once.
+template <class G>
+void qorScalarMirror(G& g, Qor::AttributeId id) {
+    if (g.qorOnAttribute(id, nullptr)) return;
+    g.actsm();
+    g.onAttribute(id);
+}
+
+// The framework's non-destructing mark takes the same road but is never a
+// generic notification.
+template <class G>
+void qorNondestructingMirror(G& g) {
+    if (g.qorOnAttribute(Qor::Entity::isNondestructingId, nullptr)) return;
+    g.actsm();
+}
+
+// The key is kept whether or not the notification is deferred: a delivery of
+// one deferred change needs it.
+template <class G, class K>
+void qorKeyedMirror(G& g, Qor::AttributeId id, K& pendingKey, std::uint8_t& pendingCount, K const& key) {
+    pendingKey = key;
+    if (g.qorOnAttribute(id, &pendingCount)) return;
+    g.actsm();
+    GenericConstPtr const boxed = qorBox(key, g.isConst());
+    g.onAttribute(id, boxed);
+}
+
+// Deferred keyed changes merge: one gives its key, more give the whole
+// collection.
+template <class G, class K, class Keyed>
+void qorDeliverCollection(G& g, Qor::AttributeId id, bool forced, K const& pendingKey,
+                          std::uint8_t& pendingCount, Keyed const& keyed) {
+    K const key = pendingKey;
+    std::uint8_t const count = pendingCount;
+    pendingCount = 0;
+    if (count >= 2 || forced) g.onAttribute(id);
+    else if (count == 1) keyed(key);
+}
+
+// Delivers what the framework deferred: one own attribute, or, when every
+// attribute is pending, the base's and then T's own in order, each after a
+// redispatch; anything else is the base's.  deliver(id, forced) delivers one
+// own attribute.
+template <class T, class G, class Deliver>
+void qorHandleNotification(G& g, Qor::ActivityConfig* config, Qor::AttributeId const* own,
+                           Deliver const& deliver) {
+    constexpr bool isRoot = qorIsRootType<T>;
+    Qor::AttributeId const id = g.pendingAttrId();
+    g.pendingAttrIdIs(0);
+    Qor::ActivitySm* const sm = g.actsm();
+    auto const isOwn = [&](Qor::AttributeId a) {
+        if (isRoot && a == Qor::Entity::isNondestructingId) return true;
+        for (Qor::AttributeId const* p = own; *p; ++p)
+            if (*p == a) return true;
+        return false;
+    };
+    if (id > 0 && isOwn(id)) {
+        deliver(id, false);
+        return;
+    }
+    g.pendingAttrIdIs(id);
+    if constexpr (isRoot) g.Qor::GenericIf::handleNotification(config);
+    else g.T::QorBase::GenericIf_::handleNotification(config);
+    if (id != -1 && id != -2) return;
+    bool const forced = id == -2;
+    if constexpr (isRoot) {
+        g.redispatch(sm);
+        deliver(Qor::Entity::isNondestructingId, forced);
+    }
+    for (Qor::AttributeId const* p = own; *p; ++p) {
+        g.redispatch(sm);
+        deliver(*p, forced);
+    }
+}
+
 template <class T>
 Qor::Ptr<Qor::GenericIf> qorEntityGenericIf(Qor::PtrInterface* object, bool isConst) {
     Qor::Ptr<T> entity(object ? dynamic_cast<T*>(object) : nullptr);
@@ -371,26 +450,78 @@ public:                                                                         
     T* obj() override;                                                                           \
     T const* obj() const override;
 
+// The mirrors of the reactors: what the adapter calls on a change.
+#define RUZIZUVE_GENERIC_MIRROR_STORED(O, I, V, N, M, H, D, X)                                   \
+    void H() { ::RuzizuVE::detail::qorScalarMirror(*this, I); }
+#define RUZIZUVE_GENERIC_VIRTUAL_MIRROR_STORED(O, I, V, N, M, H, D, X)                           \
+    virtual void H() { ::RuzizuVE::detail::qorScalarMirror(*this, I); }
+#define RUZIZUVE_GENERIC_MIRROR_KEYED(O, I, K, N, E, H, ...)                                     \
+    void H(K key);                                                                               \
+    void H() { onAttribute(I); }
+#define RUZIZUVE_GENERIC_MIRROR_COLLECTION(O, I, M, N, H, ...)                                   \
+    RUZIZUVE_GENERIC_MIRROR_KEYED(O, I, ::Qor::Name, N, M, H)
+#define RUZIZUVE_GENERIC_MIRRORS(T)                                                              \
+    RUZIZUVE_TABLE_##T(RUZIZUVE_GENERIC_MIRROR_STORED, RUZIZUVE_IGNORE, RUZIZUVE_GENERIC_MIRROR_KEYED, \
+                       RUZIZUVE_GENERIC_MIRROR_COLLECTION, RUZIZUVE_IGNORE)
+#define RUZIZUVE_GENERIC_VIRTUAL_MIRRORS(T)                                                      \
+    RUZIZUVE_TABLE_##T(RUZIZUVE_GENERIC_VIRTUAL_MIRROR_STORED, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE,  \
+                       RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)
+#define RUZIZUVE_GENERIC_HANDLE_NOTIFICATION                                                     \
+    void handleNotification(::Qor::ActivityConfig* config) override;
+
 // A root type's interface and the one adapter it holds.
 #define RUZIZUVE_ROOT_GENERIC_IF_CLASS(T)                                                        \
     class RUZIZUVE_INTERNAL T::GenericIf_ : public ::Qor::GenericIfEntity {                      \
         RUZIZUVE_GENERIC_IF_MEMBERS(T)                                                           \
+        RUZIZUVE_GENERIC_HANDLE_NOTIFICATION                                                     \
+        void onIsNondestructing() { ::RuzizuVE::detail::qorNondestructingMirror(*this); }        \
+        RUZIZUVE_GENERIC_MIRRORS(T)                                                              \
         ::Qor::Ptr<GenericIf_Adapter_> qorAdapter_;                                              \
     };                                                                                           \
-    RUZIZUVE_GENERIC_IF_ADAPTER_CLASS(T)
+    RUZIZUVE_GENERIC_IF_ADAPTER_CLASS(T, )
 
 // A derived type's interface: its base part holds the base type's adapter,
 // dormant; the own adapter is the one on the list.
-#define RUZIZUVE_DERIVED_GENERIC_IF_CLASS(T, Base)                                               \
+// HANDLES is RUZIZUVE_GENERIC_HANDLE_NOTIFICATION, or empty for a type that
+// delivers with its base type's handler.
+#define RUZIZUVE_DERIVED_GENERIC_IF_CLASS(T, Base, HANDLES)                                      \
     class RUZIZUVE_INTERNAL T::GenericIf_ : public Base::GenericIf_ {                            \
         RUZIZUVE_GENERIC_IF_MEMBERS(T)                                                           \
+        HANDLES                                                                                  \
+        virtual void onIsNondestructing() { ::RuzizuVE::detail::qorNondestructingMirror(*this); } \
+        RUZIZUVE_GENERIC_VIRTUAL_MIRRORS(Base)                                                   \
+        RUZIZUVE_GENERIC_MIRRORS(T)                                                              \
         ::Qor::Ptr<GenericIf_Adapter_> qorOwnAdapter_;                                           \
     };                                                                                           \
-    RUZIZUVE_GENERIC_IF_ADAPTER_CLASS(T)
+    RUZIZUVE_GENERIC_IF_ADAPTER_CLASS(T, RUZIZUVE_GENERIC_REACTORS(Base))
 
-#define RUZIZUVE_GENERIC_IF_ADAPTER_CLASS(T)                                                     \
+// The adapter's reactors: forward to the interface unless it is gone.
+#define RUZIZUVE_GENERIC_REACTOR_STORED(O, I, V, N, M, H, D, X)                                  \
+    void H() override {                                                                          \
+        if (qorReactor_) qorReactor_->H();                                                       \
+    }
+#define RUZIZUVE_GENERIC_REACTOR_KEYED(O, I, K, N, E, H, ...)                                    \
+    void H(K key) override {                                                                     \
+        if (qorReactor_) qorReactor_->H(K(key));                                                 \
+    }                                                                                            \
+    void H() override {                                                                          \
+        if (qorReactor_) qorReactor_->onAttribute(I);                                            \
+    }
+#define RUZIZUVE_GENERIC_REACTOR_COLLECTION(O, I, M, N, H, ...)                                  \
+    RUZIZUVE_GENERIC_REACTOR_KEYED(O, I, ::Qor::Name, N, M, H)
+#define RUZIZUVE_GENERIC_REACTORS(T)                                                             \
+    RUZIZUVE_TABLE_##T(RUZIZUVE_GENERIC_REACTOR_STORED, RUZIZUVE_IGNORE, RUZIZUVE_GENERIC_REACTOR_KEYED, \
+                       RUZIZUVE_GENERIC_REACTOR_COLLECTION, RUZIZUVE_IGNORE)
+
+// INHERITED adds the reactors of the base type's attributes.
+#define RUZIZUVE_GENERIC_IF_ADAPTER_CLASS(T, INHERITED)                                          \
     class RUZIZUVE_INTERNAL T::GenericIf_::GenericIf_Adapter_ : public T::Notifiee {             \
     public:                                                                                      \
+        void onIsNondestructing() override {                                                     \
+            if (qorReactor_) qorReactor_->onIsNondestructing();                                  \
+        }                                                                                        \
+        INHERITED                                                                                \
+        RUZIZUVE_GENERIC_REACTORS(T)                                                             \
         static ::Qor::Ptr<GenericIf_Adapter_> GenericIf_Adapter_Is(                              \
             ::Qor::Ptr<T> const& entity, ::Qor::Ptr<T::GenericIf_> const& genericIf);            \
         GenericIf_Adapter_(::Qor::Ptr<T> const& entity, ::Qor::Ptr<T::GenericIf_> const& genericIf); \
@@ -444,6 +575,7 @@ public:                                                                         
     ::Qor::AttributeId T::GenericIf_::attributeId(::Qor::String8 name) const {                   \
         return ::RuzizuVE::detail::GenericIfOps<T>::attributeId(*this, name);                    \
     }                                                                                            \
+    RUZIZUVE_DEFINE_MIRRORS(T)                                                                   \
     ::Qor::Ptr<::Qor::GenericIf> T::GenericIf_::attributeOp(::Qor::GenericIf::AttributeOp const& op, \
                                                             ::Qor::Ptr<::Qor::GenericIf const> const& index, \
                                                             ::Qor::Ptr<::Qor::GenericIf> const& value) { \
@@ -503,18 +635,71 @@ public:                                                                         
     template ::Qor::Ptr<::Qor::GenericIf> detail::qorEntityGenericIf<T>(::Qor::PtrInterface*, bool); \
     template ::Qor::Ptr<::Qor::GenericIf> detail::qorEntityGenericIf<T>(::Qor::String8 const&, bool);
 
+// The keyed mirrors, with their pending slots in the interface's own adapter.
+#define RUZIZUVE_DEFINE_MIRROR_KEYED(O, I, K, N, E, H, ...)                                      \
+    void O::GenericIf_::H(K key) {                                                               \
+        auto& a = *::RuzizuVE::detail::GenericIfOps<O>::adapterOf(*this);                        \
+        ::RuzizuVE::detail::qorKeyedMirror(*this, I, a.N##PendingKey_, a.N##PendingCount_, key); \
+    }
+#define RUZIZUVE_DEFINE_MIRROR_COLLECTION(O, I, M, N, H, ...)                                    \
+    RUZIZUVE_DEFINE_MIRROR_KEYED(O, I, ::Qor::Name, N, M, H)
+#define RUZIZUVE_DEFINE_MIRRORS(T)                                                               \
+    RUZIZUVE_TABLE_##T(RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_DEFINE_MIRROR_KEYED,           \
+                       RUZIZUVE_DEFINE_MIRROR_COLLECTION, RUZIZUVE_IGNORE)
+
+// The cases of one own attribute's delivery.
+#define RUZIZUVE_OWN_ID(O, I, ...) I,
+#define RUZIZUVE_DELIVER_STORED(O, I, V, N, M, H, D, X)                                          \
+    case I:                                                                                      \
+        H();                                                                                     \
+        return;
+#define RUZIZUVE_DELIVER_KEYED(O, I, K, N, E, H, ...)                                            \
+    case I: {                                                                                    \
+        auto& a = *::RuzizuVE::detail::GenericIfOps<O>::adapterOf(*this);                        \
+        ::RuzizuVE::detail::qorDeliverCollection(*this, I, forced, a.N##PendingKey_,             \
+                                                 a.N##PendingCount_, [this](K const& k) { H(k); }); \
+        return;                                                                                  \
+    }
+#define RUZIZUVE_DELIVER_COLLECTION(O, I, M, N, H, ...)                                          \
+    RUZIZUVE_DELIVER_KEYED(O, I, ::Qor::Name, N, M, H)
+
+#define RUZIZUVE_DEFINE_HANDLE_NOTIFICATION(T)                                                   \
+    void T::GenericIf_::handleNotification(::Qor::ActivityConfig* config) {                      \
+        static constexpr ::Qor::AttributeId own[] = {                                            \
+            RUZIZUVE_TABLE_##T(RUZIZUVE_OWN_ID, RUZIZUVE_IGNORE, RUZIZUVE_OWN_ID,                \
+                               RUZIZUVE_OWN_ID, RUZIZUVE_IGNORE) 0};                             \
+        ::RuzizuVE::detail::qorHandleNotification<T>(                                            \
+            *this, config, own, [this](::Qor::AttributeId id, bool forced) {                     \
+                (void)forced;                                                                    \
+                if (id == ::Qor::Entity::isNondestructingId) {                                   \
+                    onIsNondestructing();                                                        \
+                    return;                                                                      \
+                }                                                                                \
+                switch (id) {                                                                    \
+                    RUZIZUVE_TABLE_##T(RUZIZUVE_DELIVER_STORED, RUZIZUVE_IGNORE,                 \
+                                       RUZIZUVE_DELIVER_KEYED, RUZIZUVE_DELIVER_COLLECTION,      \
+                                       RUZIZUVE_IGNORE)                                          \
+                default:                                                                         \
+                    return;                                                                      \
+                }                                                                                \
+            });                                                                                  \
+    }
+
 #define RUZIZUVE_DEFINE_ROOT_GENERIC_IF(T)                                                       \
     T::GenericIf_::GenericIf_(::Qor::Ptr<T> const& entity, bool isConst)                         \
         : ::Qor::GenericIfEntity(isConst) {                                                      \
         ::RuzizuVE::detail::GenericIfOps<T>::construct(*this, entity);                           \
     }                                                                                            \
+    RUZIZUVE_DEFINE_HANDLE_NOTIFICATION(T)                                                       \
     RUZIZUVE_DEFINE_GENERIC_IF_COMMON(T)
 
-#define RUZIZUVE_DEFINE_DERIVED_GENERIC_IF(T, Base)                                              \
+// HANDLES is RUZIZUVE_DEFINE_HANDLE_NOTIFICATION, or RUZIZUVE_IGNORE.
+#define RUZIZUVE_DEFINE_DERIVED_GENERIC_IF(T, Base, HANDLES)                                     \
     T::GenericIf_::GenericIf_(::Qor::Ptr<T> const& entity, bool isConst)                         \
         : Base::GenericIf_(entity, isConst) {                                                    \
         ::RuzizuVE::detail::GenericIfOps<T>::construct(*this, entity);                           \
     }                                                                                            \
+    HANDLES(T)                                                                                   \
     RUZIZUVE_DEFINE_GENERIC_IF_COMMON(T)
 
 // ---- Enumeration interfaces -----------------------------------------------

@@ -186,9 +186,11 @@ void GenericIf::redispatch(ActivitySm* sm) {
     qorTellObservers([&](GenericIfObserver& o) { o.onRedispatch(*this); });
 }
 
+// The observers hear it before the pending id is emptied, so they see what
+// the framework was handed.
 void GenericIf::handleNotification(ActivityConfig* config) {
-    PtrInterface::NotifieeConst::handleNotification(config);
     qorTellObservers([&](GenericIfObserver& o) { o.onBaseHandleNotification(*this); });
+    PtrInterface::NotifieeConst::handleNotification(config);
 }
 
 namespace testing {
