@@ -11,6 +11,7 @@
 // Only the adapter of the interface's own type is ever on the entity's
 // observer list: a derived interface keeps its base type's adapter dormant.
 
+#include <concepts>
 #include <type_traits>
 
 #include "Qor/Activity.h"
@@ -372,6 +373,35 @@ Qor::Ptr<Qor::GenericIf> qorEntityGenericIf(Qor::PtrInterface* object, bool isCo
     return GenericIfOps<T>::make(entity, isConst);
 }
 
+// The types that a generic client may create from arguments: those with a
+// factory of their own.
+template <class T>
+constexpr bool qorHasFactory = requires(Qor::Name n) {
+    { qorFactory(static_cast<T*>(nullptr), n) } -> std::same_as<typename T::Ptr>;
+};
+
+// One argument, the name; the entity is new each time, with its defaults and
+// no parent, and its interface holds the only reference.
+template <class T>
+Qor::Ptr<Qor::GenericIf> qorListConstructor(Qor::Ptr<Qor::GenericIf const> const& args) {
+    if constexpr (!qorHasFactory<T>) {
+        (void)args;
+        return nullptr;
+    } else {
+        Qor::GenericArgs reader(args.ptr());
+        Qor::Name const name = *static_cast<Qor::Name*>(reader.next(Qor::Name::_fwkType(), "name"));
+        reader.done(T::_fwkType()->shortName().c_str());
+        Qor::Ptr<T> entity = qorFactory(static_cast<T*>(nullptr), name);
+        return T::_fwkType()->genericIf(entity.ptr(), false);
+    }
+}
+
+// The descriptor's isConst is not used: what a client creates it may write.
+template <class T>
+Qor::Ptr<Qor::GenericIf> qorEntityGenericIfOfList(Qor::GenericIf const* args, bool) {
+    return T::GenericIf_::genericIfListConstructor(Qor::Ptr<Qor::GenericIf const>(args));
+}
+
 template <class T>
 Qor::Ptr<Qor::GenericIf> qorEntityGenericIf(Qor::String8 const& text, bool isConst) {
     Qor::Ptr<T> entity = Qor::strepToValue<Qor::Ptr<T>>(text);
@@ -447,6 +477,9 @@ public:                                                                         
                                              ::Qor::Ptr<::Qor::GenericIf> const& value) override; \
     ::Qor::Ptr<::Qor::GenericIf> clone() override;                                               \
     ::Qor::Ptr<::Qor::GenericIf const> clone() const;                                            \
+    /* A new entity named by the one argument; null for a type without a factory. */             \
+    static ::Qor::Ptr<::Qor::GenericIf> genericIfListConstructor(                                \
+        ::Qor::Ptr<::Qor::GenericIf const> const& args);                                         \
     T* obj() override;                                                                           \
     T const* obj() const override;
 
@@ -633,7 +666,12 @@ public:                                                                         
         ::RuzizuVE::detail::GenericIfAdapterOps<T>::qorDoZombieReactors(*this, b);               \
     }                                                                                            \
     template ::Qor::Ptr<::Qor::GenericIf> detail::qorEntityGenericIf<T>(::Qor::PtrInterface*, bool); \
-    template ::Qor::Ptr<::Qor::GenericIf> detail::qorEntityGenericIf<T>(::Qor::String8 const&, bool);
+    ::Qor::Ptr<::Qor::GenericIf> T::GenericIf_::genericIfListConstructor(                        \
+        ::Qor::Ptr<::Qor::GenericIf const> const& args) {                                        \
+        return ::RuzizuVE::detail::qorListConstructor<T>(args);                                  \
+    }                                                                                            \
+    template ::Qor::Ptr<::Qor::GenericIf> detail::qorEntityGenericIf<T>(::Qor::String8 const&, bool); \
+    template ::Qor::Ptr<::Qor::GenericIf> detail::qorEntityGenericIfOfList<T>(::Qor::GenericIf const*, bool);
 
 // The keyed mirrors, with their pending slots in the interface's own adapter.
 #define RUZIZUVE_DEFINE_MIRROR_KEYED(O, I, K, N, E, H, ...)                                      \

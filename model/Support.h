@@ -330,6 +330,9 @@ template <class T>
 Qor::Ptr<Qor::GenericIf> qorEntityGenericIf(Qor::PtrInterface* object, bool isConst);
 template <class T>
 Qor::Ptr<Qor::GenericIf> qorEntityGenericIf(Qor::String8 const& text, bool isConst);
+// From an argument list: null for a type without a factory.
+template <class T>
+Qor::Ptr<Qor::GenericIf> qorEntityGenericIfOfList(Qor::GenericIf const* args, bool isConst);
 template <class E>
 Qor::Ptr<Qor::GenericIf> qorEnumGenericIf(void const* value, bool isConst);
 template <class E>
@@ -728,6 +731,9 @@ public:                                                                         
         ::Qor::Ptr<::Qor::GenericIf> genericIf(::Qor::String8 const& text, bool isConst) const override { \
             return ::RuzizuVE::detail::qorEntityGenericIf<T>(text, isConst);                     \
         }                                                                                        \
+        ::Qor::Ptr<::Qor::GenericIf> genericIf(::Qor::GenericIf const* args, bool isConst) const override { \
+            return ::RuzizuVE::detail::qorEntityGenericIfOfList<T>(args, isConst);               \
+        }                                                                                        \
                                                                                                  \
     private:                                                                                     \
         explicit _Type(::Qor::QorType* base) : ::Qor::QorType(::Qor::Name(#T), nullptr, base, {}) {} \
@@ -806,7 +812,10 @@ public:                                                                         
     RUZIZUVE_EXPORTED ::Qor::QorAttr* const* qorAttrCache##Module() { return qorAttrCache; }     \
     }
 
-#define RUZIZUVE_DECLARE_FACTORY(T, factory) T::Ptr factory(::Qor::Name name);
+// qorFactory(T*, name) names T's factory for the generic interface.
+#define RUZIZUVE_DECLARE_FACTORY(T, factory)                                                     \
+    T::Ptr factory(::Qor::Name name);                                                            \
+    inline T::Ptr qorFactory(T*, ::Qor::Name name) { return factory(std::move(name)); }
 #define RUZIZUVE_DEFINE_FACTORY(T, factory)                                                      \
     T::Ptr factory(::Qor::Name name) { return ::Qor::newCounted<T>(std::move(name)); }
 
