@@ -220,10 +220,11 @@ inline void qorCheckConst(Qor::GenericIf const& g, AttributeOp const& op) {
 }
 
 // A plain attribute: read into a new value, written through its mutator;
-// every refusal comes before the entity is touched.
+// every refusal comes before the entity changes.
 template <class V, class G, class Get, class Set>
 GenericPtr qorPlainOp(G& g, char const* name, AttributeOp const& op, GenericConstPtr const& index,
                       GenericPtr const& value, Get const& get, Set const& set) {
+    qorEntityOf(g);  // a missing entity answers before any other check
     if (index) Qor::GenericIf::throwBadIndexAttrException(name);
     switch (op.op) {
     case AttributeOp::opGet: {
@@ -246,6 +247,7 @@ GenericPtr qorPlainOp(G& g, char const* name, AttributeOp const& op, GenericCons
 template <class V, class G, class Get>
 GenericPtr qorFixedOp(G& g, char const* name, AttributeOp const& op, GenericConstPtr const& index,
                       Get const& get) {
+    qorEntityOf(g);  // a missing entity answers before any other check
     if (index) Qor::GenericIf::throwBadIndexAttrException(name);
     if (op.op != AttributeOp::opGet) Qor::GenericIf::throwOpNotSupportedException(name, op.op, false);
     V const copy = get(qorEntityOf(g));
@@ -271,14 +273,117 @@ GenericPtr qorCallOp(G& g, char const* name, char const* param, AttributeOp cons
 template <class G, class R, class O>
 GenericPtr qorCallOp(G& g, char const* name, char const* param, AttributeOp const& op,
                      GenericConstPtr const& index, R (O::*f)(Qor::Ptr<O const> const&) const) {
+    O const& self = qorEntityOf(g);
     if (op.op != AttributeOp::opGet) Qor::GenericIf::throwOpNotSupportedException(name, op.op, false);
     Qor::GenericArgs args(index.ptr());
     Qor::Ptr<O const> rhs(static_cast<O const*>(args.next(O::_fwkType(), param)));
     args.done(name);
     if (!rhs) Qor::GenericIf::throwTypeException(param);
-    O const& self = qorEntityOf(g);
     R const r = (self.*f)(rhs);
     return qorBox(r, g.isConst());
+}
+
+// A keyed set: the key comes in the index, the new bool in the value.
+template <class K, class G, class MapOf, class Get, class Set, class Del>
+GenericPtr qorKeyedSetOp(G& g, char const* name, AttributeOp const& op, GenericConstPtr const& index,
+                         GenericPtr const& value, MapOf const& mapOf, Get const& get, Set const& set,
+                         Del const& del) {
+    qorEntityOf(g);  // a missing entity answers before any other check
+    auto const key = [&]() -> K {
+        if (!index) Qor::GenericIf::throwTypeException("qor_index");
+        return *static_cast<K*>(index->voidPtrIs(Qor::Ptr<Qor::QorType const>(qorValueTypeOf<K>())));
+    };
+    bool const c = g.isConst();
+    switch (op.op) {
+    case AttributeOp::opGet: {
+        K const k = key();
+        bool const b = get(qorEntityOf(g), k);
+        return qorBox(b, c);
+    }
+    case AttributeOp::opCount: {
+        unsigned int const n = mapOf(qorEntityOf(g)).memberCount();
+        return qorBox(n, c);
+    }
+    case AttributeOp::opChangeCount: {
+        unsigned int const n = mapOf(qorEntityOf(g)).changeCount();
+        return qorBox(n, c);
+    }
+    case AttributeOp::opContains: {
+        K const k = key();
+        bool const b = mapOf(qorEntityOf(g))[k] != nullptr;
+        return qorBox(b, c);
+    }
+    case AttributeOp::opSet: {
+        K const k = key();
+        if (!value) Qor::GenericIf::throwTypeException(name);
+        bool const b = *static_cast<bool*>(value->voidPtrIs(Qor::Ptr<Qor::QorType const>(qorValueTypeOf<bool>())));
+        set(qorEntityOf(g), k, b);
+        return nullptr;
+    }
+    case AttributeOp::opDel: {
+        K const k = key();
+        bool const b = del(qorEntityOf(g), k);
+        return qorBox(b, c);
+    }
+    default:
+        Qor::GenericIf::throwOpNotSupportedException(name, op.op, false);
+    }
+}
+
+// A member boxed as its own interface; none gives null.
+template <class M>
+GenericPtr qorBoxMember(M* member, bool isConst) {
+    if (!member) return nullptr;
+    return M::_fwkType()->genericIf(static_cast<Qor::PtrInterface*>(member), isConst);
+}
+
+// A VS collection: the name comes in the index, except for an instantiation,
+// whose name and type come as the value's argument list.
+template <class Type, class G, class MapOf, class Is, class Del>
+GenericPtr qorCollectionOp(G& g, char const* name, AttributeOp const& op, GenericConstPtr const& index,
+                           GenericPtr const& value, MapOf const& mapOf, Is const& is, Del const& del) {
+    qorEntityOf(g);  // a missing entity answers before any other check
+    auto const key = [&]() -> Qor::Name {
+        if (!index) Qor::GenericIf::throwTypeException("name");
+        return *static_cast<Qor::Name*>(index->voidPtrIs(Qor::Ptr<Qor::QorType const>(Qor::Name::_fwkType())));
+    };
+    bool const c = g.isConst();
+    switch (op.op) {
+    case AttributeOp::opGet: {
+        Qor::Name const k = key();
+        return qorBoxMember(mapOf(qorEntityOf(g))[k], c);
+    }
+    case AttributeOp::opCount: {
+        unsigned int const n = mapOf(qorEntityOf(g)).memberCount();
+        return qorBox(n, c);
+    }
+    case AttributeOp::opChangeCount: {
+        unsigned int const n = mapOf(qorEntityOf(g)).changeCount();
+        return qorBox(n, c);
+    }
+    case AttributeOp::opContains: {
+        Qor::Name const k = key();
+        bool const b = mapOf(qorEntityOf(g))[k] != nullptr;
+        return qorBox(b, c);
+    }
+    case AttributeOp::opSet: {
+        if (index) Qor::GenericIf::throwBadIndexAttrException(name);
+        Qor::GenericArgs args(value.ptr());
+        Qor::Name const k = *static_cast<Qor::Name*>(args.next(Qor::Name::_fwkType(), "name"));
+        // Any number: no range test.
+        Type const t = *static_cast<Type*>(args.next(qorValueTypeOf<Type>(), "type"));
+        args.done(name);
+        auto const member = is(qorEntityOf(g), k, t);
+        return qorBoxMember(member.ptr(), c);
+    }
+    case AttributeOp::opDel: {
+        Qor::Name const k = key();
+        auto const member = del(qorEntityOf(g), k);
+        return qorBoxMember(member.ptr(), c);
+    }
+    default:
+        Qor::GenericIf::throwOpNotSupportedException(name, op.op, false);
+    }
 }
 
 // What no row of T's own table holds goes on down the class chain.
@@ -584,9 +689,19 @@ public:                                                                         
                                                  [](O const& e) -> V { return e.N(); });
 #define RUZIZUVE_GENERIC_OP_FUNCTION(O, I, R, N, F, P, PT)                                       \
     if (op.id == I) return ::RuzizuVE::detail::qorCallOp(*this, #N, #P, op, index, &O::N);
-// Keyed sets and collections come with their own operations.
-#define RUZIZUVE_GENERIC_OP_SET(...)
-#define RUZIZUVE_GENERIC_OP_COLLECTION(...)
+#define RUZIZUVE_GENERIC_OP_SET(O, I, K, N, E, H, HI, newX, xIs, xDel, xDelAll, xNotify)       \
+    if (op.id == I)                                                                              \
+        return ::RuzizuVE::detail::qorKeyedSetOp<K>(                                             \
+            *this, #N, op, index, value, [](O const& e) -> auto const& { return e.N##Map(); },   \
+            [](O const& e, K const& k) { return e.N(k); },                                       \
+            [](O& e, K const& k, bool b) { e.xIs(k, b); },                                       \
+            [](O& e, K const& k) { return e.xDel(k); });
+#define RUZIZUVE_GENERIC_OP_COLLECTION(O, I, M, N, H, HI, newX, xIs, xDel, xDelAll, xNotify)     \
+    if (op.id == I)                                                                              \
+        return ::RuzizuVE::detail::qorCollectionOp<::RuzizuVE::VsDataType>(                      \
+            *this, #N, op, index, value, [](O const& e) -> auto const& { return e.N##Map(); },   \
+            [](O& e, ::Qor::Name const& k, ::RuzizuVE::VsDataType t) { return e.xIs(k, t); },    \
+            [](O& e, ::Qor::Name const& k) { return e.xDel(k); });
 
 // In the module's source: the members of T's interface and adapter, and the
 // descriptor operations' instances.
