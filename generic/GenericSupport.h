@@ -386,6 +386,93 @@ GenericPtr qorCollectionOp(G& g, char const* name, AttributeOp const& op, Generi
     }
 }
 
+// ---- Collection iterators ---------------------------------------------------
+
+using AttributeIteratorConst = Qor::GenericIf::AttributeIteratorConst;
+
+// The state of a record: the framework's const iterator of the map.
+template <class Map>
+class RUZIZUVE_INTERNAL QorMapIterState final : public AttributeIteratorConst::State {
+public:
+    explicit QorMapIterState(typename Map::IteratorConst i) : it(std::move(i)) {}
+    typename Map::IteratorConst it;
+};
+
+// Keys and values of a keyed set's entries, and of a VS collection's members.
+struct QorSetEntries {
+    static constexpr char const* missingKey = "qor_index";
+    template <class E>
+    static auto const& key(E const& e) noexcept { return e.key; }
+    template <class G, class E>
+    static GenericPtr value(G const& g, E const& e) { return qorBox(e.value, g.isConst()); }
+};
+struct QorCollectionMembers {
+    static constexpr char const* missingKey = "name";
+    template <class M>
+    static Qor::Name key(M const& m) { return m.name(); }
+    template <class G, class M>
+    static GenericPtr value(G const& g, M const& m) { return qorBoxMember(const_cast<M*>(&m), g.isConst()); }
+};
+
+// The nine iterator operations over one map.  A record whose state is gone or
+// is no state of this map answers with the type exception of the attribute's
+// name rather than an access through it.
+template <class Map, class Key, class Entries>
+struct QorIteration {
+    using It = typename Map::IteratorConst;
+    using State = QorMapIterState<Map>;
+    char const* name;
+
+    State* stateOf(AttributeIteratorConst const& r) const {
+        auto* const s = dynamic_cast<State*>(r.state());
+        if (!s) Qor::GenericIf::throwTypeException(name);
+        return s;
+    }
+    template <class G>
+    AttributeIteratorConst begin(G const& g, Qor::AttributeId id, Map const& m) const {
+        return {Qor::Ptr<Qor::GenericIf const>(&g), id, ::Qor::newCounted<State>(It(m))};
+    }
+    // At the key's entry, or ended when the key is absent.
+    template <class G, class MapOf>
+    AttributeIteratorConst beginAt(G const& g, Qor::AttributeId id, MapOf const& mapOf,
+                                   GenericConstPtr const& key) const {
+        auto const& map = mapOf(qorEntityOf(g));
+        if (!key) Qor::GenericIf::throwTypeException(Entries::missingKey);
+        Key const k = *static_cast<Key*>(key->voidPtrIs(Qor::Ptr<Qor::QorType const>(qorValueTypeOf<Key>())));
+        It it(map, k);
+        if (it.ptr() && !(Entries::key(*it.ptr()) == k)) it = It();
+        return {Qor::Ptr<Qor::GenericIf const>(&g), id, ::Qor::newCounted<State>(std::move(it))};
+    }
+    // An ended record stays ended.
+    void inc(AttributeIteratorConst const& r) const { ++stateOf(r)->it; }
+    GenericConstPtr key(AttributeIteratorConst const& r) const {
+        auto const* e = stateOf(r)->it.ptr();
+        if (!e) return nullptr;
+        Key const k = Entries::key(*e);
+        return qorBox(k, true);
+    }
+    template <class G>
+    GenericPtr obj(G const& g, AttributeIteratorConst const& r) const {
+        auto const* e = stateOf(r)->it.ptr();
+        if (!e) return nullptr;
+        return Entries::value(g, *e);
+    }
+    AttributeIteratorConst clone(AttributeIteratorConst const& r) const {
+        return {r.owner(), r.id(), ::Qor::newCounted<State>(stateOf(r)->it)};
+    }
+    bool nonNull(AttributeIteratorConst const& r) const {
+        auto* const s = dynamic_cast<State*>(r.state());
+        return s && s->it.ptr();
+    }
+    void del(AttributeIteratorConst& r) const {
+        stateOf(r);
+        r.stateIs(nullptr);
+    }
+};
+
+template <class O, class MapOf>
+using QorMapOf = std::remove_cvref_t<std::invoke_result_t<MapOf, O const&>>;
+
 // What no row of T's own table holds goes on down the class chain.
 template <class T, class G>
 GenericPtr qorAttributeOpBase(G& g, AttributeOp const& op, GenericConstPtr const& index,
@@ -580,6 +667,20 @@ public:                                                                         
     ::Qor::Ptr<::Qor::GenericIf> attributeOp(::Qor::GenericIf::AttributeOp const& op,            \
                                              ::Qor::Ptr<::Qor::GenericIf const> const& index,    \
                                              ::Qor::Ptr<::Qor::GenericIf> const& value) override; \
+    ::Qor::GenericIf::AttributeIteratorConst attributeIteratorConst(::Qor::AttributeId id) const override; \
+    ::Qor::GenericIf::AttributeIteratorConst attributeIteratorKeyConst(                          \
+        ::Qor::AttributeId id, ::Qor::Ptr<::Qor::GenericIf const> const& key) const override;    \
+    ::Qor::Ptr<::Qor::GenericIf> attributeIterator_iterObj(                                      \
+        ::Qor::GenericIf::AttributeIteratorConst const& it) override;                            \
+    ::Qor::Ptr<::Qor::GenericIf const> attributeIterator_iterObj(                                \
+        ::Qor::GenericIf::AttributeIteratorConst const& it) const override;                      \
+    void attributeIterator_iterInc(::Qor::GenericIf::AttributeIteratorConst& it) const override; \
+    ::Qor::Ptr<::Qor::GenericIf const> attributeIterator_iterKey(                                \
+        ::Qor::GenericIf::AttributeIteratorConst const& it) const override;                      \
+    ::Qor::GenericIf::AttributeIteratorConst attributeIterator_iterClone(                        \
+        ::Qor::GenericIf::AttributeIteratorConst const& it) const override;                      \
+    bool attributeIterator_nonNull(::Qor::GenericIf::AttributeIteratorConst const& it) const override; \
+    void attributeIterator_iterDel(::Qor::GenericIf::AttributeIteratorConst& it) override;       \
     ::Qor::Ptr<::Qor::GenericIf> clone() override;                                               \
     ::Qor::Ptr<::Qor::GenericIf const> clone() const;                                            \
     /* A new entity named by the one argument; null for a type without a factory. */             \
@@ -703,6 +804,89 @@ public:                                                                         
             [](O& e, ::Qor::Name const& k, ::RuzizuVE::VsDataType t) { return e.xIs(k, t); },    \
             [](O& e, ::Qor::Name const& k) { return e.xDel(k); });
 
+// The iterated attributes of a table, each handed to qorOp with its
+// iteration and its map.
+#define RUZIZUVE_ITER_SET(O, I, K, N, E, ...)                                                    \
+    if (qorId == I) {                                                                            \
+        auto const mapOf = [](O const& e) -> auto const& { return e.N##Map(); };                 \
+        return qorOp(::RuzizuVE::detail::QorIteration<::RuzizuVE::detail::QorMapOf<O, decltype(mapOf)>, K, \
+                                                      ::RuzizuVE::detail::QorSetEntries>{#N},    \
+                     mapOf);                                                                     \
+    }
+#define RUZIZUVE_ITER_COLLECTION(O, I, M, N, ...)                                                \
+    if (qorId == I) {                                                                            \
+        auto const mapOf = [](O const& e) -> auto const& { return e.N##Map(); };                 \
+        return qorOp(::RuzizuVE::detail::QorIteration<::RuzizuVE::detail::QorMapOf<O, decltype(mapOf)>, \
+                                                      ::Qor::Name,                               \
+                                                      ::RuzizuVE::detail::QorCollectionMembers>{#N}, \
+                     mapOf);                                                                     \
+    }
+#define RUZIZUVE_GENERIC_ITERATIONS(T)                                                           \
+    RUZIZUVE_TABLE_##T(RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_ITER_SET, RUZIZUVE_ITER_COLLECTION, \
+                       RUZIZUVE_IGNORE)
+
+// Identifiers not iterated go to the framework's entity view, whose guard
+// for a missing entity comes first.
+#define RUZIZUVE_DEFINE_ITERATORS(T)                                                             \
+    ::Qor::GenericIf::AttributeIteratorConst T::GenericIf_::attributeIteratorConst(::Qor::AttributeId qorId) const { \
+        [[maybe_unused]] auto const qorOp = [&](auto const& iteration, auto const& mapOf) {                       \
+            return iteration.begin(*this, qorId, mapOf(::RuzizuVE::detail::qorEntityOf(*this))); \
+        };                                                                                       \
+        RUZIZUVE_GENERIC_ITERATIONS(T)                                                           \
+        return ::Qor::GenericIfEntity::attributeIteratorConst(qorId);                            \
+    }                                                                                            \
+    ::Qor::GenericIf::AttributeIteratorConst T::GenericIf_::attributeIteratorKeyConst(           \
+        ::Qor::AttributeId qorId, ::Qor::Ptr<::Qor::GenericIf const> const& key) const {         \
+        [[maybe_unused]] auto const qorOp = [&](auto const& iteration, auto const& mapOf) {                       \
+            return iteration.beginAt(*this, qorId, mapOf, key);                                  \
+        };                                                                                       \
+        RUZIZUVE_GENERIC_ITERATIONS(T)                                                           \
+        return ::Qor::GenericIfEntity::attributeIteratorKeyConst(qorId, key);                    \
+    }                                                                                            \
+    ::Qor::Ptr<::Qor::GenericIf> T::GenericIf_::attributeIterator_iterObj(                       \
+        ::Qor::GenericIf::AttributeIteratorConst const& it) {                                    \
+        [[maybe_unused]] ::Qor::AttributeId const qorId = it.id();                                              \
+        [[maybe_unused]] auto const qorOp = [&](auto const& iteration, auto const&) { return iteration.obj(*this, it); }; \
+        RUZIZUVE_GENERIC_ITERATIONS(T)                                                           \
+        return ::Qor::GenericIfEntity::attributeIterator_iterObj(it);                            \
+    }                                                                                            \
+    ::Qor::Ptr<::Qor::GenericIf const> T::GenericIf_::attributeIterator_iterObj(                 \
+        ::Qor::GenericIf::AttributeIteratorConst const& it) const {                              \
+        return const_cast<T::GenericIf_*>(this)->attributeIterator_iterObj(it);                  \
+    }                                                                                            \
+    void T::GenericIf_::attributeIterator_iterInc(::Qor::GenericIf::AttributeIteratorConst& it) const { \
+        [[maybe_unused]] ::Qor::AttributeId const qorId = it.id();                                              \
+        [[maybe_unused]] auto const qorOp = [&](auto const& iteration, auto const&) { iteration.inc(it); };       \
+        RUZIZUVE_GENERIC_ITERATIONS(T)                                                           \
+        ::Qor::GenericIfEntity::attributeIterator_iterInc(it);                                   \
+    }                                                                                            \
+    ::Qor::Ptr<::Qor::GenericIf const> T::GenericIf_::attributeIterator_iterKey(                 \
+        ::Qor::GenericIf::AttributeIteratorConst const& it) const {                              \
+        [[maybe_unused]] ::Qor::AttributeId const qorId = it.id();                                              \
+        [[maybe_unused]] auto const qorOp = [&](auto const& iteration, auto const&) { return iteration.key(it); }; \
+        RUZIZUVE_GENERIC_ITERATIONS(T)                                                           \
+        return ::Qor::GenericIfEntity::attributeIterator_iterKey(it);                            \
+    }                                                                                            \
+    ::Qor::GenericIf::AttributeIteratorConst T::GenericIf_::attributeIterator_iterClone(         \
+        ::Qor::GenericIf::AttributeIteratorConst const& it) const {                              \
+        [[maybe_unused]] ::Qor::AttributeId const qorId = it.id();                                              \
+        [[maybe_unused]] auto const qorOp = [&](auto const& iteration, auto const&) { return iteration.clone(it); }; \
+        RUZIZUVE_GENERIC_ITERATIONS(T)                                                           \
+        return ::Qor::GenericIfEntity::attributeIterator_iterClone(it);                          \
+    }                                                                                            \
+    bool T::GenericIf_::attributeIterator_nonNull(::Qor::GenericIf::AttributeIteratorConst const& it) const { \
+        [[maybe_unused]] ::Qor::AttributeId const qorId = it.id();                                              \
+        [[maybe_unused]] auto const qorOp = [&](auto const& iteration, auto const&) { return iteration.nonNull(it); }; \
+        RUZIZUVE_GENERIC_ITERATIONS(T)                                                           \
+        return ::Qor::GenericIfEntity::attributeIterator_nonNull(it);                            \
+    }                                                                                            \
+    void T::GenericIf_::attributeIterator_iterDel(::Qor::GenericIf::AttributeIteratorConst& it) { \
+        [[maybe_unused]] ::Qor::AttributeId const qorId = it.id();                                              \
+        [[maybe_unused]] auto const qorOp = [&](auto const& iteration, auto const&) { iteration.del(it); };       \
+        RUZIZUVE_GENERIC_ITERATIONS(T)                                                           \
+        ::Qor::GenericIfEntity::attributeIterator_iterDel(it);                                   \
+    }
+
 // In the module's source: the members of T's interface and adapter, and the
 // descriptor operations' instances.
 #define RUZIZUVE_DEFINE_GENERIC_IF_COMMON(T)                                                     \
@@ -724,6 +908,7 @@ public:                                                                         
         return ::RuzizuVE::detail::GenericIfOps<T>::attributeId(*this, name);                    \
     }                                                                                            \
     RUZIZUVE_DEFINE_MIRRORS(T)                                                                   \
+    RUZIZUVE_DEFINE_ITERATORS(T)                                                                 \
     ::Qor::Ptr<::Qor::GenericIf> T::GenericIf_::attributeOp(::Qor::GenericIf::AttributeOp const& op, \
                                                             ::Qor::Ptr<::Qor::GenericIf const> const& index, \
                                                             ::Qor::Ptr<::Qor::GenericIf> const& value) { \

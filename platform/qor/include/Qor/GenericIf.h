@@ -200,20 +200,24 @@ unsigned int genericActsmCount() noexcept;
 // state behind the pointer.
 class GenericIf::AttributeIteratorConst {
 public:
-    struct State {
-        virtual ~State();
+    // Counted, so copies of a record share it.
+    class State : public PtrInterface {
+    public:
+        ~State() override;
     };
     AttributeIteratorConst() = default;
-    AttributeIteratorConst(Ptr<GenericIf const> owner, AttributeId id, std::shared_ptr<State> state)
+    AttributeIteratorConst(Ptr<GenericIf const> owner, AttributeId id, Ptr<State> state)
         : owner_(std::move(owner)), id_(id), state_(std::move(state)) {}
     Ptr<GenericIf const> const& owner() const noexcept { return owner_; }
     AttributeId id() const noexcept { return id_; }
-    State* state() const noexcept { return state_.get(); }
+    State* state() const noexcept { return state_.ptr(); }
+    // Null once the state is destroyed.
+    void stateIs(Ptr<State> s) { state_ = std::move(s); }
 
 private:
     Ptr<GenericIf const> owner_;
     AttributeId id_ = 0;
-    std::shared_ptr<State> state_;
+    Ptr<State> state_;
 };
 
 // Argument lists: generic values in call order, each possibly null.  Copies
