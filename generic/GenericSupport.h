@@ -11,11 +11,14 @@
 // Only the adapter of the interface's own type is ever on the entity's
 // observer list: a derived interface keeps its base type's adapter dormant.
 
+#include <concepts>
 #include <type_traits>
 
+#include "Qor/Activity.h"
 #include "Qor/Entity.h"
 #include "Qor/EntityRef.h"
 #include "Qor/GenericIf.h"
+#include "Qor/GenericValue.h"
 #include "Qor/QorType.h"
 #include "Qor/Strep.h"
 #include "RuzizuVE/Support.h"
@@ -184,10 +187,411 @@ struct GenericIfAdapterOps {
     }
 };
 
+// ---- Generic operations on attributes --------------------------------------
+
+using AttributeOp = Qor::GenericIf::AttributeOp;
+using GenericPtr = Qor::Ptr<Qor::GenericIf>;
+using GenericConstPtr = Qor::Ptr<Qor::GenericIf const>;
+
+// The type object through which values of V box and unbox.
+template <class V>
+Qor::QorType* qorValueTypeOf() {
+    if constexpr (std::is_enum_v<V>) return qorEnumType(static_cast<V*>(nullptr));
+    else return Qor::detail::valueTypeOf<V>();
+}
+
+template <class V>
+GenericPtr qorBox(V const& v, bool isConst) {
+    return qorValueTypeOf<V>()->genericIf(static_cast<void const*>(&v), isConst);
+}
+
+// The interface's entity as its own type; an interface without one answers
+// with the type exception of its type's short name, never an access.
+template <class G>
+auto& qorEntityOf(G& g) {
+    auto* e = g.obj();
+    if (!e) Qor::GenericIf::throwTypeException(Qor::String8(g.type()->shortName()));
+    return *e;
+}
+
+// Codes 128 to 255 on a const interface, whatever the identifier.
+inline void qorCheckConst(Qor::GenericIf const& g, AttributeOp const& op) {
+    if (op.modifies() && g.isConst()) Qor::GenericIf::throwConstException("attempting to modify a const instance");
+}
+
+// A plain attribute: read into a new value, written through its mutator;
+// every refusal comes before the entity changes.
+template <class V, class G, class Get, class Set>
+GenericPtr qorPlainOp(G& g, char const* name, AttributeOp const& op, GenericConstPtr const& index,
+                      GenericPtr const& value, Get const& get, Set const& set) {
+    qorEntityOf(g);  // a missing entity answers before any other check
+    if (index) Qor::GenericIf::throwBadIndexAttrException(name);
+    switch (op.op) {
+    case AttributeOp::opGet: {
+        V const copy = get(qorEntityOf(g));
+        return qorBox(copy, g.isConst());
+    }
+    case AttributeOp::opSet: {
+        Qor::QorType* const type = qorValueTypeOf<V>();
+        if (!value) Qor::GenericIf::throwTypeException(name);
+        auto* const v = static_cast<V*>(value->voidPtrIs(Qor::Ptr<Qor::QorType const>(type)));
+        set(qorEntityOf(g), *v);
+        return nullptr;
+    }
+    default:
+        Qor::GenericIf::throwOpNotSupportedException(name, op.op, false);
+    }
+}
+
+// An attribute fixed at construction: read only.
+template <class V, class G, class Get>
+GenericPtr qorFixedOp(G& g, char const* name, AttributeOp const& op, GenericConstPtr const& index,
+                      Get const& get) {
+    qorEntityOf(g);  // a missing entity answers before any other check
+    if (index) Qor::GenericIf::throwBadIndexAttrException(name);
+    if (op.op != AttributeOp::opGet) Qor::GenericIf::throwOpNotSupportedException(name, op.op, false);
+    V const copy = get(qorEntityOf(g));
+    return qorBox(copy, g.isConst());
+}
+
+// A static function of one value: an enumeration outside its enumerators is
+// refused before the call, which has no answer for it.
+template <class G, class R, class A>
+GenericPtr qorCallOp(G& g, char const* name, char const* param, AttributeOp const& op,
+                     GenericConstPtr const& index, R (*f)(A)) {
+    if (op.op != AttributeOp::opGet) Qor::GenericIf::throwOpNotSupportedException(name, op.op, false);
+    Qor::GenericArgs args(index.ptr());
+    A const a = *static_cast<A*>(args.next(qorValueTypeOf<A>(), param));
+    args.done(name);
+    if constexpr (std::is_enum_v<A>) qorEnumInstance(static_cast<A*>(nullptr), static_cast<unsigned int>(a));
+    R const r = f(a);
+    return qorBox(r, g.isConst());
+}
+
+// A function of the entity and one record of its own type; a null record is
+// refused like a missing one.
+template <class G, class R, class O>
+GenericPtr qorCallOp(G& g, char const* name, char const* param, AttributeOp const& op,
+                     GenericConstPtr const& index, R (O::*f)(Qor::Ptr<O const> const&) const) {
+    O const& self = qorEntityOf(g);
+    if (op.op != AttributeOp::opGet) Qor::GenericIf::throwOpNotSupportedException(name, op.op, false);
+    Qor::GenericArgs args(index.ptr());
+    Qor::Ptr<O const> rhs(static_cast<O const*>(args.next(O::_fwkType(), param)));
+    args.done(name);
+    if (!rhs) Qor::GenericIf::throwTypeException(param);
+    R const r = (self.*f)(rhs);
+    return qorBox(r, g.isConst());
+}
+
+// A keyed set: the key comes in the index, the new bool in the value.
+template <class K, class G, class MapOf, class Get, class Set, class Del>
+GenericPtr qorKeyedSetOp(G& g, char const* name, AttributeOp const& op, GenericConstPtr const& index,
+                         GenericPtr const& value, MapOf const& mapOf, Get const& get, Set const& set,
+                         Del const& del) {
+    qorEntityOf(g);  // a missing entity answers before any other check
+    auto const key = [&]() -> K {
+        if (!index) Qor::GenericIf::throwTypeException("qor_index");
+        return *static_cast<K*>(index->voidPtrIs(Qor::Ptr<Qor::QorType const>(qorValueTypeOf<K>())));
+    };
+    bool const c = g.isConst();
+    switch (op.op) {
+    case AttributeOp::opGet: {
+        K const k = key();
+        bool const b = get(qorEntityOf(g), k);
+        return qorBox(b, c);
+    }
+    case AttributeOp::opCount: {
+        unsigned int const n = mapOf(qorEntityOf(g)).memberCount();
+        return qorBox(n, c);
+    }
+    case AttributeOp::opChangeCount: {
+        unsigned int const n = mapOf(qorEntityOf(g)).changeCount();
+        return qorBox(n, c);
+    }
+    case AttributeOp::opContains: {
+        K const k = key();
+        bool const b = mapOf(qorEntityOf(g))[k] != nullptr;
+        return qorBox(b, c);
+    }
+    case AttributeOp::opSet: {
+        K const k = key();
+        if (!value) Qor::GenericIf::throwTypeException(name);
+        bool const b = *static_cast<bool*>(value->voidPtrIs(Qor::Ptr<Qor::QorType const>(qorValueTypeOf<bool>())));
+        set(qorEntityOf(g), k, b);
+        return nullptr;
+    }
+    case AttributeOp::opDel: {
+        K const k = key();
+        bool const b = del(qorEntityOf(g), k);
+        return qorBox(b, c);
+    }
+    default:
+        Qor::GenericIf::throwOpNotSupportedException(name, op.op, false);
+    }
+}
+
+// A member boxed as its own interface; none gives null.
+template <class M>
+GenericPtr qorBoxMember(M* member, bool isConst) {
+    if (!member) return nullptr;
+    return M::_fwkType()->genericIf(static_cast<Qor::PtrInterface*>(member), isConst);
+}
+
+// A VS collection: the name comes in the index, except for an instantiation,
+// whose name and type come as the value's argument list.
+template <class Type, class G, class MapOf, class Is, class Del>
+GenericPtr qorCollectionOp(G& g, char const* name, AttributeOp const& op, GenericConstPtr const& index,
+                           GenericPtr const& value, MapOf const& mapOf, Is const& is, Del const& del) {
+    qorEntityOf(g);  // a missing entity answers before any other check
+    auto const key = [&]() -> Qor::Name {
+        if (!index) Qor::GenericIf::throwTypeException("name");
+        return *static_cast<Qor::Name*>(index->voidPtrIs(Qor::Ptr<Qor::QorType const>(Qor::Name::_fwkType())));
+    };
+    bool const c = g.isConst();
+    switch (op.op) {
+    case AttributeOp::opGet: {
+        Qor::Name const k = key();
+        return qorBoxMember(mapOf(qorEntityOf(g))[k], c);
+    }
+    case AttributeOp::opCount: {
+        unsigned int const n = mapOf(qorEntityOf(g)).memberCount();
+        return qorBox(n, c);
+    }
+    case AttributeOp::opChangeCount: {
+        unsigned int const n = mapOf(qorEntityOf(g)).changeCount();
+        return qorBox(n, c);
+    }
+    case AttributeOp::opContains: {
+        Qor::Name const k = key();
+        bool const b = mapOf(qorEntityOf(g))[k] != nullptr;
+        return qorBox(b, c);
+    }
+    case AttributeOp::opSet: {
+        if (index) Qor::GenericIf::throwBadIndexAttrException(name);
+        Qor::GenericArgs args(value.ptr());
+        Qor::Name const k = *static_cast<Qor::Name*>(args.next(Qor::Name::_fwkType(), "name"));
+        // Any number: no range test.
+        Type const t = *static_cast<Type*>(args.next(qorValueTypeOf<Type>(), "type"));
+        args.done(name);
+        auto const member = is(qorEntityOf(g), k, t);
+        return qorBoxMember(member.ptr(), c);
+    }
+    case AttributeOp::opDel: {
+        Qor::Name const k = key();
+        auto const member = del(qorEntityOf(g), k);
+        return qorBoxMember(member.ptr(), c);
+    }
+    default:
+        Qor::GenericIf::throwOpNotSupportedException(name, op.op, false);
+    }
+}
+
+// ---- Collection iterators ---------------------------------------------------
+
+using AttributeIteratorConst = Qor::GenericIf::AttributeIteratorConst;
+
+// The state of a record: the framework's const iterator of the map.
+template <class Map>
+class RUZIZUVE_INTERNAL QorMapIterState final : public AttributeIteratorConst::State {
+public:
+    explicit QorMapIterState(typename Map::IteratorConst i) : it(std::move(i)) {}
+    typename Map::IteratorConst it;
+};
+
+// Keys and values of a keyed set's entries, and of a VS collection's members.
+struct QorSetEntries {
+    static constexpr char const* missingKey = "qor_index";
+    template <class E>
+    static auto const& key(E const& e) noexcept { return e.key; }
+    template <class G, class E>
+    static GenericPtr value(G const& g, E const& e) { return qorBox(e.value, g.isConst()); }
+};
+struct QorCollectionMembers {
+    static constexpr char const* missingKey = "name";
+    template <class M>
+    static Qor::Name key(M const& m) { return m.name(); }
+    template <class G, class M>
+    static GenericPtr value(G const& g, M const& m) { return qorBoxMember(const_cast<M*>(&m), g.isConst()); }
+};
+
+// The nine iterator operations over one map.  A record whose state is gone or
+// is no state of this map answers with the type exception of the attribute's
+// name rather than an access through it.
+template <class Map, class Key, class Entries>
+struct QorIteration {
+    using It = typename Map::IteratorConst;
+    using State = QorMapIterState<Map>;
+    char const* name;
+
+    State* stateOf(AttributeIteratorConst const& r) const {
+        auto* const s = dynamic_cast<State*>(r.state());
+        if (!s) Qor::GenericIf::throwTypeException(name);
+        return s;
+    }
+    template <class G>
+    AttributeIteratorConst begin(G const& g, Qor::AttributeId id, Map const& m) const {
+        return {Qor::Ptr<Qor::GenericIf const>(&g), id, ::Qor::newCounted<State>(It(m))};
+    }
+    // At the key's entry, or ended when the key is absent.
+    template <class G, class MapOf>
+    AttributeIteratorConst beginAt(G const& g, Qor::AttributeId id, MapOf const& mapOf,
+                                   GenericConstPtr const& key) const {
+        auto const& map = mapOf(qorEntityOf(g));
+        if (!key) Qor::GenericIf::throwTypeException(Entries::missingKey);
+        Key const k = *static_cast<Key*>(key->voidPtrIs(Qor::Ptr<Qor::QorType const>(qorValueTypeOf<Key>())));
+        It it(map, k);
+        if (it.ptr() && !(Entries::key(*it.ptr()) == k)) it = It();
+        return {Qor::Ptr<Qor::GenericIf const>(&g), id, ::Qor::newCounted<State>(std::move(it))};
+    }
+    // An ended record stays ended.
+    void inc(AttributeIteratorConst const& r) const { ++stateOf(r)->it; }
+    GenericConstPtr key(AttributeIteratorConst const& r) const {
+        auto const* e = stateOf(r)->it.ptr();
+        if (!e) return nullptr;
+        Key const k = Entries::key(*e);
+        return qorBox(k, true);
+    }
+    template <class G>
+    GenericPtr obj(G const& g, AttributeIteratorConst const& r) const {
+        auto const* e = stateOf(r)->it.ptr();
+        if (!e) return nullptr;
+        return Entries::value(g, *e);
+    }
+    AttributeIteratorConst clone(AttributeIteratorConst const& r) const {
+        return {r.owner(), r.id(), ::Qor::newCounted<State>(stateOf(r)->it)};
+    }
+    bool nonNull(AttributeIteratorConst const& r) const {
+        auto* const s = dynamic_cast<State*>(r.state());
+        return s && s->it.ptr();
+    }
+    void del(AttributeIteratorConst& r) const {
+        stateOf(r);
+        r.stateIs(nullptr);
+    }
+};
+
+template <class O, class MapOf>
+using QorMapOf = std::remove_cvref_t<std::invoke_result_t<MapOf, O const&>>;
+
+// What no row of T's own table holds goes on down the class chain.
+template <class T, class G>
+GenericPtr qorAttributeOpBase(G& g, AttributeOp const& op, GenericConstPtr const& index,
+                              GenericPtr const& value) {
+    if constexpr (qorIsRootType<T>) return g.Qor::GenericIfEntity::attributeOp(op, index, value);
+    else return g.T::QorBase::GenericIf_::attributeOp(op, index, value);
+}
+
+// ---- Change forwarding -------------------------------------------------------
+
+// The framework may take a notification for later; when it does not, it is
+// delivered at once.
+template <class G>
+void qorScalarMirror(G& g, Qor::AttributeId id) {
+    if (g.qorOnAttribute(id, nullptr)) return;
+    g.actsm();
+    g.onAttribute(id);
+}
+
+// The framework's non-destructing mark takes the same road but is never a
+// generic notification.
+template <class G>
+void qorNondestructingMirror(G& g) {
+    if (g.qorOnAttribute(Qor::Entity::isNondestructingId, nullptr)) return;
+    g.actsm();
+}
+
+// The key is kept whether or not the notification is deferred: a delivery of
+// one deferred change needs it.
+template <class G, class K>
+void qorKeyedMirror(G& g, Qor::AttributeId id, K& pendingKey, std::uint8_t& pendingCount, K const& key) {
+    pendingKey = key;
+    if (g.qorOnAttribute(id, &pendingCount)) return;
+    g.actsm();
+    GenericConstPtr const boxed = qorBox(key, g.isConst());
+    g.onAttribute(id, boxed);
+}
+
+// Deferred keyed changes merge: one gives its key, more give the whole
+// collection.
+template <class G, class K, class Keyed>
+void qorDeliverCollection(G& g, Qor::AttributeId id, bool forced, K const& pendingKey,
+                          std::uint8_t& pendingCount, Keyed const& keyed) {
+    K const key = pendingKey;
+    std::uint8_t const count = pendingCount;
+    pendingCount = 0;
+    if (count >= 2 || forced) g.onAttribute(id);
+    else if (count == 1) keyed(key);
+}
+
+// Delivers what the framework deferred: one own attribute, or, when every
+// attribute is pending, the base's and then T's own in order, each after a
+// redispatch; anything else is the base's.  deliver(id, forced) delivers one
+// own attribute.
+template <class T, class G, class Deliver>
+void qorHandleNotification(G& g, Qor::ActivityConfig* config, Qor::AttributeId const* own,
+                           Deliver const& deliver) {
+    constexpr bool isRoot = qorIsRootType<T>;
+    Qor::AttributeId const id = g.pendingAttrId();
+    g.pendingAttrIdIs(0);
+    Qor::ActivitySm* const sm = g.actsm();
+    auto const isOwn = [&](Qor::AttributeId a) {
+        if (isRoot && a == Qor::Entity::isNondestructingId) return true;
+        for (Qor::AttributeId const* p = own; *p; ++p)
+            if (*p == a) return true;
+        return false;
+    };
+    if (id > 0 && isOwn(id)) {
+        deliver(id, false);
+        return;
+    }
+    g.pendingAttrIdIs(id);
+    if constexpr (isRoot) g.Qor::GenericIf::handleNotification(config);
+    else g.T::QorBase::GenericIf_::handleNotification(config);
+    if (id != -1 && id != -2) return;
+    bool const forced = id == -2;
+    if constexpr (isRoot) {
+        g.redispatch(sm);
+        deliver(Qor::Entity::isNondestructingId, forced);
+    }
+    for (Qor::AttributeId const* p = own; *p; ++p) {
+        g.redispatch(sm);
+        deliver(*p, forced);
+    }
+}
+
 template <class T>
 Qor::Ptr<Qor::GenericIf> qorEntityGenericIf(Qor::PtrInterface* object, bool isConst) {
     Qor::Ptr<T> entity(object ? dynamic_cast<T*>(object) : nullptr);
     return GenericIfOps<T>::make(entity, isConst);
+}
+
+// The types that a generic client may create from arguments: those with a
+// factory of their own.
+template <class T>
+constexpr bool qorHasFactory = requires(Qor::Name n) {
+    { qorFactory(static_cast<T*>(nullptr), n) } -> std::same_as<typename T::Ptr>;
+};
+
+// One argument, the name; the entity is new each time, with its defaults and
+// no parent, and its interface holds the only reference.
+template <class T>
+Qor::Ptr<Qor::GenericIf> qorListConstructor(Qor::Ptr<Qor::GenericIf const> const& args) {
+    if constexpr (!qorHasFactory<T>) {
+        (void)args;
+        return nullptr;
+    } else {
+        Qor::GenericArgs reader(args.ptr());
+        Qor::Name const name = *static_cast<Qor::Name*>(reader.next(Qor::Name::_fwkType(), "name"));
+        reader.done(T::_fwkType()->shortName().c_str());
+        Qor::Ptr<T> entity = qorFactory(static_cast<T*>(nullptr), name);
+        return T::_fwkType()->genericIf(entity.ptr(), false);
+    }
+}
+
+// The descriptor's isConst is not used: what a client creates it may write.
+template <class T>
+Qor::Ptr<Qor::GenericIf> qorEntityGenericIfOfList(Qor::GenericIf const* args, bool) {
+    return T::GenericIf_::genericIfListConstructor(Qor::Ptr<Qor::GenericIf const>(args));
 }
 
 template <class T>
@@ -260,31 +664,103 @@ public:                                                                         
     ::Qor::QorType* type() const override;                                                       \
     void* voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const override;                \
     ::Qor::AttributeId attributeId(::Qor::String8 name) const override;                          \
+    ::Qor::Ptr<::Qor::GenericIf> attributeOp(::Qor::GenericIf::AttributeOp const& op,            \
+                                             ::Qor::Ptr<::Qor::GenericIf const> const& index,    \
+                                             ::Qor::Ptr<::Qor::GenericIf> const& value) override; \
+    ::Qor::GenericIf::AttributeIteratorConst attributeIteratorConst(::Qor::AttributeId id) const override; \
+    ::Qor::GenericIf::AttributeIteratorConst attributeIteratorKeyConst(                          \
+        ::Qor::AttributeId id, ::Qor::Ptr<::Qor::GenericIf const> const& key) const override;    \
+    ::Qor::Ptr<::Qor::GenericIf> attributeIterator_iterObj(                                      \
+        ::Qor::GenericIf::AttributeIteratorConst const& it) override;                            \
+    ::Qor::Ptr<::Qor::GenericIf const> attributeIterator_iterObj(                                \
+        ::Qor::GenericIf::AttributeIteratorConst const& it) const override;                      \
+    void attributeIterator_iterInc(::Qor::GenericIf::AttributeIteratorConst& it) const override; \
+    ::Qor::Ptr<::Qor::GenericIf const> attributeIterator_iterKey(                                \
+        ::Qor::GenericIf::AttributeIteratorConst const& it) const override;                      \
+    ::Qor::GenericIf::AttributeIteratorConst attributeIterator_iterClone(                        \
+        ::Qor::GenericIf::AttributeIteratorConst const& it) const override;                      \
+    bool attributeIterator_nonNull(::Qor::GenericIf::AttributeIteratorConst const& it) const override; \
+    void attributeIterator_iterDel(::Qor::GenericIf::AttributeIteratorConst& it) override;       \
     ::Qor::Ptr<::Qor::GenericIf> clone() override;                                               \
     ::Qor::Ptr<::Qor::GenericIf const> clone() const;                                            \
+    /* A new entity named by the one argument; null for a type without a factory. */             \
+    static ::Qor::Ptr<::Qor::GenericIf> genericIfListConstructor(                                \
+        ::Qor::Ptr<::Qor::GenericIf const> const& args);                                         \
     T* obj() override;                                                                           \
     T const* obj() const override;
+
+// The mirrors of the reactors: what the adapter calls on a change.
+#define RUZIZUVE_GENERIC_MIRROR_STORED(O, I, V, N, M, H, D, X)                                   \
+    void H() { ::RuzizuVE::detail::qorScalarMirror(*this, I); }
+#define RUZIZUVE_GENERIC_VIRTUAL_MIRROR_STORED(O, I, V, N, M, H, D, X)                           \
+    virtual void H() { ::RuzizuVE::detail::qorScalarMirror(*this, I); }
+#define RUZIZUVE_GENERIC_MIRROR_KEYED(O, I, K, N, E, H, ...)                                     \
+    void H(K key);                                                                               \
+    void H() { onAttribute(I); }
+#define RUZIZUVE_GENERIC_MIRROR_COLLECTION(O, I, M, N, H, ...)                                   \
+    RUZIZUVE_GENERIC_MIRROR_KEYED(O, I, ::Qor::Name, N, M, H)
+#define RUZIZUVE_GENERIC_MIRRORS(T)                                                              \
+    RUZIZUVE_TABLE_##T(RUZIZUVE_GENERIC_MIRROR_STORED, RUZIZUVE_IGNORE, RUZIZUVE_GENERIC_MIRROR_KEYED, \
+                       RUZIZUVE_GENERIC_MIRROR_COLLECTION, RUZIZUVE_IGNORE)
+#define RUZIZUVE_GENERIC_VIRTUAL_MIRRORS(T)                                                      \
+    RUZIZUVE_TABLE_##T(RUZIZUVE_GENERIC_VIRTUAL_MIRROR_STORED, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE,  \
+                       RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)
+#define RUZIZUVE_GENERIC_HANDLE_NOTIFICATION                                                     \
+    void handleNotification(::Qor::ActivityConfig* config) override;
 
 // A root type's interface and the one adapter it holds.
 #define RUZIZUVE_ROOT_GENERIC_IF_CLASS(T)                                                        \
     class RUZIZUVE_INTERNAL T::GenericIf_ : public ::Qor::GenericIfEntity {                      \
         RUZIZUVE_GENERIC_IF_MEMBERS(T)                                                           \
+        RUZIZUVE_GENERIC_HANDLE_NOTIFICATION                                                     \
+        void onIsNondestructing() { ::RuzizuVE::detail::qorNondestructingMirror(*this); }        \
+        RUZIZUVE_GENERIC_MIRRORS(T)                                                              \
         ::Qor::Ptr<GenericIf_Adapter_> qorAdapter_;                                              \
     };                                                                                           \
-    RUZIZUVE_GENERIC_IF_ADAPTER_CLASS(T)
+    RUZIZUVE_GENERIC_IF_ADAPTER_CLASS(T, )
 
 // A derived type's interface: its base part holds the base type's adapter,
 // dormant; the own adapter is the one on the list.
-#define RUZIZUVE_DERIVED_GENERIC_IF_CLASS(T, Base)                                               \
+// HANDLES is RUZIZUVE_GENERIC_HANDLE_NOTIFICATION, or empty for a type that
+// delivers with its base type's handler.
+#define RUZIZUVE_DERIVED_GENERIC_IF_CLASS(T, Base, HANDLES)                                      \
     class RUZIZUVE_INTERNAL T::GenericIf_ : public Base::GenericIf_ {                            \
         RUZIZUVE_GENERIC_IF_MEMBERS(T)                                                           \
+        HANDLES                                                                                  \
+        virtual void onIsNondestructing() { ::RuzizuVE::detail::qorNondestructingMirror(*this); } \
+        RUZIZUVE_GENERIC_VIRTUAL_MIRRORS(Base)                                                   \
+        RUZIZUVE_GENERIC_MIRRORS(T)                                                              \
         ::Qor::Ptr<GenericIf_Adapter_> qorOwnAdapter_;                                           \
     };                                                                                           \
-    RUZIZUVE_GENERIC_IF_ADAPTER_CLASS(T)
+    RUZIZUVE_GENERIC_IF_ADAPTER_CLASS(T, RUZIZUVE_GENERIC_REACTORS(Base))
 
-#define RUZIZUVE_GENERIC_IF_ADAPTER_CLASS(T)                                                     \
+// The adapter's reactors: forward to the interface unless it is gone.
+#define RUZIZUVE_GENERIC_REACTOR_STORED(O, I, V, N, M, H, D, X)                                  \
+    void H() override {                                                                          \
+        if (qorReactor_) qorReactor_->H();                                                       \
+    }
+#define RUZIZUVE_GENERIC_REACTOR_KEYED(O, I, K, N, E, H, ...)                                    \
+    void H(K key) override {                                                                     \
+        if (qorReactor_) qorReactor_->H(K(key));                                                 \
+    }                                                                                            \
+    void H() override {                                                                          \
+        if (qorReactor_) qorReactor_->onAttribute(I);                                            \
+    }
+#define RUZIZUVE_GENERIC_REACTOR_COLLECTION(O, I, M, N, H, ...)                                  \
+    RUZIZUVE_GENERIC_REACTOR_KEYED(O, I, ::Qor::Name, N, M, H)
+#define RUZIZUVE_GENERIC_REACTORS(T)                                                             \
+    RUZIZUVE_TABLE_##T(RUZIZUVE_GENERIC_REACTOR_STORED, RUZIZUVE_IGNORE, RUZIZUVE_GENERIC_REACTOR_KEYED, \
+                       RUZIZUVE_GENERIC_REACTOR_COLLECTION, RUZIZUVE_IGNORE)
+
+// INHERITED adds the reactors of the base type's attributes.
+#define RUZIZUVE_GENERIC_IF_ADAPTER_CLASS(T, INHERITED)                                          \
     class RUZIZUVE_INTERNAL T::GenericIf_::GenericIf_Adapter_ : public T::Notifiee {             \
     public:                                                                                      \
+        void onIsNondestructing() override {                                                     \
+            if (qorReactor_) qorReactor_->onIsNondestructing();                                  \
+        }                                                                                        \
+        INHERITED                                                                                \
+        RUZIZUVE_GENERIC_REACTORS(T)                                                             \
         static ::Qor::Ptr<GenericIf_Adapter_> GenericIf_Adapter_Is(                              \
             ::Qor::Ptr<T> const& entity, ::Qor::Ptr<T::GenericIf_> const& genericIf);            \
         GenericIf_Adapter_(::Qor::Ptr<T> const& entity, ::Qor::Ptr<T::GenericIf_> const& genericIf); \
@@ -301,6 +777,115 @@ public:                                                                         
         /* The interface, uncounted: it owns this adapter and clears this first. */              \
         T::GenericIf_* qorReactor_;                                                              \
     };
+
+// The rows of a type's table as cases of its attributeOp.
+#define RUZIZUVE_GENERIC_OP_STORED(O, I, V, N, M, H, D, X)                                       \
+    if (op.id == I)                                                                              \
+        return ::RuzizuVE::detail::qorPlainOp<V>(                                                \
+            *this, #N, op, index, value, [](O const& e) -> V { return e.N(); },                  \
+            [](O& e, V const& v) { e.M(v); });
+#define RUZIZUVE_GENERIC_OP_FIXED(O, I, V, N)                                                    \
+    if (op.id == I)                                                                              \
+        return ::RuzizuVE::detail::qorFixedOp<V>(*this, #N, op, index,                           \
+                                                 [](O const& e) -> V { return e.N(); });
+#define RUZIZUVE_GENERIC_OP_FUNCTION(O, I, R, N, F, P, PT)                                       \
+    if (op.id == I) return ::RuzizuVE::detail::qorCallOp(*this, #N, #P, op, index, &O::N);
+#define RUZIZUVE_GENERIC_OP_SET(O, I, K, N, E, H, HI, newX, xIs, xDel, xDelAll, xNotify)       \
+    if (op.id == I)                                                                              \
+        return ::RuzizuVE::detail::qorKeyedSetOp<K>(                                             \
+            *this, #N, op, index, value, [](O const& e) -> auto const& { return e.N##Map(); },   \
+            [](O const& e, K const& k) { return e.N(k); },                                       \
+            [](O& e, K const& k, bool b) { e.xIs(k, b); },                                       \
+            [](O& e, K const& k) { return e.xDel(k); });
+#define RUZIZUVE_GENERIC_OP_COLLECTION(O, I, M, N, H, HI, newX, xIs, xDel, xDelAll, xNotify)     \
+    if (op.id == I)                                                                              \
+        return ::RuzizuVE::detail::qorCollectionOp<::RuzizuVE::VsDataType>(                      \
+            *this, #N, op, index, value, [](O const& e) -> auto const& { return e.N##Map(); },   \
+            [](O& e, ::Qor::Name const& k, ::RuzizuVE::VsDataType t) { return e.xIs(k, t); },    \
+            [](O& e, ::Qor::Name const& k) { return e.xDel(k); });
+
+// The iterated attributes of a table, each handed to qorOp with its
+// iteration and its map.
+#define RUZIZUVE_ITER_SET(O, I, K, N, E, ...)                                                    \
+    if (qorId == I) {                                                                            \
+        auto const mapOf = [](O const& e) -> auto const& { return e.N##Map(); };                 \
+        return qorOp(::RuzizuVE::detail::QorIteration<::RuzizuVE::detail::QorMapOf<O, decltype(mapOf)>, K, \
+                                                      ::RuzizuVE::detail::QorSetEntries>{#N},    \
+                     mapOf);                                                                     \
+    }
+#define RUZIZUVE_ITER_COLLECTION(O, I, M, N, ...)                                                \
+    if (qorId == I) {                                                                            \
+        auto const mapOf = [](O const& e) -> auto const& { return e.N##Map(); };                 \
+        return qorOp(::RuzizuVE::detail::QorIteration<::RuzizuVE::detail::QorMapOf<O, decltype(mapOf)>, \
+                                                      ::Qor::Name,                               \
+                                                      ::RuzizuVE::detail::QorCollectionMembers>{#N}, \
+                     mapOf);                                                                     \
+    }
+#define RUZIZUVE_GENERIC_ITERATIONS(T)                                                           \
+    RUZIZUVE_TABLE_##T(RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_ITER_SET, RUZIZUVE_ITER_COLLECTION, \
+                       RUZIZUVE_IGNORE)
+
+// Identifiers not iterated go to the framework's entity view, whose guard
+// for a missing entity comes first.
+#define RUZIZUVE_DEFINE_ITERATORS(T)                                                             \
+    ::Qor::GenericIf::AttributeIteratorConst T::GenericIf_::attributeIteratorConst(::Qor::AttributeId qorId) const { \
+        [[maybe_unused]] auto const qorOp = [&](auto const& iteration, auto const& mapOf) {                       \
+            return iteration.begin(*this, qorId, mapOf(::RuzizuVE::detail::qorEntityOf(*this))); \
+        };                                                                                       \
+        RUZIZUVE_GENERIC_ITERATIONS(T)                                                           \
+        return ::Qor::GenericIfEntity::attributeIteratorConst(qorId);                            \
+    }                                                                                            \
+    ::Qor::GenericIf::AttributeIteratorConst T::GenericIf_::attributeIteratorKeyConst(           \
+        ::Qor::AttributeId qorId, ::Qor::Ptr<::Qor::GenericIf const> const& key) const {         \
+        [[maybe_unused]] auto const qorOp = [&](auto const& iteration, auto const& mapOf) {                       \
+            return iteration.beginAt(*this, qorId, mapOf, key);                                  \
+        };                                                                                       \
+        RUZIZUVE_GENERIC_ITERATIONS(T)                                                           \
+        return ::Qor::GenericIfEntity::attributeIteratorKeyConst(qorId, key);                    \
+    }                                                                                            \
+    ::Qor::Ptr<::Qor::GenericIf> T::GenericIf_::attributeIterator_iterObj(                       \
+        ::Qor::GenericIf::AttributeIteratorConst const& it) {                                    \
+        [[maybe_unused]] ::Qor::AttributeId const qorId = it.id();                                              \
+        [[maybe_unused]] auto const qorOp = [&](auto const& iteration, auto const&) { return iteration.obj(*this, it); }; \
+        RUZIZUVE_GENERIC_ITERATIONS(T)                                                           \
+        return ::Qor::GenericIfEntity::attributeIterator_iterObj(it);                            \
+    }                                                                                            \
+    ::Qor::Ptr<::Qor::GenericIf const> T::GenericIf_::attributeIterator_iterObj(                 \
+        ::Qor::GenericIf::AttributeIteratorConst const& it) const {                              \
+        return const_cast<T::GenericIf_*>(this)->attributeIterator_iterObj(it);                  \
+    }                                                                                            \
+    void T::GenericIf_::attributeIterator_iterInc(::Qor::GenericIf::AttributeIteratorConst& it) const { \
+        [[maybe_unused]] ::Qor::AttributeId const qorId = it.id();                                              \
+        [[maybe_unused]] auto const qorOp = [&](auto const& iteration, auto const&) { iteration.inc(it); };       \
+        RUZIZUVE_GENERIC_ITERATIONS(T)                                                           \
+        ::Qor::GenericIfEntity::attributeIterator_iterInc(it);                                   \
+    }                                                                                            \
+    ::Qor::Ptr<::Qor::GenericIf const> T::GenericIf_::attributeIterator_iterKey(                 \
+        ::Qor::GenericIf::AttributeIteratorConst const& it) const {                              \
+        [[maybe_unused]] ::Qor::AttributeId const qorId = it.id();                                              \
+        [[maybe_unused]] auto const qorOp = [&](auto const& iteration, auto const&) { return iteration.key(it); }; \
+        RUZIZUVE_GENERIC_ITERATIONS(T)                                                           \
+        return ::Qor::GenericIfEntity::attributeIterator_iterKey(it);                            \
+    }                                                                                            \
+    ::Qor::GenericIf::AttributeIteratorConst T::GenericIf_::attributeIterator_iterClone(         \
+        ::Qor::GenericIf::AttributeIteratorConst const& it) const {                              \
+        [[maybe_unused]] ::Qor::AttributeId const qorId = it.id();                                              \
+        [[maybe_unused]] auto const qorOp = [&](auto const& iteration, auto const&) { return iteration.clone(it); }; \
+        RUZIZUVE_GENERIC_ITERATIONS(T)                                                           \
+        return ::Qor::GenericIfEntity::attributeIterator_iterClone(it);                          \
+    }                                                                                            \
+    bool T::GenericIf_::attributeIterator_nonNull(::Qor::GenericIf::AttributeIteratorConst const& it) const { \
+        [[maybe_unused]] ::Qor::AttributeId const qorId = it.id();                                              \
+        [[maybe_unused]] auto const qorOp = [&](auto const& iteration, auto const&) { return iteration.nonNull(it); }; \
+        RUZIZUVE_GENERIC_ITERATIONS(T)                                                           \
+        return ::Qor::GenericIfEntity::attributeIterator_nonNull(it);                            \
+    }                                                                                            \
+    void T::GenericIf_::attributeIterator_iterDel(::Qor::GenericIf::AttributeIteratorConst& it) { \
+        [[maybe_unused]] ::Qor::AttributeId const qorId = it.id();                                              \
+        [[maybe_unused]] auto const qorOp = [&](auto const& iteration, auto const&) { iteration.del(it); };       \
+        RUZIZUVE_GENERIC_ITERATIONS(T)                                                           \
+        ::Qor::GenericIfEntity::attributeIterator_iterDel(it);                                   \
+    }
 
 // In the module's source: the members of T's interface and adapter, and the
 // descriptor operations' instances.
@@ -321,6 +906,17 @@ public:                                                                         
     }                                                                                            \
     ::Qor::AttributeId T::GenericIf_::attributeId(::Qor::String8 name) const {                   \
         return ::RuzizuVE::detail::GenericIfOps<T>::attributeId(*this, name);                    \
+    }                                                                                            \
+    RUZIZUVE_DEFINE_MIRRORS(T)                                                                   \
+    RUZIZUVE_DEFINE_ITERATORS(T)                                                                 \
+    ::Qor::Ptr<::Qor::GenericIf> T::GenericIf_::attributeOp(::Qor::GenericIf::AttributeOp const& op, \
+                                                            ::Qor::Ptr<::Qor::GenericIf const> const& index, \
+                                                            ::Qor::Ptr<::Qor::GenericIf> const& value) { \
+        ::RuzizuVE::detail::qorCheckConst(*this, op);                                            \
+        RUZIZUVE_TABLE_##T(RUZIZUVE_GENERIC_OP_STORED, RUZIZUVE_GENERIC_OP_FIXED,                \
+                           RUZIZUVE_GENERIC_OP_SET, RUZIZUVE_GENERIC_OP_COLLECTION,              \
+                           RUZIZUVE_GENERIC_OP_FUNCTION)                                         \
+        return ::RuzizuVE::detail::qorAttributeOpBase<T>(*this, op, index, value);               \
     }                                                                                            \
     ::Qor::Ptr<::Qor::GenericIf> T::GenericIf_::clone() {                                        \
         return ::RuzizuVE::detail::GenericIfOps<T>::clone(*this);                                \
@@ -370,20 +966,78 @@ public:                                                                         
         ::RuzizuVE::detail::GenericIfAdapterOps<T>::qorDoZombieReactors(*this, b);               \
     }                                                                                            \
     template ::Qor::Ptr<::Qor::GenericIf> detail::qorEntityGenericIf<T>(::Qor::PtrInterface*, bool); \
-    template ::Qor::Ptr<::Qor::GenericIf> detail::qorEntityGenericIf<T>(::Qor::String8 const&, bool);
+    ::Qor::Ptr<::Qor::GenericIf> T::GenericIf_::genericIfListConstructor(                        \
+        ::Qor::Ptr<::Qor::GenericIf const> const& args) {                                        \
+        return ::RuzizuVE::detail::qorListConstructor<T>(args);                                  \
+    }                                                                                            \
+    template ::Qor::Ptr<::Qor::GenericIf> detail::qorEntityGenericIf<T>(::Qor::String8 const&, bool); \
+    template ::Qor::Ptr<::Qor::GenericIf> detail::qorEntityGenericIfOfList<T>(::Qor::GenericIf const*, bool);
+
+// The keyed mirrors, with their pending slots in the interface's own adapter.
+#define RUZIZUVE_DEFINE_MIRROR_KEYED(O, I, K, N, E, H, ...)                                      \
+    void O::GenericIf_::H(K key) {                                                               \
+        auto& a = *::RuzizuVE::detail::GenericIfOps<O>::adapterOf(*this);                        \
+        ::RuzizuVE::detail::qorKeyedMirror(*this, I, a.N##PendingKey_, a.N##PendingCount_, key); \
+    }
+#define RUZIZUVE_DEFINE_MIRROR_COLLECTION(O, I, M, N, H, ...)                                    \
+    RUZIZUVE_DEFINE_MIRROR_KEYED(O, I, ::Qor::Name, N, M, H)
+#define RUZIZUVE_DEFINE_MIRRORS(T)                                                               \
+    RUZIZUVE_TABLE_##T(RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_DEFINE_MIRROR_KEYED,           \
+                       RUZIZUVE_DEFINE_MIRROR_COLLECTION, RUZIZUVE_IGNORE)
+
+// The cases of one own attribute's delivery.
+#define RUZIZUVE_OWN_ID(O, I, ...) I,
+#define RUZIZUVE_DELIVER_STORED(O, I, V, N, M, H, D, X)                                          \
+    case I:                                                                                      \
+        H();                                                                                     \
+        return;
+#define RUZIZUVE_DELIVER_KEYED(O, I, K, N, E, H, ...)                                            \
+    case I: {                                                                                    \
+        auto& a = *::RuzizuVE::detail::GenericIfOps<O>::adapterOf(*this);                        \
+        ::RuzizuVE::detail::qorDeliverCollection(*this, I, forced, a.N##PendingKey_,             \
+                                                 a.N##PendingCount_, [this](K const& k) { H(k); }); \
+        return;                                                                                  \
+    }
+#define RUZIZUVE_DELIVER_COLLECTION(O, I, M, N, H, ...)                                          \
+    RUZIZUVE_DELIVER_KEYED(O, I, ::Qor::Name, N, M, H)
+
+#define RUZIZUVE_DEFINE_HANDLE_NOTIFICATION(T)                                                   \
+    void T::GenericIf_::handleNotification(::Qor::ActivityConfig* config) {                      \
+        static constexpr ::Qor::AttributeId own[] = {                                            \
+            RUZIZUVE_TABLE_##T(RUZIZUVE_OWN_ID, RUZIZUVE_IGNORE, RUZIZUVE_OWN_ID,                \
+                               RUZIZUVE_OWN_ID, RUZIZUVE_IGNORE) 0};                             \
+        ::RuzizuVE::detail::qorHandleNotification<T>(                                            \
+            *this, config, own, [this](::Qor::AttributeId id, bool forced) {                     \
+                (void)forced;                                                                    \
+                if (id == ::Qor::Entity::isNondestructingId) {                                   \
+                    onIsNondestructing();                                                        \
+                    return;                                                                      \
+                }                                                                                \
+                switch (id) {                                                                    \
+                    RUZIZUVE_TABLE_##T(RUZIZUVE_DELIVER_STORED, RUZIZUVE_IGNORE,                 \
+                                       RUZIZUVE_DELIVER_KEYED, RUZIZUVE_DELIVER_COLLECTION,      \
+                                       RUZIZUVE_IGNORE)                                          \
+                default:                                                                         \
+                    return;                                                                      \
+                }                                                                                \
+            });                                                                                  \
+    }
 
 #define RUZIZUVE_DEFINE_ROOT_GENERIC_IF(T)                                                       \
     T::GenericIf_::GenericIf_(::Qor::Ptr<T> const& entity, bool isConst)                         \
         : ::Qor::GenericIfEntity(isConst) {                                                      \
         ::RuzizuVE::detail::GenericIfOps<T>::construct(*this, entity);                           \
     }                                                                                            \
+    RUZIZUVE_DEFINE_HANDLE_NOTIFICATION(T)                                                       \
     RUZIZUVE_DEFINE_GENERIC_IF_COMMON(T)
 
-#define RUZIZUVE_DEFINE_DERIVED_GENERIC_IF(T, Base)                                              \
+// HANDLES is RUZIZUVE_DEFINE_HANDLE_NOTIFICATION, or RUZIZUVE_IGNORE.
+#define RUZIZUVE_DEFINE_DERIVED_GENERIC_IF(T, Base, HANDLES)                                     \
     T::GenericIf_::GenericIf_(::Qor::Ptr<T> const& entity, bool isConst)                         \
         : Base::GenericIf_(entity, isConst) {                                                    \
         ::RuzizuVE::detail::GenericIfOps<T>::construct(*this, entity);                           \
     }                                                                                            \
+    HANDLES(T)                                                                                   \
     RUZIZUVE_DEFINE_GENERIC_IF_COMMON(T)
 
 // ---- Enumeration interfaces -----------------------------------------------

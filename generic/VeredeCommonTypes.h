@@ -11,8 +11,8 @@
 namespace RuzizuVE {
 
 RUZIZUVE_ROOT_GENERIC_IF_CLASS(WebServiceStatus)
-RUZIZUVE_DERIVED_GENERIC_IF_CLASS(SoapStatus, WebServiceStatus)
-RUZIZUVE_DERIVED_GENERIC_IF_CLASS(RestStatus, WebServiceStatus)
+RUZIZUVE_DERIVED_GENERIC_IF_CLASS(SoapStatus, WebServiceStatus, )
+RUZIZUVE_DERIVED_GENERIC_IF_CLASS(RestStatus, WebServiceStatus, )
 RUZIZUVE_ROOT_GENERIC_IF_CLASS(SessionStatus)
 
 RUZIZUVE_ENUM_GENERIC_IF_CLASS(SoapResult, SoapResult_GenericIf_, SoapResult_GenericIf_Is)

@@ -343,6 +343,9 @@ template <class T>
 Qor::Ptr<Qor::GenericIf> qorEntityGenericIf(Qor::PtrInterface* object, bool isConst);
 template <class T>
 Qor::Ptr<Qor::GenericIf> qorEntityGenericIf(Qor::String8 const& text, bool isConst);
+// From an argument list: null for a type without a factory.
+template <class T>
+Qor::Ptr<Qor::GenericIf> qorEntityGenericIfOfList(Qor::GenericIf const* args, bool isConst);
 template <class E>
 Qor::Ptr<Qor::GenericIf> qorEnumGenericIf(void const* value, bool isConst);
 template <class E>
@@ -756,6 +759,9 @@ public:                                                                         
                                             unsigned int n, ::Qor::PtrInterface* entry) const override { \
             return ::RuzizuVE::detail::qorNewEntityFromLog<T>(in, bits, n, entry);               \
         }                                                                                        \
+        ::Qor::Ptr<::Qor::GenericIf> genericIf(::Qor::GenericIf const* args, bool isConst) const override { \
+            return ::RuzizuVE::detail::qorEntityGenericIfOfList<T>(args, isConst);               \
+        }                                                                                        \
                                                                                                  \
     private:                                                                                     \
         explicit _Type(::Qor::QorType* base) : ::Qor::QorType(::Qor::Name(#T), nullptr, base, {}) {} \
@@ -834,7 +840,10 @@ public:                                                                         
     RUZIZUVE_EXPORTED ::Qor::QorAttr* const* qorAttrCache##Module() { return qorAttrCache; }     \
     }
 
-#define RUZIZUVE_DECLARE_FACTORY(T, factory) T::Ptr factory(::Qor::Name name);
+// qorFactory(T*, name) names T's factory for the generic interface.
+#define RUZIZUVE_DECLARE_FACTORY(T, factory)                                                     \
+    T::Ptr factory(::Qor::Name name);                                                            \
+    inline T::Ptr qorFactory(T*, ::Qor::Name name) { return factory(std::move(name)); }
 #define RUZIZUVE_DEFINE_FACTORY(T, factory)                                                      \
     T::Ptr factory(::Qor::Name name) { return ::Qor::newCounted<T>(std::move(name)); }
 
@@ -911,7 +920,8 @@ void qorEntryTrace(Qor::TraceHandle const& handle, char const* module, int line,
     E sequenceToValue(::Qor::String8::IteratorConst& it, ::Qor::String8::IteratorConst const& end, \
                       E*);                                                                       \
     ::Qor::QorType* typeFunction();                                                              \
-    inline ::Qor::QorType* qorEnumType(E*) { return typeFunction(); }
+    inline ::Qor::QorType* qorEnumType(E*) { return typeFunction(); }                           \
+    inline E qorEnumInstance(E*, unsigned int value) { return Instance(value); }
 
 // Descriptor is the enumeration's internal descriptor class.
 #define RUZIZUVE_DEFINE_ENUM(E, Instance, typeFunction, Descriptor)                              \

@@ -93,4 +93,69 @@ Qor::Ptr<Watcher<typename T::Notifiee>> watch(Qor::Ptr<T> const& e, bool streamA
     return w;
 }
 
+// What a direct observer of T hears: the identifier of every hook called, in
+// order, inherited attributes included.
+template <class T>
+class Heard;
+
+#define TESTSUPPORT_HEARD_STORED(O, I, V, N, M, H, D, X) \
+    void H() override { heard.push_back(I); }
+#define TESTSUPPORT_HEARD_KEYED(O, I, K, N, E, H, ...) \
+    void H(K) override { heard.push_back(I); }
+#define TESTSUPPORT_HEARD_COLLECTION(O, I, M, N, H, ...) \
+    void H(::Qor::Name) override { heard.push_back(I); }
+#define TESTSUPPORT_HEARD_IGNORE(...)
+#define TESTSUPPORT_HEARD_ROWS(T)                                                              \
+    RUZIZUVE_TABLE_##T(TESTSUPPORT_HEARD_STORED, TESTSUPPORT_HEARD_IGNORE, TESTSUPPORT_HEARD_KEYED, \
+                       TESTSUPPORT_HEARD_COLLECTION, TESTSUPPORT_HEARD_IGNORE)
+#define TESTSUPPORT_HEARD_CLASS(T, INHERITED)                                                  \
+    template <>                                                                                \
+    class Heard<RuzizuVE::T> : public RuzizuVE::T::Notifiee {                                  \
+    public:                                                                                    \
+        std::vector<Qor::AttributeId> heard;                                                   \
+        void onIsNondestructing() override { heard.push_back(6); }                             \
+        void onNotificationException(Qor::AttributeId id) override { failOnHookException(id); } \
+        INHERITED                                                                              \
+        TESTSUPPORT_HEARD_ROWS(T)                                                              \
+    };
+TESTSUPPORT_HEARD_CLASS(WebServiceStatus, )
+TESTSUPPORT_HEARD_CLASS(SoapStatus, TESTSUPPORT_HEARD_ROWS(WebServiceStatus))
+TESTSUPPORT_HEARD_CLASS(RestStatus, TESTSUPPORT_HEARD_ROWS(WebServiceStatus))
+TESTSUPPORT_HEARD_CLASS(SessionStatus, )
+TESTSUPPORT_HEARD_CLASS(VsDataModel, )
+TESTSUPPORT_HEARD_CLASS(Cluster, TESTSUPPORT_HEARD_ROWS(VsDataModel))
+TESTSUPPORT_HEARD_CLASS(MulticastAddrRange, TESTSUPPORT_HEARD_ROWS(VsDataModel))
+TESTSUPPORT_HEARD_CLASS(NetworkScope, TESTSUPPORT_HEARD_ROWS(VsDataModel))
+TESTSUPPORT_HEARD_CLASS(VniRange, TESTSUPPORT_HEARD_ROWS(VsDataModel))
+TESTSUPPORT_HEARD_CLASS(VxlanSegment, TESTSUPPORT_HEARD_ROWS(VsDataModel))
+TESTSUPPORT_HEARD_CLASS(VsConfig, )
+TESTSUPPORT_HEARD_CLASS(VS, )
+TESTSUPPORT_HEARD_CLASS(ViConfig, )
+
+// A registered direct observer of e.
+template <class T>
+Qor::Ptr<Heard<T>> hear(Qor::Ptr<T> const& e) {
+    auto h = Qor::newCounted<Heard<T>>();
+    h->isRegisteredNotifieeIs(true);
+    h->notifierIs(e);
+    return h;
+}
+
+// Generic values and argument lists.
+template <class V>
+Qor::Ptr<Qor::GenericIf> box(V const& v, bool isConst = false) {
+    return RuzizuVE::detail::qorValueTypeOf<V>()->genericIf(static_cast<void const*>(&v), isConst);
+}
+inline Qor::Ptr<Qor::GenericIf> argsOf(std::vector<Qor::Ptr<Qor::GenericIf>> const& items) {
+    Qor::GenericIf::List list;
+    for (auto const& v : items) list.enq(v);
+    return Qor::GenericIf::List_::List_Is(list, false);
+}
+inline Qor::GenericIf::AttributeOp opOf(Qor::AttributeId id, std::uint32_t code) {
+    Qor::GenericIf::AttributeOp op;
+    op.id = id;
+    op.op = static_cast<Qor::GenericIf::AttributeOp::OpId>(code);
+    return op;
+}
+
 }  // namespace testsupport

@@ -1,6 +1,10 @@
 #include "Qor/GenericIf.h"
 
+#include <algorithm>
+#include <mutex>
 #include <string>
+
+#include "Qor/Activity.h"
 
 #include "Qor/GenericValue.h"
 #include "Qor/QorType.h"
@@ -104,10 +108,163 @@ Ptr<GenericIf const> GenericIf::clone() const { return const_cast<GenericIf*>(th
 PtrInterface* GenericIf::obj() { return nullptr; }
 PtrInterface const* GenericIf::obj() const { return nullptr; }
 
-void GenericIf::onAttribute(AttributeId) {}
-void GenericIf::onAttribute(AttributeId, Ptr<GenericIf const> const&) {}
+// Over a copy: an observer may unsubscribe while it hears.
+template <class Call>
+void GenericIf::qorTellObservers(Call const& call) const {
+    if (!observers_ || observers_->empty()) return;
+    std::vector<GenericIfObserver*> const snapshot = *observers_;
+    for (GenericIfObserver* o : snapshot) call(*o);
+}
+
+void GenericIf::onAttribute(AttributeId id) {
+    qorTellObservers([&](GenericIfObserver& o) { o.onAttribute(*this, id); });
+}
+void GenericIf::onAttribute(AttributeId id, Ptr<GenericIf const> const& key) {
+    qorTellObservers([&](GenericIfObserver& o) { o.onAttribute(*this, id, key); });
+}
 Activity* GenericIf::qorFwkActivity() { return nullptr; }
-ActivitySm* GenericIf::actsm() { return nullptr; }
+
+void GenericIf::genericObserverIs(GenericIfObserver* o) {
+    if (!o) return;
+    if (!observers_) observers_ = std::make_unique<std::vector<GenericIfObserver*>>();
+    if (std::find(observers_->begin(), observers_->end(), o) == observers_->end()) observers_->push_back(o);
+}
+void GenericIf::genericObserverDel(GenericIfObserver* o) {
+    if (!observers_) return;
+    observers_->erase(std::remove(observers_->begin(), observers_->end(), o), observers_->end());
+}
+
+GenericIfObserver::~GenericIfObserver() = default;
+
+// The deferral stand-in.
+
+namespace {
+struct Deferral {
+    std::mutex mutex;
+    bool on = false;
+    bool whole = false;
+    unsigned int actsmCount = 0;
+    ActivitySm sm;
+    std::vector<Ptr<GenericIf>> waiting;
+};
+Deferral& deferral() {
+    static Deferral* const d = new Deferral;
+    return *d;
+}
+thread_local int deliveries = 0;
+
+struct Delivering {
+    Delivering() noexcept { ++deliveries; }
+    ~Delivering() { --deliveries; }
+};
+}  // namespace
+
+ActivitySm* GenericIf::actsm() {
+    Deferral& d = deferral();
+    std::lock_guard<std::mutex> lock(d.mutex);
+    ++d.actsmCount;
+    return &d.sm;
+}
+
+bool GenericIf::qorOnAttribute(AttributeId id, unsigned char* count) {
+    Deferral& d = deferral();
+    std::lock_guard<std::mutex> lock(d.mutex);
+    if (!d.on || deliveries > 0) return false;
+    AttributeId const pending = pendingAttrId();
+    if (pending == 0) {
+        pendingAttrIdIs(id);
+        d.waiting.emplace_back(this);
+    } else if (pending != id && pending != -2) {
+        pendingAttrIdIs(d.whole ? -2 : -1);
+    }
+    if (count && *count < 255) ++*count;
+    return true;
+}
+
+void GenericIf::redispatch(ActivitySm* sm) {
+    if (sm) sm->redispatchesInc();
+    qorTellObservers([&](GenericIfObserver& o) { o.onRedispatch(*this); });
+}
+
+// The observers hear it before the pending id is emptied, so they see what
+// the framework was handed.
+void GenericIf::handleNotification(ActivityConfig* config) {
+    qorTellObservers([&](GenericIfObserver& o) { o.onBaseHandleNotification(*this); });
+    PtrInterface::NotifieeConst::handleNotification(config);
+}
+
+namespace testing {
+
+void genericDeferralIs(bool b) noexcept {
+    Deferral& d = deferral();
+    std::lock_guard<std::mutex> lock(d.mutex);
+    d.on = b;
+}
+void genericDeferralWholeIs(bool b) noexcept {
+    Deferral& d = deferral();
+    std::lock_guard<std::mutex> lock(d.mutex);
+    d.whole = b;
+}
+
+void genericHandleNotification(GenericIf& g) {
+    Delivering const delivering;
+    g.handleNotification(nullptr);
+}
+
+std::size_t runPendingGenericNotifications() {
+    std::vector<Ptr<GenericIf>> waiting;
+    {
+        Deferral& d = deferral();
+        std::lock_guard<std::mutex> lock(d.mutex);
+        waiting.swap(d.waiting);
+    }
+    for (Ptr<GenericIf> const& g : waiting) genericHandleNotification(*g);
+    return waiting.size();
+}
+
+void genericDeferralReset() {
+    std::vector<Ptr<GenericIf>> waiting;
+    Deferral& d = deferral();
+    {
+        std::lock_guard<std::mutex> lock(d.mutex);
+        waiting.swap(d.waiting);
+        d.on = false;
+        d.whole = false;
+    }
+    for (Ptr<GenericIf> const& g : waiting) g->pendingAttrIdIs(0);
+}
+
+unsigned int genericActsmCount() noexcept {
+    Deferral& d = deferral();
+    std::lock_guard<std::mutex> lock(d.mutex);
+    return d.actsmCount;
+}
+
+}  // namespace testing
+
+// Argument lists.
+
+GenericArgs::GenericArgs(GenericIf const* index) {
+    auto const* list = dynamic_cast<GenericIf::List_ const*>(index);
+    if (!list) GenericIf::throwTypeException(String8("Qor::GenericIf::List_"));
+    auto const* l = static_cast<GenericIf::List const*>(list->voidPtrIs(Ptr<QorType const>(GenericIf::List::_fwkType())));
+    for (std::size_t i = 0; i < l->size(); ++i) items_.push_back((*l)[i]);
+}
+
+Ptr<GenericIf> GenericArgs::nextOrNull(char const* param) {
+    if (at_ >= items_.size()) GenericIf::throwTypeException(String8(param));
+    return items_[at_++];
+}
+
+void* GenericArgs::next(QorType const* type, char const* param) {
+    Ptr<GenericIf> const v = nextOrNull(param);
+    if (!v) GenericIf::throwTypeException(String8(param));
+    return v->voidPtrIs(Ptr<QorType const>(type));
+}
+
+void GenericArgs::done(char const* name) const {
+    if (at_ < items_.size()) GenericIf::throwUnknownArgException(String8(name));
+}
 
 void GenericIf::throwConstException(String8 const& text) { throw ConstException(text); }
 void GenericIf::throwBadIndexAttrException(String8 const& name) { throw BadIndexAttrException(name); }

@@ -29,6 +29,17 @@ public:
     static ActivityLock* lock();
 };
 
+// The activity state machine through which deferred notifications are
+// delivered; the stand-in only marks the calls made on it.
+class ActivitySm {
+public:
+    unsigned int redispatches() const noexcept { return redispatches_; }
+    void redispatchesInc() noexcept { ++redispatches_; }
+
+private:
+    unsigned int redispatches_ = 0;
+};
+
 // Seconds since the epoch (CLOCK_REALTIME), unless a test fixed the clock.
 double now();
 

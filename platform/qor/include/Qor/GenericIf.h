@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "Qor/Entity.h"
 #include "Qor/Exception.h"
@@ -16,6 +17,21 @@
 namespace Qor {
 
 class QorType;
+class GenericIf;
+
+// Hears the generic notifications of the interfaces it is subscribed to.
+class GenericIfObserver {
+public:
+    virtual ~GenericIfObserver();
+    // A scalar, or a collection as a whole.
+    virtual void onAttribute(GenericIf const& source, AttributeId id) = 0;
+    // One member of a keyed collection.
+    virtual void onAttribute(GenericIf const& source, AttributeId id, Ptr<GenericIf const> const& key) = 0;
+    // The delivery of deferred notifications hands the state machine on.
+    virtual void onRedispatch(GenericIf const& source) { (void)source; }
+    // The framework's part of a delivery ran.
+    virtual void onBaseHandleNotification(GenericIf const& source) { (void)source; }
+};
 
 // The failures of the generic interface; what() is the text passed.
 class GenericIfException : public Exception {
@@ -102,10 +118,23 @@ public:
     virtual PtrInterface* obj();
     virtual PtrInterface const* obj() const;
 
+    // Tell the generic observers.
     void onAttribute(AttributeId id) override;
     virtual void onAttribute(AttributeId id, Ptr<GenericIf const> const& key);
     Activity* qorFwkActivity() override;
     ActivitySm* actsm() override;
+
+    // Deferral: true when the framework takes the notification for a later
+    // handleNotification; count, when given, counts a collection's deferred
+    // keyed notifications (saturating, so many changes never read as none).
+    bool qorOnAttribute(AttributeId id, unsigned char* count);
+    virtual void redispatch(ActivitySm* sm);
+    // Empties the pending id.
+    void handleNotification(ActivityConfig* config) override;
+
+    // Subscribing twice is once; the observer must unsubscribe before it dies.
+    void genericObserverIs(GenericIfObserver* o);
+    void genericObserverDel(GenericIfObserver* o);
 
     [[noreturn]] static void throwConstException(String8 const& text);
     [[noreturn]] static void throwBadIndexAttrException(String8 const& name);
@@ -116,27 +145,79 @@ public:
     [[noreturn]] static void throwUnknownAttrException(String8 const& name);
 
 private:
+    template <class Call>
+    void qorTellObservers(Call const& call) const;
+
     std::uint8_t isConst_;
+    std::unique_ptr<std::vector<GenericIfObserver*>> observers_;
 };
+
+// Reads an argument list in call order: what the index of a call, of a
+// collection member's instantiation or of a creation from arguments holds.
+class GenericArgs {
+public:
+    // The index must be a list: else the type exception "Qor::GenericIf::List_".
+    explicit GenericArgs(GenericIf const* index);
+
+    // The next argument as a value of type, or the type exception param when
+    // the list is spent or the argument null; an argument of another type
+    // raises its own type exception.  The list's elements stay alive while
+    // this reader does.
+    void* next(QorType const* type, char const* param);
+    // The next argument as given, null included; the type exception param
+    // when the list is spent.
+    Ptr<GenericIf> nextOrNull(char const* param);
+    // Any argument left: the unknown-argument exception name.
+    void done(char const* name) const;
+
+private:
+    std::deque<Ptr<GenericIf>> items_;
+    std::size_t at_ = 0;
+};
+
+namespace testing {
+
+// The stand-in for the framework's deferral.  While on, every notification
+// that an interface asks about is deferred: the first sets the interface's
+// pending id, another id makes it -1 (-2 when whole collections are asked
+// for), and the interface waits for runPendingGenericNotifications.  Nothing
+// is deferred while a delivery runs.
+void genericDeferralIs(bool b) noexcept;
+void genericDeferralWholeIs(bool b) noexcept;
+// Delivers what each waiting interface has pending, in order of deferral;
+// the number of interfaces delivered.
+std::size_t runPendingGenericNotifications();
+// One delivery of g's pending notifications, as the framework makes it.
+void genericHandleNotification(GenericIf& g);
+// Drops the waiting interfaces without delivery.
+void genericDeferralReset();
+// How often the interfaces asked for the state machine.
+unsigned int genericActsmCount() noexcept;
+
+}  // namespace testing
 
 // Where an attribute iterator stands; each iterated attribute keeps its own
 // state behind the pointer.
 class GenericIf::AttributeIteratorConst {
 public:
-    struct State {
-        virtual ~State();
+    // Counted, so copies of a record share it.
+    class State : public PtrInterface {
+    public:
+        ~State() override;
     };
     AttributeIteratorConst() = default;
-    AttributeIteratorConst(Ptr<GenericIf const> owner, AttributeId id, std::shared_ptr<State> state)
+    AttributeIteratorConst(Ptr<GenericIf const> owner, AttributeId id, Ptr<State> state)
         : owner_(std::move(owner)), id_(id), state_(std::move(state)) {}
     Ptr<GenericIf const> const& owner() const noexcept { return owner_; }
     AttributeId id() const noexcept { return id_; }
-    State* state() const noexcept { return state_.get(); }
+    State* state() const noexcept { return state_.ptr(); }
+    // Null once the state is destroyed.
+    void stateIs(Ptr<State> s) { state_ = std::move(s); }
 
 private:
     Ptr<GenericIf const> owner_;
     AttributeId id_ = 0;
-    std::shared_ptr<State> state_;
+    Ptr<State> state_;
 };
 
 // Argument lists: generic values in call order, each possibly null.  Copies

@@ -74,6 +74,9 @@ public:
     bool isRegistered() const noexcept { return registered_ != 0; }
     Qor_BitSet qor_bitSet() const noexcept { return flags_; }
     AttributeId pendingAttrId() const noexcept { return pendingAttrId_; }
+    // 0 none, an attribute's id, -1 every attribute, -2 every attribute with
+    // each collection whole; the deferral fills it, the delivery empties it.
+    void pendingAttrIdIs(AttributeId id) noexcept { pendingAttrId_ = id; }
     AttributeId lastNotificationExceptionId() const noexcept { return lastExceptionId_; }
     unsigned int notificationExceptionCount() const noexcept { return exceptionCount_; }
 
