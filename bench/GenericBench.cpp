@@ -20,22 +20,8 @@
 #include <new>
 #include <string>
 
-namespace {
-
-std::atomic<unsigned long> heapAllocations{0};
-
-}  // namespace
-
-// Counts the process's heap allocations; counted objects are counted by the
-// framework itself.  The pair is malloc and free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    heapAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+// Heap allocations are counted here; counted objects by the framework itself.
+#include "CountingNew.h"
 
 namespace {
 
@@ -56,11 +42,11 @@ Op opOf(Qor::AttributeId id, Op::OpId code) {
 class Allocations {
 public:
     Allocations()
-        : heap_(heapAllocations.load(std::memory_order_relaxed)),
+        : heap_(benchsupport::allocationCount.load(std::memory_order_relaxed)),
           counted_(Qor::testing::sizedAllocations()) {}
     void report(benchmark::State& state) const {
         double const n = double(state.iterations());
-        state.counters["heap_allocs"] = double(heapAllocations.load() - heap_) / n;
+        state.counters["heap_allocs"] = double(benchsupport::allocationCount.load() - heap_) / n;
         state.counters["counted_allocs"] = double(Qor::testing::sizedAllocations() - counted_) / n;
     }
 

@@ -20,21 +20,7 @@
 #include <string_view>
 #include <vector>
 
-namespace {
-
-std::atomic<unsigned long> allocationCount{0};
-
-}  // namespace
-
-// Counts every allocation of the process; the pair is malloc and free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "CountingNew.h"
 
 namespace {
 
@@ -107,9 +93,9 @@ unsigned long allocationsOf(int observers, bool change) {
     Fixture f(observers);
     unsigned int v = 0;
     f.status->numSuccessfulMsgIs(1);
-    unsigned long before = allocationCount.load();
+    unsigned long before = benchsupport::allocationCount.load();
     for (int i = 0; i < 1000; ++i) f.status->numSuccessfulMsgIs(change ? ++v : 1);
-    return allocationCount.load() - before;
+    return benchsupport::allocationCount.load() - before;
 }
 
 // A traced operation with tracing off and no coverage stream.
@@ -124,9 +110,9 @@ unsigned long traceOffAllocations() {
     auto a = Qor::newCounted<RuzizuVE::Cluster>(Qor::Name("a"), RuzizuVE::clusterType);
     RuzizuVE::Cluster::PtrConst b = Qor::newCounted<RuzizuVE::Cluster>(Qor::Name("b"), RuzizuVE::clusterType);
     a->isOlderThan(b);
-    unsigned long before = allocationCount.load();
+    unsigned long before = benchsupport::allocationCount.load();
     for (int i = 0; i < 1000; ++i) benchmark::DoNotOptimize(a->isOlderThan(b));
-    return allocationCount.load() - before;
+    return benchsupport::allocationCount.load() - before;
 }
 
 // The library's own console reporter takes its options from the flags, but a

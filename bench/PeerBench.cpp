@@ -41,19 +41,7 @@
 #include <absl/container/flat_hash_map.h>
 #endif
 
-namespace {
-std::atomic<unsigned long> allocationCount{0};
-}  // namespace
-
-// Counts every allocation of the process; the pair is malloc and free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "CountingNew.h"
 
 namespace {
 
@@ -237,9 +225,9 @@ unsigned long allocationsPerThousandChanges(int observers) {
     Peer peer(observers);
     unsigned int v = 0;
     peer.change(++v);
-    unsigned long const before = allocationCount.load();
+    unsigned long const before = benchsupport::allocationCount.load();
     for (int i = 0; i < 1000; ++i) peer.change(++v);
-    return allocationCount.load() - before;
+    return benchsupport::allocationCount.load() - before;
 }
 
 // ---- Collections ----------------------------------------------------------
