@@ -283,6 +283,27 @@ GenericPtr qorCallOp(G& g, char const* name, char const* param, AttributeOp cons
     return qorBox(r, g.isConst());
 }
 
+// The answers that only read the map, alike for keyed sets and collections;
+// false for any other operation.
+template <class Map, class Key>
+bool qorMapQueryOp(AttributeOp::OpId op, Map const& map, Key const& key, bool isConst, GenericPtr& out) {
+    switch (op) {
+    case AttributeOp::opCount:
+        out = qorBox(static_cast<unsigned int>(map.memberCount()), isConst);
+        return true;
+    case AttributeOp::opChangeCount:
+        out = qorBox(static_cast<unsigned int>(map.changeCount()), isConst);
+        return true;
+    case AttributeOp::opContains: {
+        auto const k = key();
+        out = qorBox(map[k] != nullptr, isConst);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 // A keyed set: the key comes in the index, the new bool in the value.
 template <class K, class G, class MapOf, class Get, class Set, class Del>
 GenericPtr qorKeyedSetOp(G& g, char const* name, AttributeOp const& op, GenericConstPtr const& index,
@@ -294,23 +315,11 @@ GenericPtr qorKeyedSetOp(G& g, char const* name, AttributeOp const& op, GenericC
         return *static_cast<K*>(index->voidPtrIs(Qor::Ptr<Qor::QorType const>(qorValueTypeOf<K>())));
     };
     bool const c = g.isConst();
+    if (GenericPtr answer; qorMapQueryOp(op.op, mapOf(qorEntityOf(g)), key, c, answer)) return answer;
     switch (op.op) {
     case AttributeOp::opGet: {
         K const k = key();
         bool const b = get(qorEntityOf(g), k);
-        return qorBox(b, c);
-    }
-    case AttributeOp::opCount: {
-        unsigned int const n = mapOf(qorEntityOf(g)).memberCount();
-        return qorBox(n, c);
-    }
-    case AttributeOp::opChangeCount: {
-        unsigned int const n = mapOf(qorEntityOf(g)).changeCount();
-        return qorBox(n, c);
-    }
-    case AttributeOp::opContains: {
-        K const k = key();
-        bool const b = mapOf(qorEntityOf(g))[k] != nullptr;
         return qorBox(b, c);
     }
     case AttributeOp::opSet: {
@@ -348,23 +357,11 @@ GenericPtr qorCollectionOp(G& g, char const* name, AttributeOp const& op, Generi
         return *static_cast<Qor::Name*>(index->voidPtrIs(Qor::Ptr<Qor::QorType const>(Qor::Name::_fwkType())));
     };
     bool const c = g.isConst();
+    if (GenericPtr answer; qorMapQueryOp(op.op, mapOf(qorEntityOf(g)), key, c, answer)) return answer;
     switch (op.op) {
     case AttributeOp::opGet: {
         Qor::Name const k = key();
         return qorBoxMember(mapOf(qorEntityOf(g))[k], c);
-    }
-    case AttributeOp::opCount: {
-        unsigned int const n = mapOf(qorEntityOf(g)).memberCount();
-        return qorBox(n, c);
-    }
-    case AttributeOp::opChangeCount: {
-        unsigned int const n = mapOf(qorEntityOf(g)).changeCount();
-        return qorBox(n, c);
-    }
-    case AttributeOp::opContains: {
-        Qor::Name const k = key();
-        bool const b = mapOf(qorEntityOf(g))[k] != nullptr;
-        return qorBox(b, c);
     }
     case AttributeOp::opSet: {
         if (index) Qor::GenericIf::throwBadIndexAttrException(name);

@@ -85,6 +85,7 @@ TEST(GenericKeyedSets, EachOperationReadsOrChangesTheSetAsItsEntityOperationDoes
         EXPECT_EQ(op(Op::opDel, "k")->strRep(), yes) << "the removed entry's bool";
         EXPECT_EQ(number(Op::opCount), box(0u)->strRep());
         EXPECT_NE(number(Op::opChangeCount), c1) << "a removal moves it";
+        EXPECT_EQ(number(Op::opChangeCount), box(2u)->strRep()) << "one insertion and one removal, whatever the count";
         EXPECT_EQ(s.heard().size(), 3u);
     }
 }
@@ -183,6 +184,8 @@ TEST(GenericVsCollections, InstantiateFindCountAndDeleteMembers) {
         EXPECT_FALSE(member->parent());
         EXPECT_EQ(op(Op::opCount, nullptr)->strRep(), box(0u)->strRep());
         EXPECT_NE(op(Op::opChangeCount, nullptr)->strRep(), c1);
+        EXPECT_EQ(op(Op::opChangeCount, nullptr)->strRep(), box(2u)->strRep())
+            << "one insertion and one removal, whatever the count";
         EXPECT_EQ(heard->heard, (std::vector<Qor::AttributeId>{c.id, c.id}));
     }
 }
