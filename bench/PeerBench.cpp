@@ -408,34 +408,29 @@ void printAllocations(char const* label) {
     std::printf("\n");
 }
 
+// Calls f.operator()<Peer>(label) for each change peer that was built in.
+template <class F>
+void forEachNotifyPeer(F const& f) {
+    f.template operator()<QorPeer>("qor");
+    f.template operator()<FloorPeer>("floor");
+#if RUZIZUVE_PEER_QT
+    f.template operator()<QtPeer>("qt");
+#endif
+#if RUZIZUVE_PEER_SIGCXX
+    f.template operator()<SigcPeer>("sigc");
+#endif
+#if RUZIZUVE_PEER_BOOST
+    f.template operator()<BoostPeer>("boost");
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::printf("allocations in 1000 changes, by observers:\n  %-6s %8d %8d %8d %8d %8d %8d\n", "", 1, 4, 8, 9,
                 16, 64);
-    printAllocations<QorPeer>("qor");
-    printAllocations<FloorPeer>("floor");
-#if RUZIZUVE_PEER_QT
-    printAllocations<QtPeer>("qt");
-#endif
-#if RUZIZUVE_PEER_SIGCXX
-    printAllocations<SigcPeer>("sigc");
-#endif
-#if RUZIZUVE_PEER_BOOST
-    printAllocations<BoostPeer>("boost");
-#endif
-
-    registerNotify<QorPeer>("qor");
-    registerNotify<FloorPeer>("floor");
-#if RUZIZUVE_PEER_QT
-    registerNotify<QtPeer>("qt");
-#endif
-#if RUZIZUVE_PEER_SIGCXX
-    registerNotify<SigcPeer>("sigc");
-#endif
-#if RUZIZUVE_PEER_BOOST
-    registerNotify<BoostPeer>("boost");
-#endif
+    forEachNotifyPeer([]<class P>(char const* label) { printAllocations<P>(label); });
+    forEachNotifyPeer([]<class P>(char const* label) { registerNotify<P>(label); });
     registerCollection<QorCollection>("qor");
     registerCollection<StdCollection>("std");
 #if RUZIZUVE_PEER_ABSL
