@@ -27,6 +27,21 @@ using Qor::Ptr;
 using Qor::testing::AttrLogSide;
 using Qor::testing::Frame;
 using Qor::testing::MemoryLink;
+using Writer = std::function<void(Ptr<Qor::NboAttrLog::Out> const&)>;
+
+// What a creation announcement carries: the type chain, the name, the
+// record's type when it has one (type < 0: none), and the new eid.
+inline Writer announcement(std::vector<char const*> chain, char const* name, int type, EntityId eid) {
+    return [=](Ptr<Qor::NboAttrLog::Out> const& o) {
+        o->currentPayloadSectionIs(1);
+        for (char const* t : chain) o << Qor::TypeId(t);
+        o->currentPayloadSectionIs(3);
+        o << Qor::String8(name);
+        if (type >= 0) o << type;
+        o->currentPayloadSectionIs(4);
+        o << eid;
+    };
+}
 using Qor::testing::SocketLink;
 using Sa = Qor::Entity::QorNboAttrLogSa;
 using SA = Qor::StreamAdapter;

@@ -15,7 +15,6 @@ using namespace attrlogtests;
 using namespace RuzizuVE;
 using Qor::testing::adapterKnobs;
 using Qor::testing::adapterLog;
-using Writer = std::function<void(Ptr<Qor::NboAttrLog::Out> const&)>;
 
 // B holds the mirror of A's entity; records are handed to B as A would send them.
 template <class T>
@@ -303,15 +302,8 @@ TEST(BadInput, MalformedChunksAreRefusedAndKeepThePartialText) {
 
 // An announcement built by hand.
 Bytes announcementFrame(std::vector<char const*> chain, char const* name, int type, EntityId eid) {
-    return Qor::testing::recordFrame(Header(EntityId(1, 0), 136, 1, 0), [=](auto const& o) {
-        o->currentPayloadSectionIs(1);
-        for (char const* t : chain) o << Qor::TypeId(t);
-        o->currentPayloadSectionIs(3);
-        o << Qor::String8(name);
-        if (type >= 0) o << type;
-        o->currentPayloadSectionIs(4);
-        o << eid;
-    });
+    return Qor::testing::recordFrame(Header(EntityId(1, 0), 136, 1, 0),
+                                     announcement(std::move(chain), name, type, eid));
 }
 
 TEST(BadInput, AnnouncementsCutOrMalformedCreateNothing) {

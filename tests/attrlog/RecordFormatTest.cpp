@@ -10,7 +10,6 @@ namespace {
 
 using namespace attrlogtests;
 using namespace RuzizuVE;
-using Writer = std::function<void(Ptr<Qor::NboAttrLog::Out> const&)>;
 
 // A side with one entity mounted, its announcement and first flow taken.
 struct Mounted {
@@ -155,18 +154,6 @@ TEST(RecordFormat, EmptyTextIsOneEmptyChunk) {
 
 // The announcement: eid 1 and 136 in the header, the type chain, the
 // constructor values and the adapter's own eid.
-Writer announcement(std::vector<char const*> chain, char const* name, int type, EntityId eid) {
-    return [=](Ptr<Qor::NboAttrLog::Out> const& o) {
-        o->currentPayloadSectionIs(1);
-        for (char const* t : chain) o << Qor::TypeId(t);
-        o->currentPayloadSectionIs(3);
-        o << Qor::String8(name);
-        if (type >= 0) o << type;
-        o->currentPayloadSectionIs(4);
-        o << eid;
-    };
-}
-
 TEST(RecordFormat, AnnouncementCarriesChainNameTypeAndEid) {
     struct AnnounceCase {
         Ptr<Qor::Entity> entity;
