@@ -99,6 +99,10 @@ struct Wire<::Vxlan::VniOrNone> {
     static void put(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Vxlan::VniOrNone v) {
         ::Vxlan::operator<<(out, v);
     }
+    // A number above none is no identifier: the record is refused.
+    static ::Vxlan::VniOrNone get(::Qor::NboAttrLog::In& in) {
+        return ::Vxlan::VniOrNone::checked(in.nextU32());
+    }
 };
 // An enumeration travels as a signed 32-bit number, declared variable-size.
 template <class E>
@@ -1247,7 +1251,7 @@ public:
             });                                                                                  \
         return true;
 #define RUZIZUVE_SA_INBOUND_CASES(TABLE)                                                         \
-    TABLE(RUZIZUVE_SA_INBOUND_CASE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE,          \
+    TABLE(RUZIZUVE_SA_INBOUND_CASE, RUZIZUVE_IGNORE, RUZIZUVE_SA_INBOUND_SET_CASE, RUZIZUVE_IGNORE, \
           RUZIZUVE_IGNORE)
 
 // T's record handler over the rows of CASES (its family's tables).
@@ -1275,3 +1279,5 @@ public:
                 }                                                                                \
             });                                                                                  \
     }
+
+#include "RuzizuVE/attrlog/InboundSupport.h"

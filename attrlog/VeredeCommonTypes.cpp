@@ -12,6 +12,7 @@ RUZIZUVE_SA_DEFINE_ROOT(WebServiceStatus)
 RUZIZUVE_SA_DEFINE_FLOWOUT(WebServiceStatus, ::Qor::NboAttrLog::FlowOut, qorDirtyBitSet0)
 RUZIZUVE_SA_DEFINE_STAGES(WebServiceStatus, ::Qor::StreamAdapter)
 RUZIZUVE_SA_DEFINE_INBOUND(WebServiceStatus, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_WebServiceStatus))
+RUZIZUVE_SA_DEFINE_TRANSACTION(WebServiceStatus, ::Qor::Entity::QorNboAttrLogSa)
 bool WebServiceStatus::QorNboAttrLogSa::qorHandleLastMsgSentSerialize() {
     return qorSaStage_WebServiceStatus(*this, 259);
 }

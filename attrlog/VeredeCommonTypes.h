@@ -18,6 +18,7 @@ inline auto qorEnumInstanceOf(SessionState*) {
 namespace RuzizuVE {
 
 RUZIZUVE_SA_ROOT_CLASS(WebServiceStatus, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND()
+                       RUZIZUVE_SA_TRANSACTION()
                        bool qorHandleLastMsgSentSerialize();
                        bool qorHandleLastSuccessfulMsgSerialize();
                        bool qorHandleLastFailedMsgSerialize();

@@ -21,6 +21,7 @@ RUZIZUVE_SA_DEFINE_ROOT(VsDataModel)
 RUZIZUVE_SA_DEFINE_FLOWOUT(VsDataModel, ::Qor::NboAttrLog::FlowOut, qorDirtyBitSet0)
 RUZIZUVE_SA_DEFINE_STAGES(VsDataModel, ::Qor::StreamAdapter)
 RUZIZUVE_SA_DEFINE_INBOUND(VsDataModel, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_VsDataModel))
+RUZIZUVE_SA_DEFINE_TRANSACTION(VsDataModel, ::Qor::Entity::QorNboAttrLogSa)
 bool VsDataModel::QorNboAttrLogSa::qorHandleDisplayNameSerialize() {
     return qorSaStage_VsDataModel(*this, 259);
 }
@@ -33,6 +34,7 @@ RUZIZUVE_SA_DEFINE_DERIVED(Cluster, VsDataModel)
 RUZIZUVE_SA_DEFINE_FLOWOUT(Cluster, VsDataModel::QorNboAttrLogSa::FlowOut, qorDirtyBitSet1)
 RUZIZUVE_SA_DEFINE_STAGES(Cluster, VsDataModel::QorNboAttrLogSa)
 RUZIZUVE_SA_DEFINE_INBOUND(Cluster, RUZIZUVE_SA_RECORD_CASES(Cluster))
+RUZIZUVE_SA_DEFINE_TRANSACTION(Cluster, VsDataModel::QorNboAttrLogSa)
 bool Cluster::QorNboAttrLogSa::qorHandleDvsSerialize() { return qorSaStage_Cluster(*this, 386); }
 bool Cluster::QorNboAttrLogSa::qorHandleDatacenterSerialize() {
     return qorSaStage_Cluster(*this, 387);
@@ -44,11 +46,14 @@ RUZIZUVE_SA_DEFINE_FLOWOUT(MulticastAddrRange, VsDataModel::QorNboAttrLogSa::Flo
 RUZIZUVE_SA_DEFINE_STAGES(MulticastAddrRange, VsDataModel::QorNboAttrLogSa)
 RUZIZUVE_SA_DEFINE_INBOUND(MulticastAddrRange, RUZIZUVE_SA_RECORD_CASES(MulticastAddrRange))
 
-// The keyed set's transaction (387) is issued as the adapter is built.
+// The keyed set's transaction (387) is issued as the adapter is built and
+// as its sync mode changes.
 RUZIZUVE_SA_DEFINE_HOOKS(NetworkScope)
 RUZIZUVE_SA_DEFINE_DERIVED(NetworkScope, VsDataModel, 387)
 RUZIZUVE_SA_DEFINE_FLOWOUT(NetworkScope, VsDataModel::QorNboAttrLogSa::FlowOut, qorDirtyBitSet1)
 RUZIZUVE_SA_DEFINE_STAGES(NetworkScope, VsDataModel::QorNboAttrLogSa)
+RUZIZUVE_SA_DEFINE_INBOUND(NetworkScope, RUZIZUVE_SA_RECORD_CASES(NetworkScope))
+RUZIZUVE_SA_DEFINE_TRANSACTION(NetworkScope, VsDataModel::QorNboAttrLogSa)
 bool NetworkScope::QorNboAttrLogSa::qorHandleDataCenterSerialize() {
     return qorSaStage_NetworkScope(*this, 386);
 }
@@ -57,11 +62,14 @@ RUZIZUVE_SA_DEFINE_HOOKS(VniRange)
 RUZIZUVE_SA_DEFINE_DERIVED(VniRange, VsDataModel)
 RUZIZUVE_SA_DEFINE_FLOWOUT(VniRange, VsDataModel::QorNboAttrLogSa::FlowOut, qorDirtyBitSet1)
 RUZIZUVE_SA_DEFINE_STAGES(VniRange, VsDataModel::QorNboAttrLogSa)
+RUZIZUVE_SA_DEFINE_INBOUND(VniRange, RUZIZUVE_SA_RECORD_CASES(VniRange))
 
 RUZIZUVE_SA_DEFINE_HOOKS(VxlanSegment)
 RUZIZUVE_SA_DEFINE_DERIVED(VxlanSegment, VsDataModel, 390)
 RUZIZUVE_SA_DEFINE_FLOWOUT(VxlanSegment, VsDataModel::QorNboAttrLogSa::FlowOut, qorDirtyBitSet1)
 RUZIZUVE_SA_DEFINE_STAGES(VxlanSegment, VsDataModel::QorNboAttrLogSa)
+RUZIZUVE_SA_DEFINE_INBOUND(VxlanSegment, RUZIZUVE_SA_RECORD_CASES(VxlanSegment))
+RUZIZUVE_SA_DEFINE_TRANSACTION(VxlanSegment, VsDataModel::QorNboAttrLogSa)
 bool VxlanSegment::QorNboAttrLogSa::qorHandleNetworkScopeSerialize() {
     return qorSaStage_VxlanSegment(*this, 389);
 }
@@ -70,6 +78,8 @@ RUZIZUVE_SA_DEFINE_HOOKS(VsConfig)
 RUZIZUVE_SA_DEFINE_ROOT(VsConfig)
 RUZIZUVE_SA_DEFINE_FLOWOUT(VsConfig, ::Qor::NboAttrLog::FlowOut, qorDirtyBitSet0)
 RUZIZUVE_SA_DEFINE_STAGES(VsConfig, ::Qor::StreamAdapter)
+RUZIZUVE_SA_DEFINE_INBOUND(VsConfig, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_VsConfig))
+RUZIZUVE_SA_DEFINE_TRANSACTION(VsConfig, ::Qor::Entity::QorNboAttrLogSa)
 bool VsConfig::QorNboAttrLogSa::qorHandleUrlSerialize() { return qorSaStage_VsConfig(*this, 258); }
 bool VsConfig::QorNboAttrLogSa::qorHandleUsernameSerialize() {
     return qorSaStage_VsConfig(*this, 259);

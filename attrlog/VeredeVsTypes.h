@@ -22,6 +22,7 @@ inline auto qorEnumInstanceOf(ControlPlaneMode*) {
 namespace RuzizuVE {
 
 RUZIZUVE_SA_ROOT_CLASS(VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND()
+                       RUZIZUVE_SA_TRANSACTION()
                        bool qorHandleDisplayNameSerialize();
                        bool qorHandleDescSerialize();)
 RUZIZUVE_SA_OBSERVER_CLASS(VsDataModel, RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_VsDataModel))
@@ -36,6 +37,7 @@ RUZIZUVE_SA_FLOWOUT_CLASS(VsDataModel, ::Qor::NboAttrLog::FlowOut, QorDirtyBitSe
     RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_VsDataModel) RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_##T)
 
 RUZIZUVE_SA_DERIVED_CLASS(Cluster, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND()
+                          RUZIZUVE_SA_TRANSACTION()
                           bool qorHandleDvsSerialize();
                           bool qorHandleDatacenterSerialize();)
 RUZIZUVE_SA_OBSERVER_CLASS(Cluster, RUZIZUVE_SA_RECORD_FORWARDERS(Cluster))
@@ -51,6 +53,7 @@ RUZIZUVE_SA_FLOWOUT_CLASS(MulticastAddrRange, VsDataModel::QorNboAttrLogSa::Flow
                           RUZIZUVE_SA_DIRTY_BIT(qorIsEndDirtyIs, 0x2))
 
 RUZIZUVE_SA_DERIVED_CLASS(NetworkScope, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS()
+                          RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_TRANSACTION()
                           bool qorHandleDataCenterSerialize();)
 RUZIZUVE_SA_OBSERVER_CLASS(NetworkScope, RUZIZUVE_SA_RECORD_FORWARDERS(NetworkScope))
 RUZIZUVE_SA_FLOWOUT_CLASS(NetworkScope, VsDataModel::QorNboAttrLogSa::FlowOut, QorDirtyBitSet1,
@@ -58,13 +61,14 @@ RUZIZUVE_SA_FLOWOUT_CLASS(NetworkScope, VsDataModel::QorNboAttrLogSa::FlowOut, Q
                           RUZIZUVE_SA_DIRTY_BIT(qorIsDataCenterDirtyIs, 0x1)
                           RUZIZUVE_SA_DIRTY_BIT(qorClusterHasSyncedIs, 0x2))
 
-RUZIZUVE_SA_DERIVED_CLASS(VniRange, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS())
+RUZIZUVE_SA_DERIVED_CLASS(VniRange, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND())
 RUZIZUVE_SA_OBSERVER_CLASS(VniRange, RUZIZUVE_SA_RECORD_FORWARDERS(VniRange))
 RUZIZUVE_SA_FLOWOUT_CLASS(VniRange, VsDataModel::QorNboAttrLogSa::FlowOut, QorDirtyBitSet1, qorDirtyBitSet1,
                           RUZIZUVE_SA_DIRTY_BIT(qorIsBeginDirtyIs, 0x1)
                           RUZIZUVE_SA_DIRTY_BIT(qorIsEndDirtyIs, 0x2))
 
 RUZIZUVE_SA_DERIVED_CLASS(VxlanSegment, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS()
+                          RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_TRANSACTION()
                           bool qorHandleNetworkScopeSerialize();)
 RUZIZUVE_SA_OBSERVER_CLASS(VxlanSegment, RUZIZUVE_SA_RECORD_FORWARDERS(VxlanSegment))
 RUZIZUVE_SA_FLOWOUT_CLASS(VxlanSegment, VsDataModel::QorNboAttrLogSa::FlowOut, QorDirtyBitSet1,
@@ -76,6 +80,7 @@ RUZIZUVE_SA_FLOWOUT_CLASS(VxlanSegment, VsDataModel::QorNboAttrLogSa::FlowOut, Q
                           RUZIZUVE_SA_DIRTY_BIT(qorDvsPortGroupHasSyncedIs, 0x10))
 
 RUZIZUVE_SA_ROOT_CLASS(VsConfig, RUZIZUVE_SA_FLOWOUT_ACCESS()
+                       RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_TRANSACTION()
                        bool qorHandleUrlSerialize();
                        bool qorHandleUsernameSerialize();
                        bool qorHandlePasswordSerialize();)

@@ -127,6 +127,14 @@ template <>
 inline Ovrix::IpAddr sample<Ovrix::IpAddr>(int k) {
     return Ovrix::IpAddr::fromOctets(239, 1, 2, static_cast<std::uint8_t>(3 + k));
 }
+template <>
+inline Vxlan::VniOrNone sample<Vxlan::VniOrNone>(int k) {
+    return Vxlan::VniOrNone(5000u + static_cast<unsigned int>(k));
+}
+template <>
+inline RuzizuVE::ControlPlaneMode sample<RuzizuVE::ControlPlaneMode>(int k) {
+    return k % 2 ? RuzizuVE::hybrid : RuzizuVE::unicast;
+}
 
 // Every stored attribute of T's family: its identifier, a mutator call with
 // sample k, and a comparison of two entities' values.
@@ -168,6 +176,13 @@ ATTRLOG_TEST_TYPE(Cluster, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VsDataModel)
                                ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_Cluster))
 ATTRLOG_TEST_TYPE(MulticastAddrRange, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VsDataModel)
                                           ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_MulticastAddrRange))
+ATTRLOG_TEST_TYPE(NetworkScope, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VsDataModel)
+                                    ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_NetworkScope))
+ATTRLOG_TEST_TYPE(VniRange, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VsDataModel)
+                                ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VniRange))
+ATTRLOG_TEST_TYPE(VxlanSegment, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VsDataModel)
+                                    ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VxlanSegment))
+ATTRLOG_TEST_TYPE(VsConfig, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VsConfig))
 
 #define ATTRLOG_TEST_ROWS_OF(T, ...)                                                             \
     template <>                                                                                  \
@@ -184,6 +199,13 @@ ATTRLOG_TEST_ROWS_OF(Cluster, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VsDataModel)
                                   ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_Cluster))
 ATTRLOG_TEST_ROWS_OF(MulticastAddrRange, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VsDataModel)
                                              ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_MulticastAddrRange))
+ATTRLOG_TEST_ROWS_OF(NetworkScope, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VsDataModel)
+                                       ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_NetworkScope))
+ATTRLOG_TEST_ROWS_OF(VniRange, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VsDataModel)
+                                   ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VniRange))
+ATTRLOG_TEST_ROWS_OF(VxlanSegment, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VsDataModel)
+                                       ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VxlanSegment))
+ATTRLOG_TEST_ROWS_OF(VsConfig, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VsConfig))
 
 // A new entity of T with a name (and, for the records, their type).
 template <class T>

@@ -1,4 +1,4 @@
-// Two peers, each of the seven types whose inbound side stands: A announces,
+// Two peers, each entity type but VS and ViConfig: A announces,
 // B creates the entity; every scalar and text attribute changed on A is
 // applied on B once, B's other observers hear it once, and nothing comes
 // back; over memory and over a socketpair whose frames arrive split.
@@ -26,7 +26,10 @@ using Cases = ::testing::Types<
     Case<RestStatus, SocketLink>, Case<SessionStatus, MemoryLink>,
     Case<SessionStatus, SocketLink>, Case<VsDataModel, MemoryLink>, Case<VsDataModel, SocketLink>,
     Case<Cluster, MemoryLink>, Case<Cluster, SocketLink>, Case<MulticastAddrRange, MemoryLink>,
-    Case<MulticastAddrRange, SocketLink>>;
+    Case<MulticastAddrRange, SocketLink>, Case<NetworkScope, MemoryLink>,
+    Case<NetworkScope, SocketLink>, Case<VniRange, MemoryLink>, Case<VniRange, SocketLink>,
+    Case<VxlanSegment, MemoryLink>, Case<VxlanSegment, SocketLink>, Case<VsConfig, MemoryLink>,
+    Case<VsConfig, SocketLink>>;
 TYPED_TEST_SUITE(EndToEnd, Cases);
 
 TYPED_TEST(EndToEnd, AnnouncedEntityMirrorsEveryAttributeOnceWithoutEcho) {
