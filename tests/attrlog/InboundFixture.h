@@ -2,6 +2,9 @@
 // The fixture of the inbound tests: A's entity mirrored on B, and the
 // records and markers that A would send, built by hand and handed to B.
 
+#include <string>
+#include <vector>
+
 #include "AttrLogTestSupport.h"
 
 namespace attrlogtests {
@@ -44,6 +47,37 @@ struct Mirror {
     std::size_t sentByB() { return takeFrames(p.b).size(); }
     // B's inbound state of the entity, or null.
     Ptr<Qor::NboAttrLog::FlowIn> flowIn() const { return p.b.demuxer()->flowIn(sa->entityId()); }
+};
+
+// A record to cut short: its identifier, header sizes and whole value.
+struct Cut {
+    char const* what;
+    AttributeId aid;
+    std::uint8_t var;
+    std::uint32_t fixed;
+    Writer value;
+};
+
+// What an ordinary observer hears of a keyed set, by key; failOn makes the
+// hook fail for that key and the failure's report fail in turn, so that the
+// exception leaves the mutator.
+template <class N>
+struct KeysHeard : N {
+    std::vector<std::string> keys;
+    std::string failOn;
+    void hear(Qor::String8 const& k) {
+        keys.emplace_back(k.c_str());
+        if (failOn == k.c_str()) Qor::throwInternalException("observer fails");
+    }
+    void onNotificationException(AttributeId) override {
+        if (!failOn.empty()) Qor::throwInternalException("and reports it");
+    }
+};
+struct ClustersHeard : KeysHeard<RuzizuVE::NetworkScope::Notifiee> {
+    void onCluster(Qor::String8 k) override { hear(k); }
+};
+struct PortGroupsHeard : KeysHeard<RuzizuVE::VxlanSegment::Notifiee> {
+    void onDvsPortGroup(Qor::String8 k) override { hear(k); }
 };
 
 inline Writer chunkOf(Qor::String8::IteratorConst& it) {

@@ -157,16 +157,6 @@ Writer removal(char const* key) {
     return [=](Ptr<Qor::NboAttrLog::Out> const& o) { o << Qor::String8(key); };
 }
 
-// What B's other observers hear of a keyed set.
-struct ScopeHeard : NetworkScope::Notifiee {
-    std::vector<std::string> keys;
-    void onCluster(Qor::String8 k) override { keys.emplace_back(k.c_str()); }
-};
-struct SegmentHeard : VxlanSegment::Notifiee {
-    std::vector<std::string> keys;
-    void onDvsPortGroup(Qor::String8 k) override { keys.emplace_back(k.c_str()); }
-};
-
 template <class T, class Heard, class Get, class Count>
 void memberRecordsApply(Ptr<T> e, AttributeId id, Get const& get, Count const& count) {
     SCOPED_TRACE(id);
@@ -194,11 +184,11 @@ void memberRecordsApply(Ptr<T> e, AttributeId id, Get const& get, Count const& c
 }
 
 TEST(InboundRecords, KeyedSetMembersAreAppliedAndRemoved) {
-    memberRecordsApply<NetworkScope, ScopeHeard>(
+    memberRecordsApply<NetworkScope, ClustersHeard>(
         Qor::newCounted<NetworkScope>(Qor::Name("n"), networkScopeType), 387,
         [](NetworkScope const& e, char const* k) { return e.cluster(Qor::String8(k)); },
         [](NetworkScope const& e) { return e.clusterCount(); });
-    memberRecordsApply<VxlanSegment, SegmentHeard>(
+    memberRecordsApply<VxlanSegment, PortGroupsHeard>(
         segment(), 390,
         [](VxlanSegment const& e, char const* k) { return e.dvsPortGroup(Qor::String8(k)); },
         [](VxlanSegment const& e) { return e.dvsPortGroupCount(); });
@@ -209,13 +199,6 @@ TEST(InboundRecords, KeyedSetMembersAreAppliedAndRemoved) {
 // Each new record kind cut at every byte of its value: refused with the
 // framework's exception, nothing applied, the next frame read as usual.
 TEST(InboundRecords, EveryNewRecordKindCutAtEveryByteIsRefused) {
-    struct Cut {
-        char const* what;
-        AttributeId aid;
-        std::uint8_t var;
-        std::uint32_t fixed;
-        Writer value;
-    };
     std::vector<Cut> const cuts{
         {"member present", 390, 1, 0, member("port-group", true)},
         {"member removed", -390, 1, 0, removal("pg")},

@@ -167,14 +167,6 @@ TEST(Inbound, SyncModeReachesEveryAdapterOfTheEntityUnderTheFlag) {
 
 // ---- Bad peer input --------------------------------------------------------------
 
-struct Cut {
-    char const* what;
-    AttributeId aid;
-    std::uint8_t var;
-    std::uint32_t fixed;
-    Writer value;
-};
-
 TEST(BadInput, EveryRecordKindCutAtEveryByteIsRefusedAndThePumpGoesOn) {
     std::vector<Cut> const cuts{
         {"bool", 6, 0, 1, [](auto const& o) { o << true; }},

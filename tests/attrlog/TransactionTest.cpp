@@ -29,41 +29,17 @@ constexpr auto end_ = SA::attrTransactionEnd;
 struct ScopeClusters {
     using Entity = NetworkScope;
     static constexpr AttributeId id = 387;
-    static constexpr AttributeId text = 386;
-    struct Heard : NetworkScope::Notifiee {
-        Keys keys;
-        std::string failOn;
-        void onCluster(Qor::String8 k) override {
-            keys.emplace_back(k.c_str());
-            if (failOn == k.c_str()) Qor::throwInternalException("observer fails");
-        }
-        void onNotificationException(AttributeId) override {
-            if (!failOn.empty()) Qor::throwInternalException("and reports it");
-        }
-    };
+    using Heard = ClustersHeard;
     static void set(Entity& e, std::string const& k, bool v) { e.clusterIs(Qor::String8(k.c_str()), v); }
-    static auto const& map(Entity const& e) { return e.clusterMap(); }
     static auto walk(Entity const& e) { return e.clusterIteratorConst(); }
 };
 struct SegmentPortGroups {
     using Entity = VxlanSegment;
     static constexpr AttributeId id = 390;
-    static constexpr AttributeId text = 389;
-    struct Heard : VxlanSegment::Notifiee {
-        Keys keys;
-        std::string failOn;
-        void onDvsPortGroup(Qor::String8 k) override {
-            keys.emplace_back(k.c_str());
-            if (failOn == k.c_str()) Qor::throwInternalException("observer fails");
-        }
-        void onNotificationException(AttributeId) override {
-            if (!failOn.empty()) Qor::throwInternalException("and reports it");
-        }
-    };
+    using Heard = PortGroupsHeard;
     static void set(Entity& e, std::string const& k, bool v) {
         e.dvsPortGroupIs(Qor::String8(k.c_str()), v);
     }
-    static auto const& map(Entity const& e) { return e.dvsPortGroupMap(); }
     static auto walk(Entity const& e) { return e.dvsPortGroupIteratorConst(); }
 };
 
