@@ -218,6 +218,9 @@ TEST(InboundRecords, EveryNewRecordKindCutAtEveryByteIsRefused) {
             m.deliver(m.frame(c.aid, c.var, c.fixed,
                               [&](auto const& o) { o->qorPutBytes(whole.data(), n); }));
             EXPECT_EQ(m.p.b.stats().errors, 1u);
+            ASSERT_FALSE(m.p.b.errors().empty());
+            EXPECT_EQ(std::string(m.p.b.errors().back().c_str()).rfind("attribute-log record: ", 0), 0u)
+                << "the framework's record exception";
             EXPECT_EQ(m.counter->heard.size(), 0u) << "nobody hears of anything";
             EXPECT_EQ(m.mirror->dvsPortGroupCount(), 1u);
             EXPECT_TRUE(m.mirror->vni().isNone());
