@@ -51,9 +51,14 @@ using RootOf = typename RootOfImpl<T>::type;
 template <class T>
 inline constexpr bool qorIsRootType = std::is_same_v<typename T::QorBase, ::Qor::Entity>;
 
-// Entity types that the peer's announcement may create; ViConfig comes later.
+// Entity types that the peer's announcement may create.
 template <class T>
 inline constexpr bool qorCreatedFromLog = true;
+
+// Types whose adapter, left without an entity, still reads each record (and
+// applies nothing) rather than handing it to the framework.
+template <class T>
+inline constexpr bool qorSaReadsWithoutEntity = false;
 
 // ---- Wire kinds ------------------------------------------------------------
 
@@ -456,6 +461,13 @@ template <class T, class Run, class Base>
     }
 }
 
+template <class T>
+constexpr bool qorIsTextStage(::Qor::AttributeId id) {
+    for (SaStageRow const& r : SaStages<T>::rows)
+        if (r.id == id) return r.kind == SaStageKind::text;
+    return false;
+}
+
 // Drops the text position parked for a text stage of T.
 template <class T>
 bool qorSaFreeTextState(::Qor::Ptr<SaFlowOutBase> const& fo) {
@@ -848,6 +860,33 @@ inline void qorInboundSyncMode(SaInbound& c) {
     if (entry && entry->entity().ptr() == e) entry->modeIs(3);
 }
 
+// A transaction marker for T's own attributes: it keeps the entity's inbound
+// state, drops a partial text that its attribute's abort or end closes, and
+// passes the marker on through base() unless it is meant for a text whose
+// partial is not held.
+template <class T, class Base>
+void qorSaTransaction(SaBase& sa, ::Qor::AttributeId aid,
+                      ::Qor::StreamAdapter::AttrTransactionType type, Base const& base) {
+    using SA = ::Qor::StreamAdapter;
+    ::Qor::Ptr<SaBase> const hold(&sa);
+    ::Qor::Ptr<::Qor::NboAttrLog::Demuxer> const d = sa.streamDemuxer();
+    ::Qor::Ptr<::Qor::NboAttrLog::FlowIn> fi = d ? d->flowIn(sa.entityId()) : nullptr;
+    if (fi) {
+        if (type == SA::attrTransactionEnd && fi->aid() == aid) fi->handlingTransactionIs(true);
+    } else if (d && type == SA::attrTransactionBegin && !sa.flag(SA::syncModeChangeBit)) {
+        fi = d->flowInIs(sa.entityId());
+        fi->aidIs(aid);
+    }
+    if (qorIsTextStage<T>(aid)) {
+        if (!fi || fi->aid() != aid) return;
+        if (type == SA::attrTransactionAbort || type == SA::attrTransactionEnd) {
+            ::Qor::NboAttrLog::qorFlowInIteratorDel<::Qor::String8::Iterator>(fi.ptr(), aid);
+            d->flowInDel(sa.entityId());
+        }
+    }
+    base();
+}
+
 }  // namespace RuzizuVE::detail
 
 // ---- Class stitching (module headers) -------------------------------------------
@@ -904,6 +943,12 @@ public:
     void handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,       \
                                    unsigned int size,                                            \
                                    ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) override;
+
+#define RUZIZUVE_SA_TRANSACTION()                                                                \
+    void handleAttrTransaction(::Qor::AttributeId aid, AttrTransactionType type, unsigned int n) \
+        override;
+
+#define RUZIZUVE_SA_REPLAY() void doNotification(::Qor::AttributeId aid, void* arg) override;
 
 // A root type's adapter; the extra arguments declare its own further members.
 #define RUZIZUVE_SA_ROOT_CLASS(T, ...)                                                           \
@@ -1240,7 +1285,10 @@ public:
 #define RUZIZUVE_SA_INBOUND_CASE(Owner, id, Type, name, mutator, hook, default_, virtual_)      \
     case id:                                                                                     \
         ::RuzizuVE::detail::qorInboundValue<Type>(                                               \
-            c, [&](::RuzizuVE::detail::Param<Type> v) { entity->mutator(v); },                   \
+            c,                                                                                   \
+            [&](::RuzizuVE::detail::Param<Type> v) {                                             \
+                if (entity) entity->mutator(v);                                                  \
+            },                                                                                   \
             [&] { this->hook(); },                                                               \
             [&] {                                                                                \
                 if (auto* o = this->qorObserver()) o->hook();                                    \
@@ -1263,15 +1311,40 @@ public:
                     return true;                                                                 \
                 }                                                                                \
                 ::Qor::Ptr<T> const entity = notifier();                                         \
-                if (!entity) return false;                                                       \
+                if (!entity && !::RuzizuVE::detail::qorSaReadsWithoutEntity<T>) return false;    \
                 switch (c.aid) {                                                                 \
                     case ::RuzizuVE::detail::qorIsNondestructingAid:                             \
                         ::RuzizuVE::detail::qorInboundScalar<bool>(                              \
-                            c, [&](bool v) { entity->isNondestructingIs(v); },                   \
+                            c,                                                                   \
+                            [&](bool v) {                                                        \
+                                if (entity) entity->isNondestructingIs(v);                       \
+                            },                                                                   \
                             [&] { this->onIsNondestructing(); });                                \
                         return true;                                                             \
                     CASES                                                                        \
                     default: return false;                                                       \
                 }                                                                                \
             });                                                                                  \
+    }
+
+// T's marker handler over its own text stages; BaseSa's handler comes next.
+#define RUZIZUVE_SA_DEFINE_TRANSACTION(T, BaseSa)                                                \
+    void T::QorNboAttrLogSa::handleAttrTransaction(::Qor::AttributeId aid, AttrTransactionType type, \
+                                                   unsigned int n) {                             \
+        ::RuzizuVE::detail::qorSaTransaction<T>(                                                 \
+            *this, aid, type, [&] { BaseSa::handleAttrTransaction(aid, type, n); });             \
+    }
+
+// The replay of a reactor by its attribute's identifier (virtual, so an
+// override is honoured); other identifiers do nothing.
+#define RUZIZUVE_SA_REPLAY_CASE(Owner, id, Type, name, mutator, hook, default_, virtual_)       \
+    case id: hook(); return;
+#define RUZIZUVE_SA_DEFINE_REPLAY(T)                                                             \
+    void T::QorNboAttrLogSa::doNotification(::Qor::AttributeId aid, void*) {                     \
+        switch (aid) {                                                                           \
+            case ::RuzizuVE::detail::qorIsNondestructingAid: onIsNondestructing(); return;       \
+            RUZIZUVE_TABLE_##T(RUZIZUVE_SA_REPLAY_CASE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE,        \
+                               RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)                                 \
+            default: return;                                                                     \
+        }                                                                                        \
     }
