@@ -1,4 +1,4 @@
-// Two peers, each of the seven types whose inbound side stands: A announces,
+// Two peers, each of the eight types whose inbound side stands: A announces,
 // B creates the entity; every scalar and text attribute changed on A is
 // applied on B once, B's other observers hear it once, and nothing comes
 // back; over memory and over a socketpair whose frames arrive split.
@@ -26,7 +26,7 @@ using Cases = ::testing::Types<
     Case<RestStatus, SocketLink>, Case<SessionStatus, MemoryLink>,
     Case<SessionStatus, SocketLink>, Case<VsDataModel, MemoryLink>, Case<VsDataModel, SocketLink>,
     Case<Cluster, MemoryLink>, Case<Cluster, SocketLink>, Case<MulticastAddrRange, MemoryLink>,
-    Case<MulticastAddrRange, SocketLink>>;
+    Case<MulticastAddrRange, SocketLink>, Case<ViConfig, MemoryLink>, Case<ViConfig, SocketLink>>;
 TYPED_TEST_SUITE(EndToEnd, Cases);
 
 TYPED_TEST(EndToEnd, AnnouncedEntityMirrorsEveryAttributeOnceWithoutEcho) {
