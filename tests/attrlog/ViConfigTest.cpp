@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "AttrLogTestSupport.h"
+#include "Qor/Activity.h"
 #include "Qor/StreamAdapter.h"
 
 namespace {
@@ -626,6 +627,58 @@ TEST(ViConfigBadInput, EveryRecordKindCutAtEveryByteIsRefusedAndAppliesNothing) 
             EXPECT_FALSE(v.mirror->autoVlan());
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The password crosses the log, is refused on a read-only stream and arrives
+// malformed, while every trace of the library is collected: neither a trace
+// nor an error text carries it.
+TEST(ViConfigSecrets, NoTraceOrErrorTextCarriesThePassword) {
+    std::string const password = "Vi-Secret-7f3a9c";
+    Qor::TraceFacility* const facility = Qor::TraceFacility::facility(Qor::String8("RuzizuVE"));
+    bool const wasEnabled = facility->enabled(), wasLevel5 = facility->levelEnabled(5);
+    facility->enabledIs(true);
+    facility->levelEnabledIs(5, true);
+    std::vector<std::string> texts;
+    Qor::testing::traceSinkIs([&texts](Qor::testing::TraceRecord const& r) {
+        texts.push_back(r.facility + ' ' + r.text + ' ' + r.stream + ' ' + r.module + ' ' +
+                        r.function);
+    });
+    {
+        ViPeers v;
+        ASSERT_TRUE(v.peerSa);
+        updateSessionStatus(sessionStatusFactory(Qor::Name("s")), stateConnected);
+        v.e->passwordIs(Qor::String8(password.c_str()));
+        v.p.link.settle();
+        EXPECT_TRUE(sameText(v.mirror->password(), Qor::String8(password.c_str())));
+        v.sa->flagIs(SA::readOnlyOutboundBit, true);
+        try {
+            v.sa->onPassword();
+            ADD_FAILURE() << "no refusal";
+        } catch (Qor::Exception const& e) {
+            texts.emplace_back(e.what());
+        }
+        v.sa->flagIs(SA::readOnlyOutboundBit, false);
+        Bytes const whole = valueOf([&](auto const& o) {
+            Qor::String8::IteratorConst it(Qor::String8(password.c_str()), 0);
+            o << it;
+        });
+        v.deliver(v.frame(260, 1, 0, [&](auto const& o) { o->qorPutBytes(whole.data(), 14); }));
+        EXPECT_EQ(v.p.b.stats().errors, 1u);
+        for (auto const& t : v.p.b.errors()) texts.emplace_back(t.c_str());
+    }
+    Qor::testing::traceSinkIs({});
+    facility->enabledIs(wasEnabled);
+    facility->levelEnabledIs(5, wasLevel5);
+    ASSERT_GE(texts.size(), 3u) << "a trace, the refusal and the bad record";
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(texts[i].find(password), std::string::npos) << "text " << i;
+    // A prefix long enough to give the password away is not in them either.
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(texts[i].find(password.substr(0, 8)), std::string::npos) << "text " << i;
 }
 
 }  // namespace
