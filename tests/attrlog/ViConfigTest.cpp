@@ -580,6 +580,99 @@ TEST(ViConfigHooks, NewEntityFromTheLogTakesTheNameOnly) {
     }
 }
 
+TEST(ViConfigLifecycle, ObserverAtTheHeadAheadOfAnOlderObserver) {
+    AttrLogSide side;
+    auto const e = make<ViConfig>("vi");
+    auto const plain = Qor::newCounted<Counter<ViConfig>>();
+    plain->isRegisteredNotifieeIs(true);
+    plain->notifierIs(Ptr<Qor::PtrInterface const>(e));
+    auto const sa = Qor::dynamicPtrCast<ViConfig::QorNboAttrLogSa>(side.mount(e, false));
+    EXPECT_EQ(e->qorNotifieeList().count(), 2u);
+    EXPECT_EQ(e->qorNotifieeList().head(), sa->qorObserver());
+    EXPECT_FALSE(sa->isRegistered()) << "only the observer stands on the list";
+    EXPECT_EQ(sa->qorObserver()->qorRawReactor(), static_cast<Sa const*>(sa.ptr()));
+    e->autoVlanIs(false);
+    EXPECT_EQ(takeFrames(side).size(), 1u);
+    EXPECT_EQ(plain->heard[261], 1u);
+    plain->notifierIs(nullptr);
+}
+
+TEST(ViConfigLifecycle, WeakAdapterKeepsNoCount) {
+    auto const e = make<ViConfig>("vi");
+    std::uint32_t const refs = e->references();
+    {
+        AttrLogSide side;
+        auto const sa = side.mount(e, false, SA::weakBit);
+        EXPECT_TRUE(sa->isWeakReference());
+        EXPECT_EQ(e->references(), refs);
+        AttrLogSide strong;
+        auto const other = strong.mount(e, false);
+        EXPECT_EQ(e->references(), refs + 1) << "a strong adapter holds one";
+    }
+    EXPECT_EQ(e->references(), refs);
+}
+
+TEST(ViConfigLifecycle, DeactivationAndReactivationKeepTheRegistrationState) {
+    for (bool registered : {true, false}) {
+        SCOPED_TRACE(registered);
+        AttrLogSide side;
+        auto const e = make<ViConfig>("vi");
+        auto const sa = Qor::dynamicPtrCast<ViConfig::QorNboAttrLogSa>(side.mount(e, false));
+        auto* const o = sa->qorObserver();
+        if (!registered) o->isRegisteredNotifieeIs(false);
+        sa->hasNotificationActiveIs(false);
+        EXPECT_FALSE(o->hasNotificationActive());
+        EXPECT_FALSE(o->isRegistered());
+        EXPECT_EQ(e->qorNotifieeList().count(), 0u);
+        e->urlIs(Qor::String8("https://vi"));
+        EXPECT_TRUE(takeFrames(side).empty()) << "a deactivated adapter hears nothing";
+        sa->hasNotificationActiveIs(true);
+        EXPECT_TRUE(o->hasNotificationActive());
+        EXPECT_EQ(o->isRegistered(), registered);
+        EXPECT_EQ(e->qorNotifieeList().count(), registered ? 1u : 0u);
+        if (registered) EXPECT_EQ(e->qorNotifieeList().head(), o);
+        // Zombie marking deactivates through the observer, and undoes it.
+        sa->qorDoZombieReactors(true);
+        EXPECT_TRUE(o->qorMarkedForDeletion());
+        EXPECT_EQ(e->qorNotifieeList().count(), 0u);
+        sa->qorDoZombieReactors(false);
+        EXPECT_EQ(e->qorNotifieeList().count(), registered ? 1u : 0u);
+    }
+}
+
+// The reactors' guard: what a change sends and what the flags are after.
+TEST(ViConfigOutbound, GuardsSendNothing) {
+    struct Row {
+        char const* what;
+        std::uint32_t set, clear;
+        bool applyingAfter;
+    };
+    std::vector<Row> const rows{
+        {"applying a peer's value", SA::applyingBit, 0, false},
+        {"a sync-mode change", SA::syncModeChangeBit | SA::applyingBit, 0, true},
+        {"stale", SA::staleBit, 0, false},
+        {"0x100", SA::suspendedBit, 0, false},
+        {"send-enabled clear", 0, SA::sendEnabledBit, false},
+    };
+    for (Row const& r : rows) {
+        for (bool text : {false, true}) {
+            SCOPED_TRACE(std::string(r.what) + (text ? ", url" : ", autoVlan"));
+            Vi v;
+            v.sa->flagIs(r.set, true);
+            v.sa->flagIs(r.clear, false);
+            std::uint32_t const before = v.sa->flags();
+            if (text) v.e->urlIs(Qor::String8("https://vi"));
+            else v.e->autoVlanIs(false);
+            EXPECT_TRUE(takeFrames(v.side).empty());
+            EXPECT_FALSE(v.fo());
+            EXPECT_EQ(v.sa->flag(SA::applyingBit), r.applyingAfter);
+            EXPECT_EQ(v.sa->flags() & ~SA::applyingBit, before & ~SA::applyingBit);
+            v.sa->flagIs(SA::syncModeChangeBit | SA::applyingBit, false);
+            v.sa->flagIs(SA::sendEnabledBit, true);
+        }
+    }
+}
+
 // ---- Bad peer input -----------------------------------------------------------------------
 
 TEST(ViConfigBadInput, EveryRecordKindCutAtEveryByteIsRefusedAndAppliesNothing) {
