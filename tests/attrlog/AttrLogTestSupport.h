@@ -202,6 +202,50 @@ ATTRLOG_TEST_ROWS_OF(MulticastAddrRange, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VsData
                                              ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_MulticastAddrRange))
 ATTRLOG_TEST_ROWS_OF(ViConfig, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_ViConfig))
 
+// B holds the mirror of A's entity; records are handed to B as A would send them.
+template <class T>
+struct Mirror {
+    Peers<MemoryLink> p;
+    Ptr<T> origin;
+    T* mirror = nullptr;
+    Ptr<typename T::QorNboAttrLogSa> sa;  // B's adapter
+    Ptr<Counter<T>> counter = Qor::newCounted<Counter<T>>();
+
+    explicit Mirror(Ptr<T> e) : origin(std::move(e)) {
+        p.mount(origin);
+        mirror = p.template mirror<T>();
+        sa = Qor::dynamicPtrCast<typename T::QorNboAttrLogSa>(
+            p.b.demuxer()->reactor(p.b.demuxer()->reactors().front()->entityId()));
+        counter->isRegisteredNotifieeIs(true);
+        counter->notifierIs(Ptr<Qor::PtrInterface const>(mirror));
+        p.b.onErrorIs(AttrLogSide::OnError::keepGoing);
+        p.b.out()->take();
+    }
+    ~Mirror() {
+        counter->notifierIs(nullptr);
+        origin->isNondestructingIs(false);
+        if (mirror) mirror->isNondestructingIs(false);
+    }
+    Bytes frame(AttributeId aid, std::uint8_t var, std::uint32_t fixed, Writer const& w) const {
+        return Qor::testing::recordFrame(Header(sa->entityId(), aid, var, fixed), w);
+    }
+    // Delivers one frame to B as a write-update.
+    unsigned int deliver(Bytes const& f) {
+        p.b.receive(f);
+        return p.b.pump();
+    }
+    std::size_t sentByB() { return takeFrames(p.b).size(); }
+};
+
+// A record of one kind, to be delivered cut short.
+struct Cut {
+    char const* what;
+    AttributeId aid;
+    std::uint8_t var;
+    std::uint32_t fixed;
+    Writer value;
+};
+
 // A new entity of T with a name (and, for the records, their type).
 template <class T>
 Ptr<T> make(char const* name) {

@@ -16,41 +16,6 @@ using namespace RuzizuVE;
 using Qor::testing::adapterKnobs;
 using Qor::testing::adapterLog;
 
-// B holds the mirror of A's entity; records are handed to B as A would send them.
-template <class T>
-struct Mirror {
-    Peers<MemoryLink> p;
-    Ptr<T> origin;
-    T* mirror = nullptr;
-    Ptr<typename T::QorNboAttrLogSa> sa;  // B's adapter
-    Ptr<Counter<T>> counter = Qor::newCounted<Counter<T>>();
-
-    explicit Mirror(Ptr<T> e) : origin(std::move(e)) {
-        p.mount(origin);
-        mirror = p.template mirror<T>();
-        sa = Qor::dynamicPtrCast<typename T::QorNboAttrLogSa>(
-            p.b.demuxer()->reactor(p.b.demuxer()->reactors().front()->entityId()));
-        counter->isRegisteredNotifieeIs(true);
-        counter->notifierIs(Ptr<Qor::PtrInterface const>(mirror));
-        p.b.onErrorIs(AttrLogSide::OnError::keepGoing);
-        p.b.out()->take();
-    }
-    ~Mirror() {
-        counter->notifierIs(nullptr);
-        origin->isNondestructingIs(false);
-        if (mirror) mirror->isNondestructingIs(false);
-    }
-    Bytes frame(AttributeId aid, std::uint8_t var, std::uint32_t fixed, Writer const& w) const {
-        return Qor::testing::recordFrame(Header(sa->entityId(), aid, var, fixed), w);
-    }
-    // Delivers one frame to B as a write-update.
-    unsigned int deliver(Bytes const& f) {
-        p.b.receive(f);
-        return p.b.pump();
-    }
-    std::size_t sentByB() { return takeFrames(p.b).size(); }
-};
-
 Writer chunkOf(Qor::String8::IteratorConst& it) {
     return [&it](Ptr<Qor::NboAttrLog::Out> const& o) { o << it; };
 }
@@ -204,14 +169,6 @@ TEST(Inbound, SyncModeReachesEveryAdapterOfTheEntityUnderTheFlag) {
 }
 
 // ---- Bad peer input --------------------------------------------------------------
-
-struct Cut {
-    char const* what;
-    AttributeId aid;
-    std::uint8_t var;
-    std::uint32_t fixed;
-    Writer value;
-};
 
 TEST(BadInput, EveryRecordKindCutAtEveryByteIsRefusedAndThePumpGoesOn) {
     std::vector<Cut> const cuts{

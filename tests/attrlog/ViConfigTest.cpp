@@ -264,52 +264,25 @@ TEST(ViConfigOutbound, DoNotificationReplaysTheReactorOfItsIdentifier) {
 // ---- The peer -------------------------------------------------------------------------
 
 // A's ViConfig mirrored on B, with a plain observer on B's copy.
-struct ViPeers {
-    Peers<MemoryLink> p;
-    Ptr<ViConfig> e = make<ViConfig>("vi");
-    Ptr<ViConfig::QorNboAttrLogSa> sa;  // A's
-    ViConfig* mirror = nullptr;
-    Ptr<ViConfig::QorNboAttrLogSa> peerSa;  // B's
-    Ptr<Counter<ViConfig>> counter = Qor::newCounted<Counter<ViConfig>>();
-    ViPeers() {
-        sa = p.mount(e);
-        mirror = p.mirror<ViConfig>();
-        if (!mirror) return;
-        peerSa = Qor::dynamicPtrCast<ViConfig::QorNboAttrLogSa>(p.b.demuxer()->reactor(sa->entityId()));
-        counter->isRegisteredNotifieeIs(true);
-        counter->notifierIs(Ptr<Qor::PtrInterface const>(mirror));
-        p.b.onErrorIs(AttrLogSide::OnError::keepGoing);
-        p.a.out()->take();
-        p.b.out()->take();
+struct ViPeers : Mirror<ViConfig> {
+    ViPeers() : Mirror<ViConfig>(make<ViConfig>("vi")) { p.a.out()->take(); }
+    Ptr<ViConfig::QorNboAttrLogSa> originSa() const {
+        return Qor::dynamicPtrCast<ViConfig::QorNboAttrLogSa>(
+            origin->qorNboAttrLogSa(Ptr<Qor::NboAttrLog::Out const>(p.a.out())));
     }
-    ~ViPeers() {
-        counter->notifierIs(nullptr);
-        e->isNondestructingIs(false);
-        if (mirror) mirror->isNondestructingIs(false);
-    }
-    Bytes frame(AttributeId aid, std::uint8_t var, std::uint32_t fixed, Writer const& w) const {
-        return Qor::testing::recordFrame(Header(peerSa->entityId(), aid, var, fixed), w);
-    }
-    Bytes marker(AttributeId aid, std::uint8_t type) const {
-        return Qor::testing::markerFrame(peerSa->entityId(), aid, type, 0);
-    }
-    void deliver(Bytes const& f) {
-        p.b.receive(f);
-        p.b.pump();
-    }
-    Ptr<Qor::NboAttrLog::FlowIn> flowIn() const { return p.b.demuxer()->flowIn(peerSa->entityId()); }
+    Ptr<Qor::NboAttrLog::FlowIn> flowIn() const { return p.b.demuxer()->flowIn(sa->entityId()); }
 };
 
 TEST(ViConfigPeer, PendingAbortMakesThePeerDropItsPartialText) {
     ViPeers v;
-    ASSERT_TRUE(v.peerSa);
-    v.e->passwordIs(Qor::String8(textOf(40000).c_str()));
+    ASSERT_TRUE(v.sa);
+    v.origin->passwordIs(Qor::String8(textOf(40000).c_str()));
     v.p.link.transfer();  // only the first chunk, no flow yet
     v.p.b.pump();
     ASSERT_TRUE(v.flowIn());
     EXPECT_EQ(v.flowIn()->aid(), 260);
-    v.e->passwordIs(Qor::String8("hunter2"));
-    EXPECT_EQ(v.sa->flowOut()->pendingAborts(), std::vector<AttributeId>{260});
+    v.origin->passwordIs(Qor::String8("hunter2"));
+    EXPECT_EQ(v.originSa()->flowOut()->pendingAborts(), std::vector<AttributeId>{260});
     v.p.link.settle();
     EXPECT_TRUE(sameText(v.mirror->password(), Qor::String8("hunter2")));
     EXPECT_EQ(v.counter->heard[260], 1u) << "the partial text was never applied";
@@ -320,7 +293,7 @@ TEST(ViConfigPeer, PendingAbortMakesThePeerDropItsPartialText) {
 
 TEST(ViConfigPeer, HandedInRecordResendsTheCurrentValueAndChangesNothing) {
     ViPeers v;
-    ASSERT_TRUE(v.peerSa);
+    ASSERT_TRUE(v.sa);
     v.mirror->autoVlanIs(false);
     v.mirror->passwordIs(Qor::String8("hunter2"));
     v.p.b.out()->take();
@@ -344,7 +317,7 @@ TEST(ViConfigPeer, HandedInRecordResendsTheCurrentValueAndChangesNothing) {
     };
     for (Row const& r : rows) {
         SCOPED_TRACE(r.aid);
-        Qor::testing::handIn(v.peerSa, v.frame(r.aid, r.var, r.fixed, r.value));
+        Qor::testing::handIn(v.sa, v.frame(r.aid, r.var, r.fixed, r.value));
         auto const frames = takeFrames(v.p.b);
         ASSERT_EQ(frames.size(), 1u);
         EXPECT_EQ(frames[0].header.attributeId, r.aid);
@@ -361,7 +334,7 @@ TEST(ViConfigPeer, HandedInRecordResendsTheCurrentValueAndChangesNothing) {
 
 TEST(ViConfigInbound, AllowedVlansInThreeChunksIsAppliedAtTheThird) {
     ViPeers v;
-    ASSERT_TRUE(v.peerSa);
+    ASSERT_TRUE(v.sa);
     Qor::String8 const text(textOf(40000).c_str());
     Qor::String8::IteratorConst it(text, 0);
     for (int i = 0; i < 2; ++i) {
@@ -375,12 +348,12 @@ TEST(ViConfigInbound, AllowedVlansInThreeChunksIsAppliedAtTheThird) {
     EXPECT_EQ(v.counter->heard[262], 1u);
     EXPECT_FALSE(v.flowIn());
     EXPECT_TRUE(takeFrames(v.p.b).empty()) << "no echo";
-    EXPECT_FALSE(v.peerSa->flag(SA::applyingBit));
+    EXPECT_FALSE(v.sa->flag(SA::applyingBit));
 }
 
 TEST(ViConfigInbound, ZeroSizePasswordWithoutInboundStateIsTheEmptyText) {
     ViPeers v;
-    ASSERT_TRUE(v.peerSa);
+    ASSERT_TRUE(v.sa);
     v.mirror->passwordIs(Qor::String8("hunter2"));
     v.p.b.out()->take();
     v.deliver(v.frame(260, 1, 0, [](auto const&) {}));
@@ -419,39 +392,39 @@ TEST(ViConfigInbound, TransactionMarkersAgainstTheInboundState) {
     for (Row const& r : rows) {
         SCOPED_TRACE(r.what);
         ViPeers v;
-        ASSERT_TRUE(v.peerSa);
+        ASSERT_TRUE(v.sa);
         Qor::String8 const text(textOf(20000).c_str());
         Qor::String8::IteratorConst it(text, 0);
         if (r.held > 0) v.deliver(v.frame(r.held, 1, 0, chunkOf(it)));
-        if (r.held < 0) v.p.b.demuxer()->flowInIs(v.peerSa->entityId())->aidIs(-r.held);
-        auto const logged = adapterLog(*v.peerSa).transactions.size();
-        v.peerSa->flagIs(SA::syncModeChangeBit, r.syncModeChange);
-        v.peerSa->handleAttrTransaction(r.aid, SA::AttrTransactionType(r.type), 0);
-        v.peerSa->flagIs(SA::syncModeChangeBit, false);
+        if (r.held < 0) v.p.b.demuxer()->flowInIs(v.sa->entityId())->aidIs(-r.held);
+        auto const logged = adapterLog(*v.sa).transactions.size();
+        v.sa->flagIs(SA::syncModeChangeBit, r.syncModeChange);
+        v.sa->handleAttrTransaction(r.aid, SA::AttrTransactionType(r.type), 0);
+        v.sa->flagIs(SA::syncModeChangeBit, false);
         auto const fi = v.flowIn();
         EXPECT_EQ(fi ? fi->aid() : -1, r.after);
         EXPECT_EQ(fi && fi->hasPartialText(), r.partialAfter);
-        EXPECT_EQ(adapterLog(*v.peerSa).transactions.size(), logged + (r.base ? 1 : 0));
+        EXPECT_EQ(adapterLog(*v.sa).transactions.size(), logged + (r.base ? 1 : 0));
         EXPECT_EQ(v.counter->heard[258] + v.counter->heard[259], 0u) << "no partial applied";
     }
 }
 
 TEST(ViConfigInbound, EndMarkerOfTheHeldAttributeMarksItsHandling) {
     ViPeers v;
-    ASSERT_TRUE(v.peerSa);
-    auto const fi = v.p.b.demuxer()->flowInIs(v.peerSa->entityId());
+    ASSERT_TRUE(v.sa);
+    auto const fi = v.p.b.demuxer()->flowInIs(v.sa->entityId());
     fi->aidIs(6);
-    v.peerSa->handleAttrTransaction(261, SA::attrTransactionEnd, 0);
+    v.sa->handleAttrTransaction(261, SA::attrTransactionEnd, 0);
     EXPECT_FALSE(fi->handlingTransaction());
-    v.peerSa->handleAttrTransaction(6, SA::attrTransactionEnd, 0);
+    v.sa->handleAttrTransaction(6, SA::attrTransactionEnd, 0);
     EXPECT_TRUE(fi->handlingTransaction());
 }
 
 TEST(ViConfigInbound, ReentryAndReadOnlyProxyAreRefused) {
     ViPeers v;
-    ASSERT_TRUE(v.peerSa);
+    ASSERT_TRUE(v.sa);
     v.p.b.onErrorIs(AttrLogSide::OnError::rethrow);
-    v.peerSa->flagIs(SA::applyingBit, true);
+    v.sa->flagIs(SA::applyingBit, true);
     try {
         v.deliver(v.frame(261, 0, 1, [](auto const& o) { o << false; }));
         ADD_FAILURE() << "applied while applying";
@@ -459,10 +432,10 @@ TEST(ViConfigInbound, ReentryAndReadOnlyProxyAreRefused) {
         EXPECT_STREQ(e.what(), "entity reactor is already active");
     }
     EXPECT_TRUE(v.mirror->autoVlan());
-    EXPECT_TRUE(v.peerSa->flag(SA::applyingBit)) << "left as it was";
-    v.peerSa->flagIs(SA::applyingBit, false);
+    EXPECT_TRUE(v.sa->flag(SA::applyingBit)) << "left as it was";
+    v.sa->flagIs(SA::applyingBit, false);
 
-    v.peerSa->flagIs(SA::readOnlyInboundBit, true);
+    v.sa->flagIs(SA::readOnlyInboundBit, true);
     v.p.b.out()->peerNameIs(Qor::String8("peer-A"));
     Qor::String8::IteratorConst it(Qor::String8("hunter2"), 0);
     try {
@@ -474,36 +447,36 @@ TEST(ViConfigInbound, ReentryAndReadOnlyProxyAreRefused) {
                                              " peerName: peer-A");
     }
     EXPECT_TRUE(v.mirror->password().empty());
-    EXPECT_FALSE(v.peerSa->flag(SA::applyingBit));
+    EXPECT_FALSE(v.sa->flag(SA::applyingBit));
     EXPECT_FALSE(v.flowIn());
-    adapterKnobs(*v.peerSa).convertedToWritable = true;
+    adapterKnobs(*v.sa).convertedToWritable = true;
     v.deliver(v.frame(261, 0, 1, [](auto const& o) { o << false; }));
     EXPECT_FALSE(v.mirror->autoVlan());
-    EXPECT_FALSE(v.peerSa->flag(SA::applyingBit));
+    EXPECT_FALSE(v.sa->flag(SA::applyingBit));
 }
 
 TEST(ViConfigInbound, SyncModeOneWithoutAParentChangesOnlyTheModes) {
     ViPeers v;
-    ASSERT_TRUE(v.peerSa);
+    ASSERT_TRUE(v.sa);
     ASSERT_FALSE(v.mirror->parent());
     auto entry = Qor::newCounted<Qor::MsgChannel::Constrainer::QorEntry>();
-    v.peerSa->msgChannelIs(entry.ptr());
+    v.sa->msgChannelIs(entry.ptr());
     v.deliver(v.frame(135, 0, 4, [](auto const& o) { o << 1u; }));
-    EXPECT_EQ(v.peerSa->syncMode(), SA::syncModeDirectory);
+    EXPECT_EQ(v.sa->syncMode(), SA::syncModeDirectory);
     EXPECT_EQ(entry->modeLog(), std::vector<Qor::MsgChannel::Mode>{Qor::MsgChannel::modeSyncMode});
-    EXPECT_FALSE(v.peerSa->flag(SA::syncModeChangeBit));
-    EXPECT_FALSE(v.peerSa->flag(SA::applyingBit));
+    EXPECT_FALSE(v.sa->flag(SA::syncModeChangeBit));
+    EXPECT_FALSE(v.sa->flag(SA::applyingBit));
     EXPECT_TRUE(v.counter->heard.empty());
     EXPECT_TRUE(takeFrames(v.p.b).empty());
     EXPECT_EQ(v.p.b.stats().errors, 0u);
-    v.peerSa->msgChannelIs(nullptr);
+    v.sa->msgChannelIs(nullptr);
 }
 
 TEST(ViConfigInbound, AdapterWithoutEntityReadsTheRecordAndAppliesNothing) {
     ViPeers v;
-    ASSERT_TRUE(v.peerSa);
+    ASSERT_TRUE(v.sa);
     v.counter->notifierIs(nullptr);
-    v.peerSa->notifierIs(nullptr);
+    v.sa->notifierIs(nullptr);
     Qor::String8 const text(textOf(20000).c_str());
     Qor::String8::IteratorConst it(text, 0);
     v.deliver(v.frame(262, 1, 0, chunkOf(it)));
@@ -513,7 +486,7 @@ TEST(ViConfigInbound, AdapterWithoutEntityReadsTheRecordAndAppliesNothing) {
     v.deliver(v.frame(261, 0, 1, [](auto const& o) { o << false; }));
     EXPECT_TRUE(v.mirror->autoVlan());
     EXPECT_TRUE(sameText(v.mirror->allowedVlans(), Qor::String8("1-4094")));
-    EXPECT_TRUE(adapterLog(*v.peerSa).baseMessages.empty());
+    EXPECT_TRUE(adapterLog(*v.sa).baseMessages.empty());
     EXPECT_EQ(v.p.b.stats().errors, 0u);
 }
 
@@ -676,13 +649,6 @@ TEST(ViConfigOutbound, GuardsSendNothing) {
 // ---- Bad peer input -----------------------------------------------------------------------
 
 TEST(ViConfigBadInput, EveryRecordKindCutAtEveryByteIsRefusedAndAppliesNothing) {
-    struct Cut {
-        char const* what;
-        AttributeId aid;
-        std::uint8_t var;
-        std::uint32_t fixed;
-        Writer value;
-    };
     auto text = [](char const* t) {
         return Writer([t](Ptr<Qor::NboAttrLog::Out> const& o) {
             Qor::String8::IteratorConst it(Qor::String8(t), 0);
@@ -705,13 +671,13 @@ TEST(ViConfigBadInput, EveryRecordKindCutAtEveryByteIsRefusedAndAppliesNothing) 
         for (std::size_t n = isText ? 1 : 0; n < whole.size(); ++n) {
             SCOPED_TRACE(std::string(c.what) + " cut at " + std::to_string(n));
             ViPeers v;
-            ASSERT_TRUE(v.peerSa);
+            ASSERT_TRUE(v.sa);
             v.deliver(v.frame(c.aid, c.var, c.fixed,
                               [&](auto const& o) { o->qorPutBytes(whole.data(), n); }));
             EXPECT_EQ(v.p.b.stats().errors, 1u);
             EXPECT_TRUE(v.counter->heard.empty());
-            EXPECT_EQ(v.peerSa->syncMode(), SA::syncModeNone);
-            EXPECT_FALSE(v.peerSa->flag(SA::applyingBit));
+            EXPECT_EQ(v.sa->syncMode(), SA::syncModeNone);
+            EXPECT_FALSE(v.sa->flag(SA::applyingBit));
             EXPECT_FALSE(v.flowIn());
             EXPECT_TRUE(v.mirror->password().empty());
             EXPECT_TRUE(v.mirror->autoVlan());
@@ -742,19 +708,19 @@ TEST(ViConfigSecrets, NoTraceOrErrorTextCarriesThePassword) {
     });
     {
         ViPeers v;
-        ASSERT_TRUE(v.peerSa);
+        ASSERT_TRUE(v.sa);
         updateSessionStatus(sessionStatusFactory(Qor::Name("s")), stateConnected);
-        v.e->passwordIs(Qor::String8(password.c_str()));
+        v.origin->passwordIs(Qor::String8(password.c_str()));
         v.p.link.settle();
         EXPECT_TRUE(sameText(v.mirror->password(), Qor::String8(password.c_str())));
-        v.sa->flagIs(SA::readOnlyOutboundBit, true);
+        v.originSa()->flagIs(SA::readOnlyOutboundBit, true);
         try {
-            v.sa->onPassword();
+            v.originSa()->onPassword();
             ADD_FAILURE() << "no refusal";
         } catch (Qor::Exception const& e) {
             texts.emplace_back(e.what());
         }
-        v.sa->flagIs(SA::readOnlyOutboundBit, false);
+        v.originSa()->flagIs(SA::readOnlyOutboundBit, false);
         Bytes const whole = valueOf([&](auto const& o) {
             Qor::String8::IteratorConst it(Qor::String8(password.c_str()), 0);
             o << it;
