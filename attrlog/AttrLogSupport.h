@@ -1,8 +1,9 @@
 #pragma once
 // What every stream adapter of the library is made of, written once: the
 // adapter and observer lifecycle, the entity hooks, the scalar reactors, the
-// text writers, the flush of scalar and text stages, the announcement, and the
-// inbound records; and the macros that stitch them into each type's classes
+// text writers, the flush of scalar and text stages, the announcement, the
+// inbound records, the text attributes' transaction markers and the replay of
+// a reactor; and the macros that stitch them into each type's classes
 // from its attribute table (model/<Module>.h).
 //
 // Nothing here is exported: the per-type classes that the macros declare are
