@@ -603,7 +603,9 @@ TEST(ViConfigLifecycle, DeactivationAndReactivationKeepTheRegistrationState) {
         EXPECT_TRUE(o->hasNotificationActive());
         EXPECT_EQ(o->isRegistered(), registered);
         EXPECT_EQ(e->qorNotifieeList().count(), registered ? 1u : 0u);
-        if (registered) EXPECT_EQ(e->qorNotifieeList().head(), o);
+        if (registered) {
+            EXPECT_EQ(e->qorNotifieeList().head(), o);
+        }
         // Zombie marking deactivates through the observer, and undoes it.
         sa->qorDoZombieReactors(true);
         EXPECT_TRUE(o->qorMarkedForDeletion());
