@@ -1,8 +1,9 @@
 #pragma once
 // What every stream adapter of the library is made of, written once: the
 // adapter and observer lifecycle, the entity hooks, the scalar reactors, the
-// text writers, the flush of scalar and text stages, the announcement, and the
-// inbound records; and the macros that stitch them into each type's classes
+// text writers, the flush of scalar and text stages, the announcement, the
+// inbound records, the text attributes' transaction markers and the replay of
+// a reactor; and the macros that stitch them into each type's classes
 // from its attribute table (model/<Module>.h).
 //
 // Nothing here is exported: the per-type classes that the macros declare are
@@ -51,9 +52,14 @@ using RootOf = typename RootOfImpl<T>::type;
 template <class T>
 inline constexpr bool qorIsRootType = std::is_same_v<typename T::QorBase, ::Qor::Entity>;
 
-// Entity types that the peer's announcement may create; ViConfig comes later.
+// Entity types that the peer's announcement may create.
 template <class T>
 inline constexpr bool qorCreatedFromLog = true;
+
+// Types whose adapter, left without an entity, still reads each record (and
+// applies nothing) rather than handing it to the framework.
+template <class T>
+inline constexpr bool qorSaReadsWithoutEntity = false;
 
 // ---- Wire kinds ------------------------------------------------------------
 
@@ -909,6 +915,8 @@ public:
                                    unsigned int size,                                            \
                                    ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) override;
 
+#define RUZIZUVE_SA_REPLAY() void doNotification(::Qor::AttributeId aid, void* arg) override;
+
 // A root type's adapter; the extra arguments declare its own further members.
 #define RUZIZUVE_SA_ROOT_CLASS(T, ...)                                                           \
     class T::QorNboAttrLogSa : public ::Qor::Entity::QorNboAttrLogSa {                           \
@@ -1244,7 +1252,10 @@ public:
 #define RUZIZUVE_SA_INBOUND_CASE(Owner, id, Type, name, mutator, hook, default_, virtual_)      \
     case id:                                                                                     \
         ::RuzizuVE::detail::qorInboundValue<Type>(                                               \
-            c, [&](::RuzizuVE::detail::Param<Type> v) { entity->mutator(v); },                   \
+            c,                                                                                   \
+            [&](::RuzizuVE::detail::Param<Type> v) {                                             \
+                if (entity) entity->mutator(v);                                                  \
+            },                                                                                   \
             [&] { this->hook(); },                                                               \
             [&] {                                                                                \
                 if (auto* o = this->qorObserver()) o->hook();                                    \
@@ -1267,17 +1278,34 @@ public:
                     return true;                                                                 \
                 }                                                                                \
                 ::Qor::Ptr<T> const entity = notifier();                                         \
-                if (!entity) return false;                                                       \
+                if (!entity && !::RuzizuVE::detail::qorSaReadsWithoutEntity<T>) return false;    \
                 switch (c.aid) {                                                                 \
                     case ::RuzizuVE::detail::qorIsNondestructingAid:                             \
                         ::RuzizuVE::detail::qorInboundScalar<bool>(                              \
-                            c, [&](bool v) { entity->isNondestructingIs(v); },                   \
+                            c,                                                                   \
+                            [&](bool v) {                                                        \
+                                if (entity) entity->isNondestructingIs(v);                       \
+                            },                                                                   \
                             [&] { this->onIsNondestructing(); });                                \
                         return true;                                                             \
                     CASES                                                                        \
                     default: return false;                                                       \
                 }                                                                                \
             });                                                                                  \
+    }
+
+// The replay of a reactor by its attribute's identifier (virtual, so an
+// override is honoured); other identifiers do nothing.
+#define RUZIZUVE_SA_REPLAY_CASE(Owner, id, Type, name, mutator, hook, default_, virtual_)       \
+    case id: hook(); return;
+#define RUZIZUVE_SA_DEFINE_REPLAY(T)                                                             \
+    void T::QorNboAttrLogSa::doNotification(::Qor::AttributeId aid, void*) {                     \
+        switch (aid) {                                                                           \
+            case ::RuzizuVE::detail::qorIsNondestructingAid: onIsNondestructing(); return;       \
+            RUZIZUVE_TABLE_##T(RUZIZUVE_SA_REPLAY_CASE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE,        \
+                               RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)                                 \
+            default: return;                                                                     \
+        }                                                                                        \
     }
 
 #include "RuzizuVE/attrlog/InboundSupport.h"

@@ -3,13 +3,29 @@
 namespace RuzizuVE {
 
 namespace detail {
+RUZIZUVE_SA_STAGES_ROOT(ViConfig)
+// A record for an adapter whose entity has gone is still read to its end, so
+// that a text's chunks keep their order in the inbound state.
 template <>
-inline constexpr bool qorCreatedFromLog<ViConfig> = false;
+inline constexpr bool qorSaReadsWithoutEntity<ViConfig> = true;
 }  // namespace detail
 
-RUZIZUVE_DEFINE_ATTRLOG_HOOKS(ViConfig)
-template ::Qor::Ptr<::Qor::Entity> detail::qorNewEntityFromLog<ViConfig>(
-    ::Qor::Ptr<::Qor::NboAttrLog::In> const&, ::Qor::PtrInterface::NotifieeConst::Qor_BitSet,
-    unsigned int, ::Qor::PtrInterface*);
+RUZIZUVE_SA_DEFINE_HOOKS(ViConfig)
+RUZIZUVE_SA_DEFINE_ROOT(ViConfig)
+RUZIZUVE_SA_DEFINE_FLOWOUT(ViConfig, ::Qor::NboAttrLog::FlowOut, qorDirtyBitSet0)
+RUZIZUVE_SA_DEFINE_STAGES(ViConfig, ::Qor::StreamAdapter)
+RUZIZUVE_SA_DEFINE_INBOUND(ViConfig, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_ViConfig))
+RUZIZUVE_SA_DEFINE_TRANSACTION(ViConfig, ::Qor::Entity::QorNboAttrLogSa)
+RUZIZUVE_SA_DEFINE_REPLAY(ViConfig)
+bool ViConfig::QorNboAttrLogSa::qorHandleUrlSerialize() { return qorSaStage_ViConfig(*this, 258); }
+bool ViConfig::QorNboAttrLogSa::qorHandleUsernameSerialize() {
+    return qorSaStage_ViConfig(*this, 259);
+}
+bool ViConfig::QorNboAttrLogSa::qorHandlePasswordSerialize() {
+    return qorSaStage_ViConfig(*this, 260);
+}
+bool ViConfig::QorNboAttrLogSa::qorHandleAllowedVlansSerialize() {
+    return qorSaStage_ViConfig(*this, 262);
+}
 
 }  // namespace RuzizuVE

@@ -1,11 +1,16 @@
-// Two peers over the attribute log: side A mounts a SessionStatus and a
-// Cluster, changes them, and side B creates and updates its own copies.  The
-// program prints each record's header (never its payload, which may carry a
-// password) and the values read back from B's entities.
+// Two peers over the attribute log: side A mounts a SessionStatus, a Cluster
+// and a ViConfig, changes them, and side B creates and updates its own
+// copies.  The program prints each record's header (never its payload, which
+// may carry a password) and the values read back from B's entities, the
+// password only as its length.  The library's traces go to standard error.
+//
+// usage: ruzizuve_attrlog [password]   (the ViConfig's password on A)
 
+#include <RuzizuVE/attrlog/RuzizuVeTypes.h>
 #include <RuzizuVE/attrlog/VeredeCommonTypes.h>
 #include <RuzizuVE/attrlog/VeredeVsTypes.h>
 
+#include <Qor/Activity.h>
 #include <Qor/AttrLogDriver.h>
 
 #include <iostream>
@@ -44,16 +49,23 @@ void carry(Qor::testing::AttrLogSide& from, Qor::testing::AttrLogSide& to) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    Qor::String8 const password(argc > 1 ? argv[1] : "example-only-password");
+    Qor::TraceFacility* const trace = Qor::TraceFacility::facility(Qor::String8("RuzizuVE"));
+    trace->enabledIs(true);
+    trace->levelEnabledIs(5, true);
+
     Qor::testing::AttrLogSide a(Qor::String8("A"));
     Qor::testing::AttrLogSide b(Qor::String8("B"));
 
     auto session = sessionStatusFactory(Qor::Name("vi-session"));
     auto cluster = Qor::newCounted<Cluster>(Qor::Name("cluster-7"), clusterType);
+    auto vi = viConfigFactory(Qor::Name("vi-config"));
 
     std::cout << "A announces its entities:\n";
     a.mount(session);
     a.mount(cluster);
+    a.mount(vi);
     carry(a, b);
 
     std::cout << "A changes them:\n";
@@ -61,6 +73,11 @@ int main() {
     cluster->dvsIs(Qor::String8("dvs-east"));
     cluster->datacenterIs(Qor::String8("dc-1"));
     cluster->revisionIs(12);
+    vi->urlIs(Qor::String8("https://vi.example/sdk"));
+    vi->usernameIs(Qor::String8("operator"));
+    vi->passwordIs(password);
+    vi->autoVlanIs(false);
+    vi->allowedVlansIs(Qor::String8("100-199,300"));
     carry(a, b);
     carry(b, a);  // nothing comes back: B applied without echo
 
@@ -74,6 +91,12 @@ int main() {
             std::cout << "  Cluster " << c->name() << ": type " << c->type() << ", dvs " << c->dvs()
                       << ", datacenter " << c->datacenter() << ", revision " << c->revision()
                       << '\n';
+        } else if (auto const* v = dynamic_cast<ViConfig const*>(e.ptr())) {
+            std::cout << "  ViConfig " << v->name() << ": url " << v->url() << ", username "
+                      << v->username() << ", password " << v->password().size()
+                      << " characters (" << (v->password() == vi->password() ? "" : "not ")
+                      << "equal to A's), autoVlan " << std::boolalpha << v->autoVlan()
+                      << ", allowedVlans " << v->allowedVlans() << '\n';
         }
     }
     std::cout << "records received by B: " << b.stats().records << ", by A: " << a.stats().records

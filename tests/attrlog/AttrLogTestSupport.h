@@ -64,6 +64,16 @@ inline std::vector<Frame> takeFrames(AttrLogSide& side) {
     return Qor::testing::decodeFrames(side.out()->take());
 }
 
+// Two texts compared without showing either: a failure tells only their
+// lengths and where they part.
+inline ::testing::AssertionResult sameText(Qor::String8 const& got, Qor::String8 const& want) {
+    if (got == want) return ::testing::AssertionSuccess();
+    std::size_t i = 0;
+    while (i < got.size() && i < want.size() && got.c_str()[i] == want.c_str()[i]) ++i;
+    return ::testing::AssertionFailure() << "texts differ at offset " << i << " (lengths "
+                                         << got.size() << " and " << want.size() << ")";
+}
+
 inline ::testing::AssertionResult sameBytes(Bytes const& got, Bytes const& want) {
     if (got == want) return ::testing::AssertionSuccess();
     std::size_t i = 0;
@@ -110,6 +120,11 @@ V sample(int k);
 template <>
 inline double sample<double>(int k) {
     return 1.25 + k;
+}
+// Never the default (true) of a bool.
+template <>
+inline bool sample<bool>(int k) {
+    return k < 0;
 }
 template <>
 inline unsigned int sample<unsigned int>(int k) {
@@ -183,6 +198,7 @@ ATTRLOG_TEST_TYPE(VniRange, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VsDataModel)
 ATTRLOG_TEST_TYPE(VxlanSegment, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VsDataModel)
                                     ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VxlanSegment))
 ATTRLOG_TEST_TYPE(VsConfig, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VsConfig))
+ATTRLOG_TEST_TYPE(ViConfig, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_ViConfig))
 
 #define ATTRLOG_TEST_ROWS_OF(T, ...)                                                             \
     template <>                                                                                  \
@@ -206,6 +222,7 @@ ATTRLOG_TEST_ROWS_OF(VniRange, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VsDataModel)
 ATTRLOG_TEST_ROWS_OF(VxlanSegment, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VsDataModel)
                                        ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VxlanSegment))
 ATTRLOG_TEST_ROWS_OF(VsConfig, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VsConfig))
+ATTRLOG_TEST_ROWS_OF(ViConfig, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_ViConfig))
 
 // A new entity of T with a name (and, for the records, their type).
 template <class T>

@@ -1,4 +1,4 @@
-// Two peers, each entity type but VS and ViConfig: A announces,
+// Two peers, each entity type but VS: A announces,
 // B creates the entity; every scalar and text attribute changed on A is
 // applied on B once, B's other observers hear it once, and nothing comes
 // back; over memory and over a socketpair whose frames arrive split.
@@ -29,7 +29,8 @@ using Cases = ::testing::Types<
     Case<MulticastAddrRange, SocketLink>, Case<NetworkScope, MemoryLink>,
     Case<NetworkScope, SocketLink>, Case<VniRange, MemoryLink>, Case<VniRange, SocketLink>,
     Case<VxlanSegment, MemoryLink>, Case<VxlanSegment, SocketLink>, Case<VsConfig, MemoryLink>,
-    Case<VsConfig, SocketLink>>;
+    Case<VsConfig, SocketLink>, Case<ViConfig, MemoryLink>,
+    Case<ViConfig, SocketLink>>;
 TYPED_TEST_SUITE(EndToEnd, Cases);
 
 TYPED_TEST(EndToEnd, AnnouncedEntityMirrorsEveryAttributeOnceWithoutEcho) {

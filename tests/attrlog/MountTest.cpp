@@ -18,7 +18,8 @@ std::vector<Ptr<Qor::Entity>> everyType() {
     return {make<WebServiceStatus>("a"),   make<SoapStatus>("b"),   make<RestStatus>("c"),
             make<SessionStatus>("d"),      make<VsDataModel>("e"),  make<Cluster>("f"),
             make<MulticastAddrRange>("g"), make<NetworkScope>("h"), make<VniRange>("i"),
-            make<VxlanSegment>("j"),       make<VsConfig>("k"),     vSFactory(Qor::Name("l"))};
+            make<VxlanSegment>("j"),       make<VsConfig>("k"),     vSFactory(Qor::Name("l")),
+            make<ViConfig>("m")};
 }
 
 TEST(Hooks, EveryTypeMountsFindsAndRemovesItsOwnAdapter) {

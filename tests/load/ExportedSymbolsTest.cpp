@@ -70,6 +70,9 @@ TEST(ExportedSymbols, OnlyThePublicInterfaceLeavesTheLibrary) {
         "RuzizuVE::VsDataModel::QorNboAttrLogSa::handleAttrDeserialization(",
         "typeinfo for RuzizuVE::Cluster::QorNboAttrLogSa::QorNboAttrLogSaAdapter_",
         "RuzizuVE::WebServiceStatus::QorNboAttrLogSa::FlowOut::hasDirtyAttributes()",
+        "RuzizuVE::ViConfig::QorNboAttrLogSa::handleAttrTransaction(",
+        "RuzizuVE::ViConfig::QorNboAttrLogSa::qorHandlePasswordSerialize()",
+        "typeinfo for RuzizuVE::ViConfig::QorNboAttrLogSa::FlowOut",
     };
     for (std::string const& e : expected) {
         bool found = false;
