@@ -81,11 +81,9 @@ struct Writer {
     void write(std::string const& name, Bytes const& bytes) {
         if (bytes.empty()) return;
         {
-            std::vector<Ptr<Qor::Entity>> const mine = ruzizuvefuzz::oneOfEachType();
-            AttrLogSide b(Qor::String8("B"));
-            ruzizuvefuzz::mountAll(b, mine);
-            b.receive(bytes);
-            b.pump();
+            ruzizuvefuzz::Receiver b;
+            b.side.receive(bytes);
+            b.side.pump();
         }
         std::ofstream(dir / "attrlog_side_pump" / name, std::ios::binary)
             .write(reinterpret_cast<char const*>(bytes.data()), std::streamsize(bytes.size()));

@@ -68,4 +68,32 @@ inline std::vector<Ptr<Qor::Entity::QorNboAttrLogSa>> mountAll(
     return adapters;
 }
 
+// A receiving side as the side-pump target fuzzes it: one entity of every
+// type, filed in a directory (the parent that the directory step of a sync
+// mode reaches), each with an adapter mounted under its fixed eid; entities
+// that the bytes announce are filed there too.  Members in this order, so
+// that the side and its adapters go first, then the entities, then the
+// directory.
+struct Receiver {
+    Ptr<Qor::Dir> dir = Qor::newCounted<Qor::Dir>(Qor::Name("fuzz"));
+    std::vector<Ptr<Qor::Entity>> entities = oneOfEachType();
+    Qor::testing::AttrLogSide side{Qor::String8("receiver")};
+    std::vector<Ptr<Qor::Entity::QorNboAttrLogSa>> adapters;
+
+    Receiver() {
+        for (Ptr<Qor::Entity> const& e : entities) dir->entryIs(e->name(), e);
+        side.dirIs(dir);
+        side.onErrorIs(Qor::testing::AttrLogSide::OnError::rethrow);
+        adapters = mountAll(side, entities);
+    }
+    // The peer may pin an entity (isNondestructing), which then outlives
+    // every reference by design; unpinned, each goes with its last one.
+    ~Receiver() {
+        for (Ptr<Qor::Entity> const& e : entities) e->isNondestructingIs(false);
+        for (Ptr<Qor::Entity> const& e : side.created()) e->isNondestructingIs(false);
+    }
+    Receiver(Receiver const&) = delete;
+    Receiver& operator=(Receiver const&) = delete;
+};
+
 }  // namespace ruzizuvefuzz

@@ -46,11 +46,8 @@ void checkAdapters(Qor::testing::AttrLogSide& side) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
-    // Entities first, so that they outlive the side's adapters.
-    std::vector<Qor::Ptr<Qor::Entity>> const entities = ruzizuvefuzz::oneOfEachType();
-    Qor::testing::AttrLogSide side(Qor::String8("fuzz"));
-    side.onErrorIs(Qor::testing::AttrLogSide::OnError::rethrow);
-    ruzizuvefuzz::mountAll(side, entities);
+    ruzizuvefuzz::Receiver r;
+    Qor::testing::AttrLogSide& side = r.side;
 
     // The bytes arrive in two pieces, so that a frame split over two reads is
     // pumped half, then whole.
