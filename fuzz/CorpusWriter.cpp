@@ -75,18 +75,25 @@ struct Writer {
         }
     }
 
-    // Checks the bytes on a fresh receiving side and writes both seeds; a
+    // Checks the bytes on a fresh receiving side and writes them as a seed of
+    // the side pump, followed by the byte `options` unless it is 0 (a frame
+    // left incomplete, which the target reads as its options: see
+    // SidePumpFuzz.cpp); with forReaders also as a seed of the readers.  A
     // scenario that has nothing to change in a type (no texts, no stored
     // attributes) writes none.
-    void write(std::string const& name, Bytes const& bytes) {
+    void write(std::string const& name, Bytes bytes, std::uint8_t options, bool forReaders) {
         if (bytes.empty()) return;
         {
             ruzizuvefuzz::Receiver b;
             b.side.receive(bytes);
             b.side.pump();
         }
+        Bytes pumped = bytes;
+        if (options != 0) pumped.push_back(options);
         std::ofstream(dir / "attrlog_side_pump" / name, std::ios::binary)
-            .write(reinterpret_cast<char const*>(bytes.data()), std::streamsize(bytes.size()));
+            .write(reinterpret_cast<char const*>(pumped.data()), std::streamsize(pumped.size()));
+        ++files;
+        if (!forReaders) return;
         // A script that walks a record's header, then tries each value reader.
         static constexpr std::uint8_t walk[] = {
             15 | 7 << 5, 4, 0, 8, 5, 0, 4, 4, 0, 9,  // append all; length, kind, header, token
@@ -97,7 +104,7 @@ struct Writer {
         seed.insert(seed.end(), bytes.begin(), bytes.end());
         std::ofstream(dir / "attrlog_in_readers" / name, std::ios::binary)
             .write(reinterpret_cast<char const*>(seed.data()), std::streamsize(seed.size()));
-        files += 2;
+        ++files;
     }
 
     template <class T>
@@ -108,17 +115,18 @@ struct Writer {
         flowAll();
         Bytes const announced = a.out()->take();
         if (announced.empty()) throw std::runtime_error(type + " announced nothing");
-        write(type + "-announce", announced);
-        // Every stored attribute changed, one record each.
+        write(type + "-announce", announced, 0, false);
+        // Every stored attribute changed, one record each; the records are
+        // also handed in.
         setAll(e, false);
         flowAll();
-        write(type + "-changes", a.out()->take());
+        write(type + "-changes", a.out()->take(), 0x40, true);
         // Texts in chunks of 5: the first at once, the flow the rest .
         a.out()->chunkSizeIs(5);
         setAll(e, true);
         flowAll();
         a.out()->chunkSizeIs(Qor::Connection::Out::defaultChunkSize);
-        write(type + "-chunked-text", a.out()->take());
+        write(type + "-chunked-text", a.out()->take(), 0, true);
         // Sync mode records, then transaction markers of each type.
         Bytes control;
         for (unsigned int mode : {2u, 3u, 1u}) {
@@ -132,7 +140,8 @@ struct Writer {
         sa->sendTransactionMarker(259, Qor::StreamAdapter::attrTransactionAbort, 0);
         Bytes const markers = a.out()->take();
         control.insert(control.end(), markers.begin(), markers.end());
-        write(type + "-sync-and-markers", control);
+        // To read-only, weak adapters.
+        write(type + "-sync-and-markers", control, 0x30, false);
     }
 };
 

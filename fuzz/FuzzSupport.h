@@ -56,11 +56,12 @@ inline EntityId mountedEid(std::size_t n) {
 // without an adapter (ViConfig until it has one) is left out by the check,
 // so that it needs no change here once its adapter lands.
 inline std::vector<Ptr<Qor::Entity::QorNboAttrLogSa>> mountAll(
-    Qor::testing::AttrLogSide& side, std::vector<Ptr<Qor::Entity>> const& entities) {
+    Qor::testing::AttrLogSide& side, std::vector<Ptr<Qor::Entity>> const& entities,
+    std::uint32_t bits = 0) {
     std::vector<Ptr<Qor::Entity::QorNboAttrLogSa>> adapters;
     for (Ptr<Qor::Entity> const& e : entities) {
         if (!e->qorHasAttrLogInterface()) continue;
-        Ptr<Qor::Entity::QorNboAttrLogSa> const sa = e->qorNboAttrLogSaIs(0, 1, side.out(), nullptr);
+        Ptr<Qor::Entity::QorNboAttrLogSa> const sa = e->qorNboAttrLogSaIs(bits, 1, side.out(), nullptr);
         if (!sa) continue;
         sa->doEntityIdIs(mountedEid(adapters.size()), side.demuxer(), true);
         adapters.push_back(sa);
@@ -73,18 +74,20 @@ inline std::vector<Ptr<Qor::Entity::QorNboAttrLogSa>> mountAll(
 // mode reaches), each with an adapter mounted under its fixed eid; entities
 // that the bytes announce are filed there too.  Members in this order, so
 // that the side and its adapters go first, then the entities, then the
-// directory.
+// directory.  bits: the adapters' flag word, for those mounted here and for
+// those of announced entities.
 struct Receiver {
     Ptr<Qor::Dir> dir = Qor::newCounted<Qor::Dir>(Qor::Name("fuzz"));
     std::vector<Ptr<Qor::Entity>> entities = oneOfEachType();
     Qor::testing::AttrLogSide side{Qor::String8("receiver")};
     std::vector<Ptr<Qor::Entity::QorNboAttrLogSa>> adapters;
 
-    Receiver() {
+    explicit Receiver(std::uint32_t bits = 0) {
         for (Ptr<Qor::Entity> const& e : entities) dir->entryIs(e->name(), e);
         side.dirIs(dir);
         side.onErrorIs(Qor::testing::AttrLogSide::OnError::rethrow);
-        adapters = mountAll(side, entities);
+        side.mountBitsIs(bits);
+        adapters = mountAll(side, entities, bits);
     }
     // The peer may pin an entity (isNondestructing), which then outlives
     // every reference by design; unpinned, each goes with its last one.
