@@ -28,9 +28,12 @@ V sample(int k) {
     if constexpr (std::is_same_v<V, double>) return 1.25 + k;
     else if constexpr (std::is_same_v<V, unsigned int>) return 7u + static_cast<unsigned int>(k);
     else if constexpr (std::is_same_v<V, bool>) return k % 2 == 0;
-    else if constexpr (std::is_same_v<V, Qor::String8>) return Qor::String8(("text-" + std::to_string(k)).c_str());
-    else if constexpr (std::is_same_v<V, Ovrix::IpAddr>) return Ovrix::IpAddr::fromOctets(239, 1, 2, static_cast<std::uint8_t>(k));
-    else if constexpr (std::is_same_v<V, Vxlan::VniOrNone>) return Vxlan::VniOrNone(5000u + static_cast<std::uint32_t>(k));
+    else if constexpr (std::is_same_v<V, Qor::String8>)
+        return Qor::String8(("text-" + std::to_string(k)).c_str());
+    else if constexpr (std::is_same_v<V, Ovrix::IpAddr>)
+        return Ovrix::IpAddr::fromOctets(239, 1, 2, static_cast<std::uint8_t>(k));
+    else if constexpr (std::is_same_v<V, Vxlan::VniOrNone>)
+        return Vxlan::VniOrNone(5000u + static_cast<std::uint32_t>(k));
     else if constexpr (std::is_enum_v<V>) return static_cast<V>(1);
     else static_assert(!sizeof(V), "no sample for this attribute kind");
 }
@@ -44,10 +47,10 @@ V textOr(Qor::String8 const& t) {
 
 // Sets every stored attribute of T's family (texts only, or all) through its
 // mutator, from every module's tables.
-#define RUZIZUVE_FUZZ_SET_ROW(Owner, id, Type, name, mutator, hook, default_, virtual_)         \
+#define RUZIZUVE_FUZZ_SET_ROW(Owner, id, Type, name, mutator, hook, default_, virtual_)          \
     if constexpr (std::is_base_of_v<RuzizuVE::Owner, T>) {                                       \
-        if (!textsOnly || std::is_same_v<Type, Qor::String8>)                                   \
-            e.mutator(textsOnly ? textOr<Type>(longText) : sample<Type>(k));                             \
+        if (!textsOnly || std::is_same_v<Type, Qor::String8>)                                    \
+            e.mutator(textsOnly ? textOr<Type>(longText) : sample<Type>(k));                     \
         ++k;                                                                                     \
     }
 #define RUZIZUVE_FUZZ_SET_ROWS_OF(T)                                                             \

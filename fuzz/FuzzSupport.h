@@ -61,7 +61,8 @@ inline std::vector<Ptr<Qor::Entity::QorNboAttrLogSa>> mountAll(
     std::vector<Ptr<Qor::Entity::QorNboAttrLogSa>> adapters;
     for (Ptr<Qor::Entity> const& e : entities) {
         if (!e->qorHasAttrLogInterface()) continue;
-        Ptr<Qor::Entity::QorNboAttrLogSa> const sa = e->qorNboAttrLogSaIs(bits, 1, side.out(), nullptr);
+        Ptr<Qor::Entity::QorNboAttrLogSa> const sa =
+            e->qorNboAttrLogSaIs(bits, 1, side.out(), nullptr);
         if (!sa) continue;
         sa->doEntityIdIs(mountedEid(adapters.size()), side.demuxer(), true);
         adapters.push_back(sa);

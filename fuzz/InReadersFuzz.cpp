@@ -6,6 +6,7 @@
 // and consume nothing; the frame decoder must give frames or raise.  Any
 // other outcome, a read out of bounds or another exception, is a finding.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -32,7 +33,8 @@ struct Expect {
     std::size_t op;
     std::size_t before;
     std::size_t available;
-    Expect(In& i, std::size_t o) : in(i), op(o), before(i.readPosition()), available(i.bytesAvailable()) {}
+    Expect(In& i, std::size_t o)
+        : in(i), op(o), before(i.readPosition()), available(i.bytesAvailable()) {}
     void advanced(std::size_t n) const {
         std::size_t const moved = in.readPosition() - before;
         if (in.readPosition() < before || moved > available) fail("read past the limit", op);
@@ -124,7 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
                     break;
                 case 18: in->skip(arg); e.advanced(arg); break;
                 case 19: in->readPositionIs(in->readPosition() + arg); e.advanced(arg); break;
-                case 20: in->readPositionIs(in->readPosition() >= arg ? in->readPosition() - arg : 0); break;
+                case 20:
+                    in->readPositionIs(in->readPosition() >= arg ? in->readPosition() - arg : 0);
+                    break;
                 case 21: in->compact(); break;
                 case 22: in->qorPeek(arg * 5, "peek"); e.unmoved(); break;
                 case 23: in->qorTake(arg * 5, "take"); e.advanced(arg * 5); break;
@@ -134,8 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
         } catch (Qor::Exception const&) {
             e.unmoved();
         }
-        if (in->readPosition() > in->readPosition() + in->bufferedBytes())
-            fail("position past the buffer", i + 1);
+        // The position past the buffer's end would make this wrap.
+        if (in->bufferedBytes() > appended) fail("position past the buffer", i + 1);
     }
     while (!anchors.empty()) {
         delete anchors.back();

@@ -6,8 +6,9 @@
 // weak) and whether whole records are also handed to their adapters with an
 // input log of their own (the road on which an adapter answers with its
 // current value).  Both bytes stay part of the stream, and a recorded
-// stream, which ends in a token or a small number, takes the defaults.  The framework's exceptions are the expected answer to a bad
-// frame: the pump goes on behind them until the stream is broken for good.
+// stream, which ends in a token or a small number, takes the defaults.
+// The framework's exceptions are the expected answer to a bad frame: the
+// pump goes on behind them until the stream is broken for good.
 // Anything else (a crash, a sanitizer report, a leak, another exception, an
 // adapter left applying) is a finding.
 
@@ -53,7 +54,8 @@ void handInRecords(Qor::testing::AttrLogSide& side, std::vector<std::uint8_t> co
     }
     for (Qor::testing::Frame const& f : frames) {
         if (f.kind != Qor::NboAttrLog::FrameKind::record) continue;
-        Qor::Ptr<Qor::Entity::QorNboAttrLogSa> const sa = side.demuxer()->reactor(f.header.entityId());
+        Qor::Ptr<Qor::Entity::QorNboAttrLogSa> const sa =
+            side.demuxer()->reactor(f.header.entityId());
         if (!sa) continue;
         try {
             Qor::testing::handIn(sa, Qor::testing::recordFrame(
