@@ -652,7 +652,7 @@ Qor::Ptr<Qor::GenericIf> qorEnumGenericIf(Qor::String8 const& text, bool isConst
 
 #define RUZIZUVE_GENERIC_IF_MEMBERS(T)                                                           \
 public:                                                                                          \
-    class GenericIf_Adapter_;                                                                    \
+    class RUZIZUVE_INTERNAL GenericIf_Adapter_;                                                \
     GenericIf_(::Qor::Ptr<T> const& entity, bool isConst);                                       \
     ~GenericIf_() override;                                                                      \
     void hasNotificationActiveIs(bool b) override;                                               \

@@ -53,6 +53,22 @@ ensure_build_packages() {
     ensure_packages cmake make g++ googletest libmimalloc-dev
 }
 
+# What the fuzz targets need: Clang and its runtime libraries (libFuzzer, the
+# sanitizers), of one version.
+RUZIZUVE_FUZZ_CLANG=clang++-14
+ensure_fuzz_packages() {
+    ensure_packages cmake make g++ clang-14 libclang-rt-14-dev
+}
+
+# Configures BUILD_DIR for fuzz/: Clang, everything under ASan and UBSan with
+# coverage feedback, and nothing but the platform, the library and fuzz/.
+configure_fuzz() {
+    banner "configure $BUILD_DIR for fuzzing ${CMAKE_ARGS[*]}"
+    cmake -S "$RUZIZUVE_ROOT" -B "$BUILD_DIR" -DCMAKE_CXX_COMPILER="$RUZIZUVE_FUZZ_CLANG" \
+        -DRUZIZUVE_FUZZ=ON -DRUZIZUVE_BUILD_TESTS=OFF -DRUZIZUVE_BUILD_EXAMPLES=OFF \
+        -DRUZIZUVE_BUILD_BENCH=OFF "${CMAKE_ARGS[@]}"
+}
+
 # Adds a foreign Debian architecture (multiarch) when it is missing; the
 # next package install then refreshes the package lists.
 ensure_architecture() {
