@@ -397,8 +397,9 @@ void qorIsNondestructingReactor(SaBase& sa) {
 
 // Runs T's own stages from aid; run(id) runs one stage (a scalar's reactor,
 // or a text's writer, whose answer tells whether it is complete).  base(aid)
-// is the base type's flush for a derived type.  Collection stages come with
-// the keyed sets and VS collections; until then they count as complete.
+// is the base type's flush for a derived type.  A collection stage runs its
+// flow stage whatever the bits: the stage reads its has-synced bit and dirty
+// map itself.
 template <class T, class Run, class Base>
 ::Qor::AttributeId qorSaFlush(SaBase& sa, ::Qor::AttributeId aid, Run const& run,
                               Base const& base) {
@@ -445,6 +446,8 @@ template <class T, class Run, class Base>
                 complete = run(row.id);
                 qorDirtyBitIs<T>(*fo, bit, !complete);
             }
+        } else {
+            complete = run(row.id);
         }
         bool const blocked = fo->blocked();
         if (i + 1 == count) return (!complete || blocked) ? row.id : 0;
@@ -850,6 +853,8 @@ inline void qorInboundSyncMode(SaInbound& c) {
 
 }  // namespace RuzizuVE::detail
 
+#include "RuzizuVE/attrlog/FlowSupport.h"
+
 // ---- Class stitching (module headers) -------------------------------------------
 
 #define RUZIZUVE_SA_REACTOR_DECL(Owner, id, Type, name, mutator, hook, default_, virtual_)      \
@@ -858,11 +863,18 @@ inline void qorInboundSyncMode(SaInbound& c) {
     void hook() override {                                                                       \
         if (qorAdapter_) qorAdapter_->hook();                                                    \
     }
+#define RUZIZUVE_SA_KEYED_REACTOR_DECL(Owner, id, Key, name, Entry, hook, ...)                   \
+    virtual void hook(Key key);
+#define RUZIZUVE_SA_KEYED_FORWARD(Owner, id, Key, name, Entry, hook, ...)                        \
+    void hook(Key key) override {                                                                \
+        if (qorAdapter_) qorAdapter_->hook(std::move(key));                                      \
+    }
 #define RUZIZUVE_SA_FORWARDERS(TABLE)                                                            \
-    TABLE(RUZIZUVE_SA_FORWARD, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)
-#define RUZIZUVE_SA_REACTORS(TABLE)                                                              \
-    TABLE(RUZIZUVE_SA_REACTOR_DECL, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE,          \
+    TABLE(RUZIZUVE_SA_FORWARD, RUZIZUVE_IGNORE, RUZIZUVE_SA_KEYED_FORWARD, RUZIZUVE_IGNORE,      \
           RUZIZUVE_IGNORE)
+#define RUZIZUVE_SA_REACTORS(TABLE)                                                              \
+    TABLE(RUZIZUVE_SA_REACTOR_DECL, RUZIZUVE_IGNORE, RUZIZUVE_SA_KEYED_REACTOR_DECL,            \
+          RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)
 
 // What the adapter of T declares at every level of its family.
 #define RUZIZUVE_SA_COMMON(T)                                                                    \
@@ -957,6 +969,10 @@ public:
 // T's output state on its base's: one word (Word, reached by accessor) of
 // dirty and has-synced bits, whose named setters the extra arguments give.
 #define RUZIZUVE_SA_FLOWOUT_CLASS(T, BaseFlowOut, Word, accessor, ...)                           \
+    RUZIZUVE_SA_FLOWOUT_CLASS_MAPS(T, BaseFlowOut, Word, accessor, RUZIZUVE_SA_NO_DIRTY_MAPS,    \
+                                   __VA_ARGS__)
+// The same with the dirty maps that MAPS(M) lists as M(X, Key).
+#define RUZIZUVE_SA_FLOWOUT_CLASS_MAPS(T, BaseFlowOut, Word, accessor, MAPS, ...)                \
     class T::QorNboAttrLogSa::FlowOut : public BaseFlowOut {                                     \
     public:                                                                                      \
         class Word {                                                                             \
@@ -971,6 +987,11 @@ public:
         bool hasDirtyAttributes() const override;                                                \
         Word& accessor() noexcept { return word_; }                                              \
         Word const& accessor() const noexcept { return word_; }                                  \
+        MAPS(RUZIZUVE_SA_DIRTY_MAP)                                                              \
+        /* A key in a dirty map is pending work. */                                              \
+        bool qorDirtyMapsPending() const noexcept {                                              \
+            return false MAPS(RUZIZUVE_SA_DIRTY_MAP_PENDING);                                    \
+        }                                                                                        \
                                                                                                  \
     private:                                                                                     \
         Word word_;                                                                              \
@@ -1065,7 +1086,7 @@ public:
     T::QorNboAttrLogSa::FlowOut::~FlowOut() = default;                                           \
     bool T::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() const {                               \
         return BaseFlowOut::hasDirtyAttributes() ||                                              \
-               ::RuzizuVE::detail::qorDirtyWordPending<T>(word_.value);                          \
+               ::RuzizuVE::detail::qorDirtyWordPending<T>(word_.value) || qorDirtyMapsPending(); \
     }                                                                                            \
     ::Qor::Ptr<::Qor::NboAttrLog::FlowOut> T::QorNboAttrLogSa::flowOutIs(                        \
         ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::ConnectDesc const& desc, bool b,   \
@@ -1086,8 +1107,8 @@ public:
     bool qorSaStage_##T(T::QorNboAttrLogSa& sa, ::Qor::AttributeId id) {                         \
         switch (id) {                                                                            \
             case ::RuzizuVE::detail::qorIsNondestructingAid: sa.onIsNondestructing(); return true; \
-            RUZIZUVE_TABLE_##T(RUZIZUVE_SA_STAGE_CASE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE,         \
-                               RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)                                 \
+            RUZIZUVE_TABLE_##T(RUZIZUVE_SA_STAGE_CASE, RUZIZUVE_IGNORE,                          \
+                               RUZIZUVE_SA_STAGE_SET_CASE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)     \
             default: return true;                                                                \
         }                                                                                        \
     }                                                                                            \
