@@ -11,6 +11,12 @@
 
 namespace attrlogtests {
 
+template <class V>
+std::vector<V> operator+(std::vector<V> a, std::vector<V> const& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // "begin 387", "abort 268", "end 387"; a member record of the keyed set
 // keyedId as "+key=1" or "-key"; any other record as "rec 259".
 inline std::string describe(Frame const& f, AttributeId keyedId = 0) {

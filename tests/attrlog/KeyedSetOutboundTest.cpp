@@ -61,12 +61,6 @@ struct Keyed {
     }
 };
 
-template <class V>
-std::vector<V> operator+(std::vector<V> a, std::vector<V> const& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // Bytes of a whole pass over n members with keys of two characters.
 template <class T>
 std::size_t passBytes(int n) {
