@@ -30,6 +30,8 @@ template <class Node, class Map>
 
 template <class Map>
 bool qorDirtyMapDel(Map& map, typename Map::KeyType const& key) {
+    // A pass deletes the key of every member it writes: most maps are empty.
+    if (map.memberCount() == 0) return false;
     ::Qor::Ptr<typename Map::EntryType> const node = map.memberDel(key);
     return node && node->value;
 }
@@ -96,8 +98,6 @@ void qorKeyedWriter(SaBase& sa, ::Qor::String8 const& key, bool value, bool dele
         return;
     ::Qor::Ptr<::Qor::NboAttrLog::Out> const out = sa.nboAttrLogOut();
     if (!out) return;
-    ::Qor::Ptr<::Qor::NboAttrLog::Demuxer> const d = sa.streamDemuxer();
-    if (!d) return;
     if (sa.flag(SA::readOnlyOutboundBit) && !sa.convertedToWritable(false))
         qorSaThrowReadOnly<typename K::Owner>(sa, K::attrName);
     bool const room = out->hasSufficientBuffer();
@@ -117,7 +117,10 @@ void qorKeyedWriter(SaBase& sa, ::Qor::String8 const& key, bool value, bool dele
         // output counts as blocked, whatever the framework answered.
         if (fo && !room) fo->qorDataBitsIs(fo->qorDataBits() | SaFlowOutBase::blockedBit);
     }
-    // Without an output state the key would be lost: make one.
+    // Without an output state the key would be lost: make one.  A null
+    // demuxer counts as no output stream.
+    ::Qor::Ptr<::Qor::NboAttrLog::Demuxer> const d = sa.streamDemuxer();
+    if (!d) return;
     d->createFlowOut(::Qor::Ptr<::Qor::StreamAdapter>(&sa), ::Qor::ConnectDesc(), false,
                      qorDeferredStart);
     ::Qor::Ptr<SaFlowOutBase> const fo = sa.SA::flowOut();

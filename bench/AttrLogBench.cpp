@@ -142,6 +142,23 @@ void FlushText100K(benchmark::State& state) {
 }
 BENCHMARK(FlushText100K)->Unit(benchmark::kMicrosecond);
 
+// The outbound half alone: the change and the flows that drain it, the
+// stream emptied between flows as a link would.
+void FlushText100KOut(benchmark::State& state) {
+    Peers p;
+    Qor::String8 const texts[2] = {Qor::String8(std::string(100 * 1024, 'x').c_str()),
+                                   Qor::String8(std::string(100 * 1024, 'y').c_str())};
+    unsigned int n = 0;
+    for (auto _ : state) {
+        p.entity->lastErrorCodeIs(texts[++n & 1]);
+        do p.a.out()->take();
+        while (p.a.runFlows() != 0);
+        p.a.out()->take();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(FlushText100KOut)->Unit(benchmark::kMicrosecond);
+
 std::string memberKey(std::int64_t i) { return "dvs-portgroup-" + std::to_string(i); }
 
 // The outbound half of a resync of a set of range(0) members: an output
@@ -220,11 +237,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(std::vector<Run> const& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // One figure per run: the median when repeated.
         for (Run const& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+            if (r.error_occurred) continue;
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
             auto const it = r.counters.find("items_per_second");
             if (it == r.counters.end() || it->second.value <= 0) continue;
-            nsPerItem_[r.benchmark_name()] = 1e9 / it->second.value;
+            nsPerItem_[r.run_name.str()] = 1e9 / it->second.value;
         }
     }
     void Finalize() override {

@@ -130,9 +130,11 @@ void checkStages(std::vector<Stage> const& stages, bool derived) {
         EXPECT_EQ(f.sa->handleAttrFlowOut(-3), 6);
     }
     adapterKnobs(*f.sa).flowOutPaused = false;
-    for (AttributeId other : {AttributeId(7), AttributeId(257), AttributeId(1000), AttributeId(-400)})
-        if (std::none_of(stages.begin(), stages.end(), [&](Stage const& s) { return s.id == other; }))
+    for (AttributeId other : {AttributeId(7), AttributeId(257), AttributeId(1000), AttributeId(-400)}) {
+        if (std::none_of(stages.begin(), stages.end(), [&](Stage const& s) { return s.id == other; })) {
             EXPECT_EQ(f.sa->handleAttrFlowOut(other), 0) << other;
+        }
+    }
     EXPECT_TRUE(f.aids().empty());
 }
 
@@ -207,7 +209,9 @@ TEST(Flush, PendingAbortsGoFirstAndEmpty) {
         for (std::size_t i = 0; i < frames.size(); ++i) {
             EXPECT_EQ(frames[i].header.attributeId, r.want[i]);
             EXPECT_EQ(frames[i].kind == Qor::NboAttrLog::FrameKind::marker, i < 2);
-            if (i < 2) EXPECT_EQ(frames[i].markerType, SA::attrTransactionAbort);
+            if (i < 2) {
+                EXPECT_EQ(frames[i].markerType, SA::attrTransactionAbort);
+            }
         }
         EXPECT_TRUE(f.fo()->pendingAborts().empty());
     }

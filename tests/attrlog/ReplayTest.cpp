@@ -71,7 +71,9 @@ void checkFullStateBytes(Ptr<T> const& e, AttributeId keyedId, std::vector<Want>
         SCOPED_TRACE(want[i].what);
         EXPECT_EQ(describe(frames[i], keyedId), want[i].what);
         EXPECT_EQ(frames[i].header.entityIdLow, sa->entityId().low);
-        if (want[i].value) EXPECT_TRUE(sameBytes(frames[i].value, valueOf(want[i].value)));
+        if (want[i].value) {
+            EXPECT_TRUE(sameBytes(frames[i].value, valueOf(want[i].value)));
+        }
     }
 }
 
