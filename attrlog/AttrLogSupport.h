@@ -459,12 +459,14 @@ template <class T, class Run, class Base>
     }
 }
 
-// Drops the text position parked for a text stage of T.
+// Drops the text position parked for a text stage of T, or the bookmark of
+// a collection stage.
 template <class T>
 bool qorSaFreeTextState(::Qor::Ptr<SaFlowOutBase> const& fo) {
     for (SaStageRow const& r : SaStages<T>::rows) {
         if (r.id != fo->attrId()) continue;
         if (r.kind == SaStageKind::text) fo->valueIterIs(nullptr);
+        if (r.kind == SaStageKind::collection) fo->bookmarkIs(nullptr);
         return true;
     }
     return false;

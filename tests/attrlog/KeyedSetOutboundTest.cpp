@@ -239,6 +239,34 @@ TYPED_TEST(KeyedSet, BlockedMemberIsWrittenAgainWhenThePassResumes) {
     EXPECT_FALSE(fo->hasBookmark());
 }
 
+// Released resume state: the next stage starts the pass again, begin marker first.
+TYPED_TEST(KeyedSet, FreeResyncStateAtTheSetDropsTheBookmarkOnly) {
+    using S = SetOf<TypeParam>;
+    std::size_t const empty = passBytes<TypeParam>(0), one = passBytes<TypeParam>(1);
+    Keyed<TypeParam> k(3);
+    auto const fo = k.state(false);
+    k.side.out()->maxMessageSizeIs(100);
+    k.roomIs(empty / 2 + (one - empty) + 99);
+    EXPECT_EQ(k.flush(), S::id);
+    k.frames();
+    fo->attrIdIs(S::id - 1);
+    k.sa->freeResyncState(Ptr<Qor::NboAttrLog::FlowOut>(fo));
+    fo->attrIdIs(S::id);
+    EXPECT_TRUE(fo->hasBookmark()) << "another identifier leaves it";
+    Qor::NboAttrLog::FlowOut& base = *fo;
+    base.attrIdIs(S::id - 1);
+    Qor::NboAttrLog::qorFlowOutValueEnq(fo, Qor::String8::IteratorConst(Qor::String8("t"), 0));
+    base.attrIdIs(S::id);
+    k.sa->freeResyncState(Ptr<Qor::NboAttrLog::FlowOut>(fo));
+    EXPECT_FALSE(fo->hasBookmark());
+    EXPECT_TRUE(fo->valueIterOccupied()) << "a text position is not the set's";
+    fo->valueIterDrop();
+    k.roomReset();
+    EXPECT_EQ(k.flush(), 0);
+    EXPECT_EQ(k.frames(), std::vector<std::string>{k.begin()} + k.members(0, 3) +
+                              std::vector<std::string>{k.end()});
+}
+
 TYPED_TEST(KeyedSet, BookmarkedKeyRemovedBeforeTheResumeResumesAtItsSuccessor) {
     using S = SetOf<TypeParam>;
     std::size_t const empty = passBytes<TypeParam>(0), one = passBytes<TypeParam>(1);
@@ -283,7 +311,14 @@ TYPED_TEST(KeyedSet, ReactorWritesTheMembersCurrentState) {
     Keyed<TypeParam> k(1);
     S::react(*k.sa, "k0");
     S::react(*k.sa, "absent");
-    EXPECT_EQ(k.frames(), (std::vector<std::string>{"+k0=1", "-absent"}));
+    auto const frames = takeFrames(k.side);
+    EXPECT_EQ(describeAll(frames, S::id), (std::vector<std::string>{"+k0=1", "-absent"}));
+    for (auto const& f : frames) {
+        EXPECT_EQ(f.header.variableSize, 1u);
+        EXPECT_EQ(f.header.fixedSize, 0u);
+        EXPECT_EQ(f.header.entityIdLow, k.sa->entityId().low);
+        EXPECT_EQ(f.header.entityIdHigh, k.sa->entityId().high);
+    }
     S::put(*k.e, "k0", false);  // through the adapter's observer
     S::del(*k.e, "k0");
     S::del(*k.e, "k0");  // changes nothing, reports nothing
