@@ -204,6 +204,19 @@ private:
     bool on_;
 };
 
+// Sending of id is suspended (a sync-mode change, or an inbound flow of id
+// while not applying): nothing is written or marked, and a flow comes back.
+inline bool qorSaSendSuspended(SaBase& sa, ::Qor::AttributeId id) {
+    using SA = ::Qor::StreamAdapter;
+    return sa.flag(SA::syncModeChangeBit) || (!sa.flag(SA::applyingBit) && sa.handlingFlowInFor(id));
+}
+// The adapter is not in a state to send, or applies the peer's value.
+inline bool qorSaSendOff(SaBase const& sa) noexcept {
+    using SA = ::Qor::StreamAdapter;
+    return sa.flag(SA::applyingBit) || (sa.flags() & (SA::staleBit | SA::suspendedBit)) ||
+           !sa.flag(SA::sendEnabledBit);
+}
+
 // The adapter's entity as Owner, or null (none, or detached to another type).
 template <class Owner>
 Owner const* qorSaEntity(SaBase const& sa) noexcept {
@@ -248,13 +261,10 @@ template <class Owner, class V, class Get>
 void qorScalarReactor(SaBase& sa, ::Qor::AttributeId id, std::uint32_t bit, char const* attrName,
                       Get const& get) {
     using SA = ::Qor::StreamAdapter;
-    if (sa.flag(SA::syncModeChangeBit)) return;
-    if (!sa.flag(SA::applyingBit) && sa.handlingFlowInFor(id)) return;
+    if (qorSaSendSuspended(sa, id)) return;
     ::Qor::Ptr<SaBase> const hold(&sa);
     SaApplyingClear const clear(sa, true);
-    if (sa.flag(SA::applyingBit) || (sa.flags() & (SA::staleBit | SA::suspendedBit)) ||
-        !sa.flag(SA::sendEnabledBit))
-        return;
+    if (qorSaSendOff(sa)) return;
     ::Qor::Ptr<::Qor::NboAttrLog::Out> const out = sa.nboAttrLogOut();
     if (!out) return;
     Owner const* e = qorSaEntity<Owner>(sa);
@@ -310,13 +320,10 @@ template <class Owner, class Get>
 bool qorTextWriter(SaBase& sa, ::Qor::AttributeId id, std::uint32_t bit, char const* attrName,
                    Get const& get) {
     using SA = ::Qor::StreamAdapter;
-    if (sa.flag(SA::syncModeChangeBit)) return false;
-    if (!sa.flag(SA::applyingBit) && sa.handlingFlowInFor(id)) return false;
+    if (qorSaSendSuspended(sa, id)) return false;
     ::Qor::Ptr<SaBase> const hold(&sa);
     SaApplyingClear const clear(sa, true);
-    if ((sa.flags() & (SA::staleBit | SA::suspendedBit)) || !sa.flag(SA::sendEnabledBit) ||
-        sa.flag(SA::applyingBit))
-        return true;
+    if (qorSaSendOff(sa)) return true;
     ::Qor::Ptr<::Qor::NboAttrLog::Out> const out = sa.nboAttrLogOut();
     if (!out) return true;
     Owner const* e = qorSaEntity<Owner>(sa);

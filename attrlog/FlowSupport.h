@@ -89,13 +89,10 @@ void qorKeyedRecord(SaBase& sa, ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
 template <class K>
 void qorKeyedWriter(SaBase& sa, ::Qor::String8 const& key, bool value, bool deleted) {
     using SA = ::Qor::StreamAdapter;
-    if (sa.flag(SA::syncModeChangeBit)) return;
-    if (!sa.flag(SA::applyingBit) && sa.handlingFlowInFor(K::aid)) return;
+    if (qorSaSendSuspended(sa, K::aid)) return;
     ::Qor::Ptr<SaBase> const hold(&sa);
     SaApplyingClear const clear(sa, true);
-    if (sa.flag(SA::applyingBit) || (sa.flags() & (SA::staleBit | SA::suspendedBit)) ||
-        !sa.flag(SA::sendEnabledBit))
-        return;
+    if (qorSaSendOff(sa)) return;
     ::Qor::Ptr<::Qor::NboAttrLog::Out> const out = sa.nboAttrLogOut();
     if (!out) return;
     if (sa.flag(SA::readOnlyOutboundBit) && !sa.convertedToWritable(false))
@@ -143,11 +140,9 @@ template <class K>
 bool qorKeyedStage(SaBase& sa) {
     using SA = ::Qor::StreamAdapter;
     using Owner = typename K::Owner;
-    if (sa.flag(SA::syncModeChangeBit)) return false;
-    if (!sa.flag(SA::applyingBit) && sa.handlingFlowInFor(K::aid)) return false;
-    if ((sa.flags() & (SA::staleBit | SA::suspendedBit)) || !sa.flag(SA::sendEnabledBit) ||
-        sa.flag(SA::applyingBit))
-        return true;
+    if (qorSaSendSuspended(sa, K::aid)) return false;
+    // The applying flag is left as it is: the stage is no reactor.
+    if (qorSaSendOff(sa)) return true;
     if (!sa.nboAttrLogOut()) return true;
     if (sa.flag(SA::readOnlyOutboundBit) && !sa.convertedToWritable(false))
         qorSaThrowReadOnly<Owner>(sa, K::attrName);

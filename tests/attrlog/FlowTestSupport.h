@@ -52,51 +52,33 @@ inline std::vector<std::string> taken(AttrLogSide& side, AttributeId keyedId = 0
 // The keyed set of NetworkScope (cluster, 387) or VxlanSegment (dvsPortGroup, 390).
 template <class T>
 struct SetOf;
-template <>
-struct SetOf<RuzizuVE::NetworkScope> {
-    using T = RuzizuVE::NetworkScope;
-    static constexpr AttributeId id = 387;
-    static constexpr std::uint32_t syncedBit = 0x2;
-    static void put(T& e, std::string const& k, bool v) { e.clusterIs(Qor::String8(k.c_str()), v); }
-    static void del(T& e, std::string const& k) { e.clusterDel(Qor::String8(k.c_str())); }
-    static auto& dirty(T::QorNboAttrLogSa::FlowOut& fo) { return fo.qorIsClusterDirty(); }
-    static void dirtyIs(T::QorNboAttrLogSa::FlowOut& fo, std::string const& k) {
-        fo.qorIsClusterDirtyIs(Qor::String8(k.c_str()), true);
-    }
-    static bool coll(T::QorNboAttrLogSa& sa) { return sa.qorHandleClusterSerializeColl(); }
-    static void react(T::QorNboAttrLogSa& sa, std::string const& k) {
-        sa.onCluster(Qor::String8(k.c_str()));
-    }
-    // Keys in the set's own order.
-    static std::vector<std::string> keys(T const& e) {
-        std::vector<std::string> out;
-        for (auto it = e.clusterIteratorConst(); it; ++it) out.emplace_back(it->key.data(), it->key.size());
-        return out;
-    }
-};
-template <>
-struct SetOf<RuzizuVE::VxlanSegment> {
-    using T = RuzizuVE::VxlanSegment;
-    static constexpr AttributeId id = 390;
-    static constexpr std::uint32_t syncedBit = 0x10;
-    static void put(T& e, std::string const& k, bool v) {
-        e.dvsPortGroupIs(Qor::String8(k.c_str()), v);
-    }
-    static void del(T& e, std::string const& k) { e.dvsPortGroupDel(Qor::String8(k.c_str())); }
-    static auto& dirty(T::QorNboAttrLogSa::FlowOut& fo) { return fo.qorIsDvsPortGroupDirty(); }
-    static void dirtyIs(T::QorNboAttrLogSa::FlowOut& fo, std::string const& k) {
-        fo.qorIsDvsPortGroupDirtyIs(Qor::String8(k.c_str()), true);
-    }
-    static bool coll(T::QorNboAttrLogSa& sa) { return sa.qorHandleDvsPortGroupSerializeColl(); }
-    static void react(T::QorNboAttrLogSa& sa, std::string const& k) {
-        sa.onDvsPortGroup(Qor::String8(k.c_str()));
-    }
-    static std::vector<std::string> keys(T const& e) {
-        std::vector<std::string> out;
-        for (auto it = e.dvsPortGroupIteratorConst(); it; ++it)
-            out.emplace_back(it->key.data(), it->key.size());
-        return out;
-    }
-};
+#define ATTRLOG_SET_OF(Type, aid, bit, name, X)                                                  \
+    template <>                                                                                  \
+    struct SetOf<RuzizuVE::Type> {                                                               \
+        using T = RuzizuVE::Type;                                                                \
+        static constexpr AttributeId id = aid;                                                   \
+        static constexpr std::uint32_t syncedBit = bit;                                          \
+        static void put(T& e, std::string const& k, bool v) {                                    \
+            e.name##Is(Qor::String8(k.c_str()), v);                                              \
+        }                                                                                        \
+        static void del(T& e, std::string const& k) { e.name##Del(Qor::String8(k.c_str())); }    \
+        static auto& dirty(T::QorNboAttrLogSa::FlowOut& fo) { return fo.qorIs##X##Dirty(); }     \
+        static void dirtyIs(T::QorNboAttrLogSa::FlowOut& fo, std::string const& k) {             \
+            fo.qorIs##X##DirtyIs(Qor::String8(k.c_str()), true);                                 \
+        }                                                                                        \
+        static bool coll(T::QorNboAttrLogSa& sa) { return sa.qorHandle##X##SerializeColl(); }    \
+        static void react(T::QorNboAttrLogSa& sa, std::string const& k) {                        \
+            sa.on##X(Qor::String8(k.c_str()));                                                   \
+        }                                                                                        \
+        /* Keys in the set's own order. */                                                       \
+        static std::vector<std::string> keys(T const& e) {                                       \
+            std::vector<std::string> out;                                                        \
+            for (auto it = e.name##IteratorConst(); it; ++it)                                    \
+                out.emplace_back(it->key.data(), it->key.size());                                \
+            return out;                                                                          \
+        }                                                                                        \
+    };
+ATTRLOG_SET_OF(NetworkScope, 387, 0x2, cluster, Cluster)
+ATTRLOG_SET_OF(VxlanSegment, 390, 0x10, dvsPortGroup, DvsPortGroup)
 
 }  // namespace attrlogtests
