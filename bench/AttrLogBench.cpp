@@ -148,6 +148,7 @@ void FlushText100KOut(benchmark::State& state) {
     Peers p;
     Qor::String8 const texts[2] = {Qor::String8(std::string(100 * 1024, 'x').c_str()),
                                    Qor::String8(std::string(100 * 1024, 'y').c_str())};
+    std::uint64_t const bytes0 = p.a.out()->bytesWritten();
     unsigned int n = 0;
     for (auto _ : state) {
         p.entity->lastErrorCodeIs(texts[++n & 1]);
@@ -155,6 +156,8 @@ void FlushText100KOut(benchmark::State& state) {
         while (p.a.runFlows() != 0);
         p.a.out()->take();
     }
+    state.counters["wire_bytes_per_change"] = benchmark::Counter(
+        static_cast<double>(p.a.out()->bytesWritten() - bytes0), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(FlushText100KOut)->Unit(benchmark::kMicrosecond);
