@@ -200,6 +200,32 @@ TEST(Remount, AdapterMovesToAnotherStreamWithAFullStateFlowThere) {
     }
 }
 
+// Every adapter passes it on to the framework, whose part makes the passes
+// that follow begin afresh (the output state's attribute back at 0).
+TEST(Remount, InstantiateSerializeReachesTheFrameworkFromEveryType) {
+    auto check = [](auto const& e) {
+        AttrLogSide side;
+        auto const sa = side.mount(e, false);
+        auto const fo = side.demuxer()->createFlowOut(Ptr<Qor::StreamAdapter>(sa.ptr()),
+                                                      Qor::ConnectDesc(), false, 0x7fffffff);
+        fo->attrIdIs(387);
+        sa->qorInstantiateSerialize();
+        EXPECT_EQ(fo->attrId(), 0) << e->fwkType()->shortName();
+        EXPECT_TRUE(takeFrames(side).empty());
+    };
+    check(make<WebServiceStatus>("a"));
+    check(make<SoapStatus>("a"));
+    check(make<RestStatus>("a"));
+    check(make<SessionStatus>("a"));
+    check(make<VsDataModel>("a"));
+    check(make<Cluster>("a"));
+    check(make<MulticastAddrRange>("a"));
+    check(make<NetworkScope>("a"));
+    check(make<VniRange>("a"));
+    check(make<VxlanSegment>("a"));
+    check(make<VsConfig>("a"));
+}
+
 // lastErrorCode (268) of a WebServiceStatus: 40000 characters, three chunks.
 TEST(LongText, ChunksGoOutAcrossPausedFlowsAndAChangeAbortsThePart) {
     struct Row {
