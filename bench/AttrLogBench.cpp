@@ -118,48 +118,38 @@ void DecodeScalar(benchmark::State& state) {
 }
 BENCHMARK(DecodeScalar);
 
-// A 100 KB text, changed each iteration, delivered to B: the first chunk at
-// once, the rest by the flows; the iteration ends when B has applied it.
-void FlushText100K(benchmark::State& state) {
+// A 100 KB text, changed each iteration: the first chunk at once, the rest
+// by the flows.  Delivered: the iteration ends when B has applied it.  Not
+// delivered: the outbound half alone, the stream emptied between flows as a
+// link would.
+void flushText100K(benchmark::State& state, bool deliver) {
     Peers p;
     Qor::String8 const texts[2] = {Qor::String8(std::string(100 * 1024, 'x').c_str()),
                                    Qor::String8(std::string(100 * 1024, 'y').c_str())};
-    std::uint64_t const bytes0 = p.a.out()->bytesWritten();
-    unsigned int n = 0;
-    for (auto _ : state) {
-        p.entity->lastErrorCodeIs(texts[++n & 1]);
-        do {
-            p.link.transfer();
-            p.b.pump();
-        } while (p.a.runFlows() != 0);
+    auto carry = [&] {
+        if (!deliver) {
+            p.a.out()->take();
+            return;
+        }
         p.link.transfer();
         p.b.pump();
-    }
-    if (!(p.mirror().lastErrorCode() == texts[n & 1])) state.SkipWithError("not applied");
-    state.counters["wire_bytes_per_change"] = benchmark::Counter(
-        static_cast<double>(p.a.out()->bytesWritten() - bytes0), benchmark::Counter::kAvgIterations);
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
-}
-BENCHMARK(FlushText100K)->Unit(benchmark::kMicrosecond);
-
-// The outbound half alone: the change and the flows that drain it, the
-// stream emptied between flows as a link would.
-void FlushText100KOut(benchmark::State& state) {
-    Peers p;
-    Qor::String8 const texts[2] = {Qor::String8(std::string(100 * 1024, 'x').c_str()),
-                                   Qor::String8(std::string(100 * 1024, 'y').c_str())};
+    };
     std::uint64_t const bytes0 = p.a.out()->bytesWritten();
     unsigned int n = 0;
     for (auto _ : state) {
         p.entity->lastErrorCodeIs(texts[++n & 1]);
-        do p.a.out()->take();
+        do carry();
         while (p.a.runFlows() != 0);
-        p.a.out()->take();
+        carry();
     }
+    if (deliver && !(p.mirror().lastErrorCode() == texts[n & 1])) state.SkipWithError("not applied");
     state.counters["wire_bytes_per_change"] = benchmark::Counter(
         static_cast<double>(p.a.out()->bytesWritten() - bytes0), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
+void FlushText100K(benchmark::State& state) { flushText100K(state, true); }
+void FlushText100KOut(benchmark::State& state) { flushText100K(state, false); }
+BENCHMARK(FlushText100K)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FlushText100KOut)->Unit(benchmark::kMicrosecond);
 
 std::string memberKey(std::int64_t i) { return "dvs-portgroup-" + std::to_string(i); }
