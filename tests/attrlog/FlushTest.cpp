@@ -282,6 +282,8 @@ void checkReplay(std::vector<Stage> const& stages, std::vector<AttributeId> cons
                 f.sa->doNotification(aid, &gone);
                 EXPECT_EQ(taken(f.side, s.id), (std::vector<std::string>{"+here=1", "-gone"}));
             }
+            f.sa->doNotification(s.id, nullptr);  // no key to copy: nothing
+            EXPECT_TRUE(f.aids().empty());
         }
     }
     Flush<T> f(false);
