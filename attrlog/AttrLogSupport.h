@@ -214,6 +214,19 @@ private:
     bool on_;
 };
 
+// Sending of id is suspended (a sync-mode change, or an inbound flow of id
+// while not applying): nothing is written or marked, and a flow comes back.
+inline bool qorSaSendSuspended(SaBase& sa, ::Qor::AttributeId id) {
+    using SA = ::Qor::StreamAdapter;
+    return sa.flag(SA::syncModeChangeBit) || (!sa.flag(SA::applyingBit) && sa.handlingFlowInFor(id));
+}
+// The adapter is not in a state to send, or applies the peer's value.
+inline bool qorSaSendOff(SaBase const& sa) noexcept {
+    using SA = ::Qor::StreamAdapter;
+    return sa.flag(SA::applyingBit) || (sa.flags() & (SA::staleBit | SA::suspendedBit)) ||
+           !sa.flag(SA::sendEnabledBit);
+}
+
 // The adapter's entity as Owner, or null (none, or detached to another type).
 template <class Owner>
 Owner const* qorSaEntity(SaBase const& sa) noexcept {
@@ -258,13 +271,10 @@ template <class Owner, class V, class Get>
 void qorScalarReactor(SaBase& sa, ::Qor::AttributeId id, std::uint32_t bit, char const* attrName,
                       Get const& get) {
     using SA = ::Qor::StreamAdapter;
-    if (sa.flag(SA::syncModeChangeBit)) return;
-    if (!sa.flag(SA::applyingBit) && sa.handlingFlowInFor(id)) return;
+    if (qorSaSendSuspended(sa, id)) return;
     ::Qor::Ptr<SaBase> const hold(&sa);
     SaApplyingClear const clear(sa, true);
-    if (sa.flag(SA::applyingBit) || (sa.flags() & (SA::staleBit | SA::suspendedBit)) ||
-        !sa.flag(SA::sendEnabledBit))
-        return;
+    if (qorSaSendOff(sa)) return;
     ::Qor::Ptr<::Qor::NboAttrLog::Out> const out = sa.nboAttrLogOut();
     if (!out) return;
     Owner const* e = qorSaEntity<Owner>(sa);
@@ -320,13 +330,10 @@ template <class Owner, class Get>
 bool qorTextWriter(SaBase& sa, ::Qor::AttributeId id, std::uint32_t bit, char const* attrName,
                    Get const& get) {
     using SA = ::Qor::StreamAdapter;
-    if (sa.flag(SA::syncModeChangeBit)) return false;
-    if (!sa.flag(SA::applyingBit) && sa.handlingFlowInFor(id)) return false;
+    if (qorSaSendSuspended(sa, id)) return false;
     ::Qor::Ptr<SaBase> const hold(&sa);
     SaApplyingClear const clear(sa, true);
-    if ((sa.flags() & (SA::staleBit | SA::suspendedBit)) || !sa.flag(SA::sendEnabledBit) ||
-        sa.flag(SA::applyingBit))
-        return true;
+    if (qorSaSendOff(sa)) return true;
     ::Qor::Ptr<::Qor::NboAttrLog::Out> const out = sa.nboAttrLogOut();
     if (!out) return true;
     Owner const* e = qorSaEntity<Owner>(sa);
@@ -407,8 +414,9 @@ void qorIsNondestructingReactor(SaBase& sa) {
 
 // Runs T's own stages from aid; run(id) runs one stage (a scalar's reactor,
 // or a text's writer, whose answer tells whether it is complete).  base(aid)
-// is the base type's flush for a derived type.  Collection stages come with
-// the keyed sets and VS collections; until then they count as complete.
+// is the base type's flush for a derived type.  A collection stage runs its
+// flow stage whatever the bits: the stage reads its has-synced bit and dirty
+// map itself.
 template <class T, class Run, class Base>
 ::Qor::AttributeId qorSaFlush(SaBase& sa, ::Qor::AttributeId aid, Run const& run,
                               Base const& base) {
@@ -455,6 +463,8 @@ template <class T, class Run, class Base>
                 complete = run(row.id);
                 qorDirtyBitIs<T>(*fo, bit, !complete);
             }
+        } else {
+            complete = run(row.id);
         }
         bool const blocked = fo->blocked();
         if (i + 1 == count) return (!complete || blocked) ? row.id : 0;
@@ -466,12 +476,14 @@ template <class T, class Run, class Base>
     }
 }
 
-// Drops the text position parked for a text stage of T.
+// Drops the text position parked for a text stage of T, or the bookmark of
+// a collection stage.
 template <class T>
 bool qorSaFreeTextState(::Qor::Ptr<SaFlowOutBase> const& fo) {
     for (SaStageRow const& r : SaStages<T>::rows) {
         if (r.id != fo->attrId()) continue;
         if (r.kind == SaStageKind::text) fo->valueIterIs(nullptr);
+        if (r.kind == SaStageKind::collection) fo->bookmarkIs(nullptr);
         return true;
     }
     return false;
@@ -860,6 +872,8 @@ inline void qorInboundSyncMode(SaInbound& c) {
 
 }  // namespace RuzizuVE::detail
 
+#include "RuzizuVE/attrlog/FlowSupport.h"
+
 // ---- Class stitching (module headers) -------------------------------------------
 
 #define RUZIZUVE_SA_REACTOR_DECL(Owner, id, Type, name, mutator, hook, default_, virtual_)      \
@@ -868,11 +882,18 @@ inline void qorInboundSyncMode(SaInbound& c) {
     void hook() override {                                                                       \
         if (qorAdapter_) qorAdapter_->hook();                                                    \
     }
+#define RUZIZUVE_SA_KEYED_REACTOR_DECL(Owner, id, Key, name, Entry, hook, ...)                   \
+    virtual void hook(Key key);
+#define RUZIZUVE_SA_KEYED_FORWARD(Owner, id, Key, name, Entry, hook, ...)                        \
+    void hook(Key key) override {                                                                \
+        if (qorAdapter_) qorAdapter_->hook(std::move(key));                                      \
+    }
 #define RUZIZUVE_SA_FORWARDERS(TABLE)                                                            \
-    TABLE(RUZIZUVE_SA_FORWARD, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)
-#define RUZIZUVE_SA_REACTORS(TABLE)                                                              \
-    TABLE(RUZIZUVE_SA_REACTOR_DECL, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE,          \
+    TABLE(RUZIZUVE_SA_FORWARD, RUZIZUVE_IGNORE, RUZIZUVE_SA_KEYED_FORWARD, RUZIZUVE_IGNORE,      \
           RUZIZUVE_IGNORE)
+#define RUZIZUVE_SA_REACTORS(TABLE)                                                              \
+    TABLE(RUZIZUVE_SA_REACTOR_DECL, RUZIZUVE_IGNORE, RUZIZUVE_SA_KEYED_REACTOR_DECL,            \
+          RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)
 
 // What the adapter of T declares at every level of its family.
 #define RUZIZUVE_SA_COMMON(T)                                                                    \
@@ -914,8 +935,6 @@ public:
     void handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,       \
                                    unsigned int size,                                            \
                                    ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) override;
-
-#define RUZIZUVE_SA_REPLAY() void doNotification(::Qor::AttributeId aid, void* arg) override;
 
 // A root type's adapter; the extra arguments declare its own further members.
 #define RUZIZUVE_SA_ROOT_CLASS(T, ...)                                                           \
@@ -969,6 +988,10 @@ public:
 // T's output state on its base's: one word (Word, reached by accessor) of
 // dirty and has-synced bits, whose named setters the extra arguments give.
 #define RUZIZUVE_SA_FLOWOUT_CLASS(T, BaseFlowOut, Word, accessor, ...)                           \
+    RUZIZUVE_SA_FLOWOUT_CLASS_MAPS(T, BaseFlowOut, Word, accessor, RUZIZUVE_SA_NO_DIRTY_MAPS,    \
+                                   __VA_ARGS__)
+// The same with the dirty maps that MAPS(M) lists as M(X, Key).
+#define RUZIZUVE_SA_FLOWOUT_CLASS_MAPS(T, BaseFlowOut, Word, accessor, MAPS, ...)                \
     class T::QorNboAttrLogSa::FlowOut : public BaseFlowOut {                                     \
     public:                                                                                      \
         class Word {                                                                             \
@@ -983,6 +1006,11 @@ public:
         bool hasDirtyAttributes() const override;                                                \
         Word& accessor() noexcept { return word_; }                                              \
         Word const& accessor() const noexcept { return word_; }                                  \
+        MAPS(RUZIZUVE_SA_DIRTY_MAP)                                                              \
+        /* A key in a dirty map is pending work. */                                              \
+        bool qorDirtyMapsPending() const noexcept {                                              \
+            return false MAPS(RUZIZUVE_SA_DIRTY_MAP_PENDING);                                    \
+        }                                                                                        \
                                                                                                  \
     private:                                                                                     \
         Word word_;                                                                              \
@@ -1077,7 +1105,7 @@ public:
     T::QorNboAttrLogSa::FlowOut::~FlowOut() = default;                                           \
     bool T::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() const {                               \
         return BaseFlowOut::hasDirtyAttributes() ||                                              \
-               ::RuzizuVE::detail::qorDirtyWordPending<T>(word_.value);                          \
+               ::RuzizuVE::detail::qorDirtyWordPending<T>(word_.value) || qorDirtyMapsPending(); \
     }                                                                                            \
     ::Qor::Ptr<::Qor::NboAttrLog::FlowOut> T::QorNboAttrLogSa::flowOutIs(                        \
         ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::ConnectDesc const& desc, bool b,   \
@@ -1098,8 +1126,8 @@ public:
     bool qorSaStage_##T(T::QorNboAttrLogSa& sa, ::Qor::AttributeId id) {                         \
         switch (id) {                                                                            \
             case ::RuzizuVE::detail::qorIsNondestructingAid: sa.onIsNondestructing(); return true; \
-            RUZIZUVE_TABLE_##T(RUZIZUVE_SA_STAGE_CASE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE,         \
-                               RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)                                 \
+            RUZIZUVE_TABLE_##T(RUZIZUVE_SA_STAGE_CASE, RUZIZUVE_IGNORE,                          \
+                               RUZIZUVE_SA_STAGE_SET_CASE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)     \
             default: return true;                                                                \
         }                                                                                        \
     }                                                                                            \
@@ -1292,20 +1320,6 @@ public:
                     default: return false;                                                       \
                 }                                                                                \
             });                                                                                  \
-    }
-
-// The replay of a reactor by its attribute's identifier (virtual, so an
-// override is honoured); other identifiers do nothing.
-#define RUZIZUVE_SA_REPLAY_CASE(Owner, id, Type, name, mutator, hook, default_, virtual_)       \
-    case id: hook(); return;
-#define RUZIZUVE_SA_DEFINE_REPLAY(T)                                                             \
-    void T::QorNboAttrLogSa::doNotification(::Qor::AttributeId aid, void*) {                     \
-        switch (aid) {                                                                           \
-            case ::RuzizuVE::detail::qorIsNondestructingAid: onIsNondestructing(); return;       \
-            RUZIZUVE_TABLE_##T(RUZIZUVE_SA_REPLAY_CASE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE,        \
-                               RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)                                 \
-            default: return;                                                                     \
-        }                                                                                        \
     }
 
 #include "RuzizuVE/attrlog/InboundSupport.h"

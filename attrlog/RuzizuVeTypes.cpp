@@ -16,7 +16,8 @@ RUZIZUVE_SA_DEFINE_FLOWOUT(ViConfig, ::Qor::NboAttrLog::FlowOut, qorDirtyBitSet0
 RUZIZUVE_SA_DEFINE_STAGES(ViConfig, ::Qor::StreamAdapter)
 RUZIZUVE_SA_DEFINE_INBOUND(ViConfig, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_ViConfig))
 RUZIZUVE_SA_DEFINE_TRANSACTION(ViConfig, ::Qor::Entity::QorNboAttrLogSa)
-RUZIZUVE_SA_DEFINE_REPLAY(ViConfig)
+RUZIZUVE_SA_DEFINE_REPLAY(ViConfig, ::Qor::Entity::QorNboAttrLogSa,
+                          RUZIZUVE_SA_NOTIFY_ROOT_CASES(ViConfig))
 bool ViConfig::QorNboAttrLogSa::qorHandleUrlSerialize() { return qorSaStage_ViConfig(*this, 258); }
 bool ViConfig::QorNboAttrLogSa::qorHandleUsernameSerialize() {
     return qorSaStage_ViConfig(*this, 259);

@@ -13,6 +13,8 @@ RUZIZUVE_SA_DEFINE_FLOWOUT(WebServiceStatus, ::Qor::NboAttrLog::FlowOut, qorDirt
 RUZIZUVE_SA_DEFINE_STAGES(WebServiceStatus, ::Qor::StreamAdapter)
 RUZIZUVE_SA_DEFINE_INBOUND(WebServiceStatus, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_WebServiceStatus))
 RUZIZUVE_SA_DEFINE_TRANSACTION(WebServiceStatus, ::Qor::Entity::QorNboAttrLogSa)
+RUZIZUVE_SA_DEFINE_REPLAY(WebServiceStatus, ::Qor::Entity::QorNboAttrLogSa,
+                          RUZIZUVE_SA_NOTIFY_ROOT_CASES(WebServiceStatus))
 bool WebServiceStatus::QorNboAttrLogSa::qorHandleLastMsgSentSerialize() {
     return qorSaStage_WebServiceStatus(*this, 259);
 }
@@ -30,16 +32,20 @@ RUZIZUVE_SA_DEFINE_HOOKS(SoapStatus)
 RUZIZUVE_SA_DEFINE_DERIVED(SoapStatus, WebServiceStatus)
 RUZIZUVE_SA_DEFINE_NO_STAGES(SoapStatus, WebServiceStatus)
 RUZIZUVE_SA_DEFINE_INBOUND(SoapStatus, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_WebServiceStatus))
+RUZIZUVE_SA_DEFINE_REPLAY(SoapStatus, WebServiceStatus::QorNboAttrLogSa, )
 
 RUZIZUVE_SA_DEFINE_HOOKS(RestStatus)
 RUZIZUVE_SA_DEFINE_DERIVED(RestStatus, WebServiceStatus)
 RUZIZUVE_SA_DEFINE_NO_STAGES(RestStatus, WebServiceStatus)
 RUZIZUVE_SA_DEFINE_INBOUND(RestStatus, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_WebServiceStatus))
+RUZIZUVE_SA_DEFINE_REPLAY(RestStatus, WebServiceStatus::QorNboAttrLogSa, )
 
 RUZIZUVE_SA_DEFINE_HOOKS(SessionStatus)
 RUZIZUVE_SA_DEFINE_ROOT(SessionStatus)
 RUZIZUVE_SA_DEFINE_FLOWOUT(SessionStatus, ::Qor::NboAttrLog::FlowOut, qorDirtyBitSet0)
 RUZIZUVE_SA_DEFINE_STAGES(SessionStatus, ::Qor::StreamAdapter)
 RUZIZUVE_SA_DEFINE_INBOUND(SessionStatus, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_SessionStatus))
+RUZIZUVE_SA_DEFINE_REPLAY(SessionStatus, ::Qor::Entity::QorNboAttrLogSa,
+                          RUZIZUVE_SA_NOTIFY_ROOT_CASES(SessionStatus))
 
 }  // namespace RuzizuVE

@@ -17,7 +17,7 @@ inline auto qorEnumInstanceOf(SessionState*) {
 
 namespace RuzizuVE {
 
-RUZIZUVE_SA_ROOT_CLASS(WebServiceStatus, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND()
+RUZIZUVE_SA_ROOT_CLASS(WebServiceStatus, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_REPLAY()
                        RUZIZUVE_SA_TRANSACTION()
                        bool qorHandleLastMsgSentSerialize();
                        bool qorHandleLastSuccessfulMsgSerialize();
@@ -40,12 +40,12 @@ RUZIZUVE_SA_FLOWOUT_CLASS(WebServiceStatus, ::Qor::NboAttrLog::FlowOut, QorDirty
 
 // SoapStatus and RestStatus add no streamed attribute: their adapters write
 // WebServiceStatus's records into WebServiceStatus's output state.
-RUZIZUVE_SA_DERIVED_CLASS(SoapStatus, WebServiceStatus, RUZIZUVE_SA_INBOUND())
+RUZIZUVE_SA_DERIVED_CLASS(SoapStatus, WebServiceStatus, RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_REPLAY())
 RUZIZUVE_SA_OBSERVER_CLASS(SoapStatus, RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_WebServiceStatus))
-RUZIZUVE_SA_DERIVED_CLASS(RestStatus, WebServiceStatus, RUZIZUVE_SA_INBOUND())
+RUZIZUVE_SA_DERIVED_CLASS(RestStatus, WebServiceStatus, RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_REPLAY())
 RUZIZUVE_SA_OBSERVER_CLASS(RestStatus, RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_WebServiceStatus))
 
-RUZIZUVE_SA_ROOT_CLASS(SessionStatus, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND())
+RUZIZUVE_SA_ROOT_CLASS(SessionStatus, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_REPLAY())
 RUZIZUVE_SA_OBSERVER_CLASS(SessionStatus, RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_SessionStatus))
 RUZIZUVE_SA_FLOWOUT_CLASS(SessionStatus, ::Qor::NboAttrLog::FlowOut, QorDirtyBitSet0, qorDirtyBitSet0,
                           RUZIZUVE_SA_DIRTY_BIT(qorIsIsNondestructingDirtyIs, 0x1)

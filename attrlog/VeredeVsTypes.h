@@ -1,8 +1,8 @@
 #pragma once
 // Mounting the entities of module VeredeVsTypes on the framework's attribute
 // log: each type's stream adapter, the adapter's observer and its output
-// state.  The keyed sets and the VS collections travel as whole sets later;
-// their adapters here carry their scalar and text attributes.
+// state.  The keyed sets travel member by member and as whole sets; the VS
+// collections come later.
 
 #include "RuzizuVE/VeredeVsTypes.h"
 #include "RuzizuVE/attrlog/AttrLogSupport.h"
@@ -21,7 +21,7 @@ inline auto qorEnumInstanceOf(ControlPlaneMode*) {
 
 namespace RuzizuVE {
 
-RUZIZUVE_SA_ROOT_CLASS(VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND()
+RUZIZUVE_SA_ROOT_CLASS(VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_REPLAY()
                        RUZIZUVE_SA_TRANSACTION()
                        bool qorHandleDisplayNameSerialize();
                        bool qorHandleDescSerialize();)
@@ -36,7 +36,7 @@ RUZIZUVE_SA_FLOWOUT_CLASS(VsDataModel, ::Qor::NboAttrLog::FlowOut, QorDirtyBitSe
 #define RUZIZUVE_SA_RECORD_FORWARDERS(T)                                                         \
     RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_VsDataModel) RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_##T)
 
-RUZIZUVE_SA_DERIVED_CLASS(Cluster, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND()
+RUZIZUVE_SA_DERIVED_CLASS(Cluster, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_REPLAY()
                           RUZIZUVE_SA_TRANSACTION()
                           bool qorHandleDvsSerialize();
                           bool qorHandleDatacenterSerialize();)
@@ -45,41 +45,51 @@ RUZIZUVE_SA_FLOWOUT_CLASS(Cluster, VsDataModel::QorNboAttrLogSa::FlowOut, QorDir
                           RUZIZUVE_SA_DIRTY_BIT(qorIsDvsDirtyIs, 0x1)
                           RUZIZUVE_SA_DIRTY_BIT(qorIsDatacenterDirtyIs, 0x2))
 
-RUZIZUVE_SA_DERIVED_CLASS(MulticastAddrRange, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND())
+RUZIZUVE_SA_DERIVED_CLASS(MulticastAddrRange, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND()
+                          RUZIZUVE_SA_REPLAY())
 RUZIZUVE_SA_OBSERVER_CLASS(MulticastAddrRange, RUZIZUVE_SA_RECORD_FORWARDERS(MulticastAddrRange))
 RUZIZUVE_SA_FLOWOUT_CLASS(MulticastAddrRange, VsDataModel::QorNboAttrLogSa::FlowOut, QorDirtyBitSet1,
                           qorDirtyBitSet1,
                           RUZIZUVE_SA_DIRTY_BIT(qorIsBeginDirtyIs, 0x1)
                           RUZIZUVE_SA_DIRTY_BIT(qorIsEndDirtyIs, 0x2))
 
-RUZIZUVE_SA_DERIVED_CLASS(NetworkScope, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS()
+// The keyed sets' dirty maps: qorIsClusterDirty, qorIsDvsPortGroupDirty.
+#define RUZIZUVE_SA_MAPS_NetworkScope(M) M(Cluster, ::Qor::String8)
+#define RUZIZUVE_SA_MAPS_VxlanSegment(M) M(DvsPortGroup, ::Qor::String8)
+
+RUZIZUVE_SA_DERIVED_CLASS(NetworkScope, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_REPLAY()
                           RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_TRANSACTION()
-                          bool qorHandleDataCenterSerialize();)
+                          bool qorHandleDataCenterSerialize();
+                          void qorHandleClusterSerializeSing(::Qor::String8 key, bool value, bool deleted);
+                          bool qorHandleClusterSerializeColl();)
 RUZIZUVE_SA_OBSERVER_CLASS(NetworkScope, RUZIZUVE_SA_RECORD_FORWARDERS(NetworkScope))
-RUZIZUVE_SA_FLOWOUT_CLASS(NetworkScope, VsDataModel::QorNboAttrLogSa::FlowOut, QorDirtyBitSet1,
-                          qorDirtyBitSet1,
+RUZIZUVE_SA_FLOWOUT_CLASS_MAPS(NetworkScope, VsDataModel::QorNboAttrLogSa::FlowOut, QorDirtyBitSet1,
+                          qorDirtyBitSet1, RUZIZUVE_SA_MAPS_NetworkScope,
                           RUZIZUVE_SA_DIRTY_BIT(qorIsDataCenterDirtyIs, 0x1)
                           RUZIZUVE_SA_DIRTY_BIT(qorClusterHasSyncedIs, 0x2))
 
-RUZIZUVE_SA_DERIVED_CLASS(VniRange, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND())
+RUZIZUVE_SA_DERIVED_CLASS(VniRange, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_REPLAY()
+                          RUZIZUVE_SA_INBOUND())
 RUZIZUVE_SA_OBSERVER_CLASS(VniRange, RUZIZUVE_SA_RECORD_FORWARDERS(VniRange))
 RUZIZUVE_SA_FLOWOUT_CLASS(VniRange, VsDataModel::QorNboAttrLogSa::FlowOut, QorDirtyBitSet1, qorDirtyBitSet1,
                           RUZIZUVE_SA_DIRTY_BIT(qorIsBeginDirtyIs, 0x1)
                           RUZIZUVE_SA_DIRTY_BIT(qorIsEndDirtyIs, 0x2))
 
-RUZIZUVE_SA_DERIVED_CLASS(VxlanSegment, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS()
+RUZIZUVE_SA_DERIVED_CLASS(VxlanSegment, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_REPLAY()
                           RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_TRANSACTION()
-                          bool qorHandleNetworkScopeSerialize();)
+                          bool qorHandleNetworkScopeSerialize();
+                          void qorHandleDvsPortGroupSerializeSing(::Qor::String8 key, bool value, bool deleted);
+                          bool qorHandleDvsPortGroupSerializeColl();)
 RUZIZUVE_SA_OBSERVER_CLASS(VxlanSegment, RUZIZUVE_SA_RECORD_FORWARDERS(VxlanSegment))
-RUZIZUVE_SA_FLOWOUT_CLASS(VxlanSegment, VsDataModel::QorNboAttrLogSa::FlowOut, QorDirtyBitSet1,
-                          qorDirtyBitSet1,
+RUZIZUVE_SA_FLOWOUT_CLASS_MAPS(VxlanSegment, VsDataModel::QorNboAttrLogSa::FlowOut, QorDirtyBitSet1,
+                          qorDirtyBitSet1, RUZIZUVE_SA_MAPS_VxlanSegment,
                           RUZIZUVE_SA_DIRTY_BIT(qorIsVniDirtyIs, 0x1)
                           RUZIZUVE_SA_DIRTY_BIT(qorIsControlPlaneModeDirtyIs, 0x2)
                           RUZIZUVE_SA_DIRTY_BIT(qorIsMulticastIpAddrDirtyIs, 0x4)
                           RUZIZUVE_SA_DIRTY_BIT(qorIsNetworkScopeDirtyIs, 0x8)
                           RUZIZUVE_SA_DIRTY_BIT(qorDvsPortGroupHasSyncedIs, 0x10))
 
-RUZIZUVE_SA_ROOT_CLASS(VsConfig, RUZIZUVE_SA_FLOWOUT_ACCESS()
+RUZIZUVE_SA_ROOT_CLASS(VsConfig, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_REPLAY()
                        RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_TRANSACTION()
                        bool qorHandleUrlSerialize();
                        bool qorHandleUsernameSerialize();

@@ -173,12 +173,17 @@ void memberRecordsApply(Ptr<T> e, AttributeId id, Get const& get, Count const& c
     m.deliver(m.frame(-id, 1, 0, removal("absent")));
     EXPECT_EQ(count(*m.mirror), 1u);
     EXPECT_EQ(m.counter->keys, (std::vector<std::string>{"k1", "k2", "k2", "k1"}));
-    // Handed in, neither kind changes the set.
+    EXPECT_EQ(m.sentByB(), 0u) << "no echo";
+    // Handed in, neither kind changes the set; each is answered with the
+    // member's state now: k9 absent, k2 present.
     Qor::testing::handIn(m.sa, m.frame(id, 1, 0, member("k9", true)));
     Qor::testing::handIn(m.sa, m.frame(-id, 1, 0, removal("k2")));
     EXPECT_EQ(count(*m.mirror), 1u);
     EXPECT_EQ(m.counter->keys.size(), 4u);
-    EXPECT_EQ(m.sentByB(), 0u) << "no echo";
+    auto const answers = takeFrames(m.p.b);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].header.attributeId, -id);
+    EXPECT_EQ(answers[1].header.attributeId, id);
     EXPECT_EQ(m.p.b.stats().errors, 0u);
     EXPECT_FALSE(m.sa->flag(SA::applyingBit));
 }

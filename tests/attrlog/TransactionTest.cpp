@@ -80,6 +80,7 @@ struct SetMirror : Mirror<typename S::Entity> {
     void fill(Keys const& keys) {
         for (auto const& k : keys) S::set(*this->mirror, k, true);
         heard->keys.clear();
+        this->p.b.out()->take();  // B's own changes, which go to A as any change
     }
     // Events: B(egin), A(bort), E(nd), +k and ~k (member present, true or
     // false), -k (member removed), each one frame from the peer.

@@ -1,0 +1,334 @@
+#pragma once
+// What the flows of the stream adapters add to AttrLogSupport.h, written once:
+// the dirty maps of the output states, the keyed sets on the stream (the
+// reactor, the member writer and the flow stage of a set), and the replay and
+// remount hooks; with the macros that stitch them into each type.
+//
+// Included at the end of AttrLogSupport.h, whose helpers it uses.
+
+namespace RuzizuVE::detail {
+
+// ---- Dirty maps -------------------------------------------------------------------
+
+// Adds the key, or overwrites its value: a map holds a key once.
+template <class Map, class New>
+void qorDirtyMapIs(Map& map, typename Map::KeyType const& key, bool value, New const& insert) {
+    if (auto* node = map[key]) {
+        node->value = value;
+        return;
+    }
+    insert(key, value);
+}
+
+// Links a new node for a key the caller has found absent.
+template <class Node, class Map>
+::Qor::Ptr<Node> qorDirtyMapNew(Map& map, typename Map::KeyType key, bool value) {
+    ::Qor::Ptr<Node> node = ::Qor::newCounted<Node>(std::move(key), value);
+    map.newMember(node);
+    return node;
+}
+
+template <class Map>
+bool qorDirtyMapDel(Map& map, typename Map::KeyType const& key) {
+    // A pass deletes the key of every member it writes: most maps are empty.
+    if (map.memberCount() == 0) return false;
+    ::Qor::Ptr<typename Map::EntryType> const node = map.memberDel(key);
+    return node && node->value;
+}
+
+// The iterator is left where it stands; its next step finds the successor.
+template <class Map>
+bool qorDirtyMapDel(Map& map, typename Map::Iterator& it) {
+    if (!it) return false;
+    ::Qor::Ptr<typename Map::EntryType> const node(it.ptr());
+    if (!map.deleteMemberG(node.ptr(), Map::bitrevHash(node->key))) return false;
+    return node->value;
+}
+
+// ---- Keyed sets on the stream ------------------------------------------------------
+
+// What the templates below know of one keyed set: specialised per set by
+// RUZIZUVE_SA_DEFINE_KEYED, with
+//   using Owner;  static constexpr AttributeId aid;  static constexpr char const* attrName;
+//   static Map const& set(Owner const&);                      // the entity's set
+//   static DirtyMap& dirty(SaFlowOutBase&);                   // the output state's map
+//   static void dirtyIs(SaFlowOutBase&, String8 const&);      // marks a key
+//   static bool dirtyDel(SaFlowOutBase&, String8 const&);     // unmarks it
+//   static void sing(SaBase&, String8 const&, bool, bool);    // the member writer
+//   static bool coll(SaBase&);                                // the flow stage
+template <class T, ::Qor::AttributeId Id>
+struct SaKeyed;
+
+template <class K>
+std::uint32_t qorKeyedSyncedBit() noexcept {
+    return qorStageBit<typename K::Owner>(K::aid);
+}
+
+// The reactor writes the member as it stands now: a key that has left the
+// set goes out as a removal.
+template <class K>
+void qorKeyedReactor(SaBase& sa, ::Qor::String8 const& key) {
+    auto const* e = qorSaEntity<typename K::Owner>(sa);
+    if (!e) return;
+    ::Qor::Ptr<SaBase> const hold(&sa);
+    if (auto const* entry = K::set(*e)[key]) K::sing(sa, key, entry->value, false);
+    else K::sing(sa, key, false, true);
+}
+
+template <class K>
+void qorKeyedRecord(SaBase& sa, ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                    ::Qor::String8 const& key, bool value, bool deleted) {
+    out->nextHeaderIs(
+        ::Qor::NboAttrLog::MsgHeader(sa.entityId(), deleted ? -K::aid : K::aid, 1, 0));
+    out << SaTok::begin << key;
+    if (!deleted) out << value;
+    out << SaTok::end;
+}
+
+// The member writer: the record at once, or the key in the dirty map.
+template <class K>
+void qorKeyedWriter(SaBase& sa, ::Qor::String8 const& key, bool value, bool deleted) {
+    using SA = ::Qor::StreamAdapter;
+    if (qorSaSendSuspended(sa, K::aid)) return;
+    ::Qor::Ptr<SaBase> const hold(&sa);
+    SaApplyingClear const clear(sa, true);
+    if (qorSaSendOff(sa)) return;
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const out = sa.nboAttrLogOut();
+    if (!out) return;
+    if (sa.flag(SA::readOnlyOutboundBit) && !sa.convertedToWritable(false))
+        qorSaThrowReadOnly<typename K::Owner>(sa, K::attrName);
+    bool const room = out->hasSufficientBuffer();
+    if (sa.flag(SA::flowOutModeBit)) {
+        if (sa.flag(SA::flushingBit) || (room && !sa.flag(SA::deferBit))) {
+            qorKeyedRecord<K>(sa, out, key, value, deleted);
+            return;
+        }
+    } else {
+        ::Qor::Ptr<SaFlowOutBase> const fo = sa.SA::flowOut();
+        if (sa.prepareImmediateTransmission(K::aid, false) && room) {
+            if (fo) K::dirtyDel(*fo, key);
+            qorKeyedRecord<K>(sa, out, key, value, deleted);
+            return;
+        }
+        // A pass must not drop a member it could not write: without room the
+        // output counts as blocked, whatever the framework answered.
+        if (fo && !room) fo->qorDataBitsIs(fo->qorDataBits() | SaFlowOutBase::blockedBit);
+    }
+    // Without an output state the key would be lost: make one.  A null
+    // demuxer counts as no output stream.
+    ::Qor::Ptr<::Qor::NboAttrLog::Demuxer> const d = sa.streamDemuxer();
+    if (!d) return;
+    d->createFlowOut(::Qor::Ptr<::Qor::StreamAdapter>(&sa), ::Qor::ConnectDesc(), false,
+                     qorDeferredStart);
+    ::Qor::Ptr<SaFlowOutBase> const fo = sa.SA::flowOut();
+    if (!fo) return;
+    if (sa.flag(SA::flowOutModeBit)) fo->attrIdIs(K::aid);
+    K::dirtyIs(*fo, key);
+}
+
+// Closes the set's pass on the stream.
+template <class K>
+void qorKeyedEnd(SaBase& sa, SaFlowOutBase& fo) {
+    qorDirtyBitIs<typename K::Owner>(fo, qorKeyedSyncedBit<K>(), true);
+    sa.sendTransactionMarker(K::aid, ::Qor::StreamAdapter::attrTransactionEnd, 0);
+}
+
+// The flow stage of a set: a pass over every member between begin and end
+// markers while the set is unsynced, then the dirty keys.  True when the set
+// needs nothing more from the flow.
+template <class K>
+bool qorKeyedStage(SaBase& sa) {
+    using SA = ::Qor::StreamAdapter;
+    using Owner = typename K::Owner;
+    if (qorSaSendSuspended(sa, K::aid)) return false;
+    // The applying flag is left as it is: the stage is no reactor.
+    if (qorSaSendOff(sa)) return true;
+    if (!sa.nboAttrLogOut()) return true;
+    if (sa.flag(SA::readOnlyOutboundBit) && !sa.convertedToWritable(false))
+        qorSaThrowReadOnly<Owner>(sa, K::attrName);
+    ::Qor::Ptr<SaBase> const hold(&sa);
+    ::Qor::Ptr<SaFlowOutBase> const fo = sa.SA::flowOut();
+    ::Qor::Ptr<Owner const> const e(qorSaEntity<Owner>(sa));
+    if (!fo || !e) return true;
+
+    bool const synced = qorDirtyWord<Owner>(*fo) & qorKeyedSyncedBit<K>();
+    if (!(fo->qorDataBits() & SaFlowOutBase::skipMemberWalkBit) && !synced) {
+        using Set = std::remove_cvref_t<decltype(K::set(*e))>;
+        typename Set::IteratorConst it;
+        if (fo->hasBookmark()) {
+            // Resumes at the parked key, or at the first member after it.
+            it = typename Set::IteratorConst(
+                K::set(*e), ::Qor::NboAttrLog::qorFlowOutBookmarkDeq<::Qor::String8>(fo));
+        } else {
+            sa.sendTransactionMarker(K::aid, SA::attrTransactionBegin, 0);
+            it = typename Set::IteratorConst(K::set(*e));
+        }
+        for (; it; ++it) {
+            ::Qor::String8 const key = it->key;
+            K::sing(sa, key, it->value, false);
+            bool const blocked = fo->blocked();
+            if (!blocked) K::dirtyDel(*fo, key);
+            if (blocked) {
+                // Written again when the pass resumes; its dirty key stays.
+                ::Qor::NboAttrLog::qorFlowOutBookmarkEnq(fo, key);
+                return false;
+            }
+            if (!sa.continueFlowOut()) {
+                ++it;
+                if (it) {
+                    ::Qor::NboAttrLog::qorFlowOutBookmarkEnq(fo, ::Qor::String8(it->key));
+                    return false;
+                }
+                qorKeyedEnd<K>(sa, *fo);
+                return K::dirty(*fo).memberCount() == 0;
+            }
+        }
+    }
+    if (fo->attrId() != K::aid) return true;
+    if (!(qorDirtyWord<Owner>(*fo) & qorKeyedSyncedBit<K>())) qorKeyedEnd<K>(sa, *fo);
+    using Dirty = std::remove_cvref_t<decltype(K::dirty(*fo))>;
+    for (typename Dirty::Iterator it(K::dirty(*fo)); it; ++it) {
+        if (!sa.continueFlowOut()) return false;
+        ::Qor::String8 const key = it->key;
+        if (auto const* entry = K::set(*e)[key]) K::sing(sa, key, entry->value, false);
+        else K::sing(sa, key, false, true);
+        if (fo->blocked()) return false;
+        K::dirtyDel(*fo, key);
+    }
+    return true;
+}
+
+}  // namespace RuzizuVE::detail
+
+// ---- Class stitching (module headers) -----------------------------------------------
+
+// One dirty map of an output state: its node class QorQorIs<X>Dirty and the
+// operations qorIs<X>DirtyIs, newQorIs<X>Dirty and qorIs<X>DirtyDel.
+#define RUZIZUVE_SA_DIRTY_MAP(X, Key)                                                            \
+public:                                                                                          \
+    class QorQorIs##X##Dirty : public ::Qor::PtrInterface {                                      \
+    public:                                                                                      \
+        QorQorIs##X##Dirty(Key k, bool v) : key(std::move(k)), value(v) {}                       \
+        ~QorQorIs##X##Dirty() override = default;                                                \
+        ::Qor::Ptr<QorQorIs##X##Dirty> fwkHmNext;                                                \
+        Key key;                                                                                 \
+        bool value;                                                                              \
+    };                                                                                           \
+    using QorIs##X##DirtyMap = ::Qor::HashMap<QorQorIs##X##Dirty, Key, bool>;                    \
+    QorIs##X##DirtyMap& qorIs##X##Dirty() noexcept { return qorIs##X##Dirty_; }                  \
+    QorIs##X##DirtyMap const& qorIs##X##Dirty() const noexcept { return qorIs##X##Dirty_; }      \
+    void qorIs##X##DirtyIs(Key const& key, bool value) {                                         \
+        ::RuzizuVE::detail::qorDirtyMapIs(                                                       \
+            qorIs##X##Dirty_, key, value,                                                        \
+            [this](Key const& k, bool v) { newQorIs##X##Dirty(k, v); });                         \
+    }                                                                                            \
+    ::Qor::Ptr<QorQorIs##X##Dirty> newQorIs##X##Dirty(Key key, bool value) {                     \
+        return ::RuzizuVE::detail::qorDirtyMapNew<QorQorIs##X##Dirty>(qorIs##X##Dirty_,          \
+                                                                     std::move(key), value);     \
+    }                                                                                            \
+    bool qorIs##X##DirtyDel(Key const& key) {                                                    \
+        return ::RuzizuVE::detail::qorDirtyMapDel(qorIs##X##Dirty_, key);                        \
+    }                                                                                            \
+    bool qorIs##X##DirtyDel(QorIs##X##DirtyMap::Iterator& it) {                                  \
+        return ::RuzizuVE::detail::qorDirtyMapDel(qorIs##X##Dirty_, it);                         \
+    }                                                                                            \
+                                                                                                 \
+private:                                                                                         \
+    QorIs##X##DirtyMap qorIs##X##Dirty_{1};                                                      \
+                                                                                                 \
+public:
+#define RUZIZUVE_SA_DIRTY_MAP_PENDING(X, Key) || qorIs##X##Dirty_.memberCount() != 0
+// For an output state without keyed collections.
+#define RUZIZUVE_SA_NO_DIRTY_MAPS(M)
+
+// The replay and remount hooks of every adapter but VS's.
+#define RUZIZUVE_SA_REPLAY()                                                                     \
+    void doNotification(::Qor::AttributeId aid, void* arg) override;                             \
+    void qorInstantiateSerialize() override;                                                     \
+    void doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) override;
+
+// ---- Definitions (module sources) -------------------------------------------------
+
+// The stage of a keyed set in the flush's switch (qorSaStage_T).
+#define RUZIZUVE_SA_STAGE_SET_CASE(Owner, id, ...)                                               \
+    case id:                                                                                     \
+        return ::RuzizuVE::detail::SaKeyed<Owner, id>::coll(sa);
+
+// What the set templates know of set `name` (identifier id) of T; X names its
+// adapter members and its dirty map.  Precedes T's stages.
+#define RUZIZUVE_SA_DEFINE_KEYED(T, X, name, id)                                                 \
+    namespace detail {                                                                           \
+    template <>                                                                                  \
+    struct SaKeyed<T, id> {                                                                      \
+        using Owner = T;                                                                         \
+        using FlowOut = T::QorNboAttrLogSa::FlowOut;                                             \
+        static constexpr ::Qor::AttributeId aid = id;                                            \
+        static constexpr char const* attrName = #name;                                           \
+        static auto const& set(T const& e) noexcept { return e.name##Map(); }                    \
+        static auto& dirty(SaFlowOutBase& fo) noexcept {                                         \
+            return static_cast<FlowOut&>(fo).qorIs##X##Dirty();                                  \
+        }                                                                                        \
+        static void dirtyIs(SaFlowOutBase& fo, ::Qor::String8 const& key) {                      \
+            static_cast<FlowOut&>(fo).qorIs##X##DirtyIs(key, true);                              \
+        }                                                                                        \
+        static bool dirtyDel(SaFlowOutBase& fo, ::Qor::String8 const& key) {                     \
+            return static_cast<FlowOut&>(fo).qorIs##X##DirtyDel(key);                            \
+        }                                                                                        \
+        static void sing(SaBase& sa, ::Qor::String8 const& key, bool value, bool deleted) {      \
+            static_cast<T::QorNboAttrLogSa&>(sa).qorHandle##X##SerializeSing(key, value, deleted); \
+        }                                                                                        \
+        static bool coll(SaBase& sa) {                                                           \
+            return static_cast<T::QorNboAttrLogSa&>(sa).qorHandle##X##SerializeColl();           \
+        }                                                                                        \
+    };                                                                                           \
+    }                                                                                            \
+    void T::QorNboAttrLogSa::on##X(::Qor::String8 key) {                                         \
+        ::RuzizuVE::detail::qorKeyedReactor<::RuzizuVE::detail::SaKeyed<T, id>>(*this, key);     \
+    }                                                                                            \
+    void T::QorNboAttrLogSa::qorHandle##X##SerializeSing(::Qor::String8 key, bool value,         \
+                                                         bool deleted) {                         \
+        ::RuzizuVE::detail::qorKeyedWriter<::RuzizuVE::detail::SaKeyed<T, id>>(*this, key, value, \
+                                                                               deleted);         \
+    }                                                                                            \
+    bool T::QorNboAttrLogSa::qorHandle##X##SerializeColl() {                                     \
+        return ::RuzizuVE::detail::qorKeyedStage<::RuzizuVE::detail::SaKeyed<T, id>>(*this);     \
+    }
+
+// Replay runs the reactor that the entity's own notification would run.
+#define RUZIZUVE_SA_NOTIFY_CASE(Owner, id, Type, name, mutator, hook, default_, virtual_)       \
+    case id:                                                                                     \
+        hook();                                                                                  \
+        return;
+// A set's key, whichever sign the identifier has: the reactor finds out
+// itself whether the member exists.
+#define RUZIZUVE_SA_NOTIFY_SET_CASE(Owner, id, Key, name, Entry, hook, ...)                      \
+    case id:                                                                                     \
+    case -(id):                                                                                  \
+        if (arg) hook(Key(*static_cast<Key const*>(arg)));                                       \
+        return;
+#define RUZIZUVE_SA_NOTIFY_CASES(TABLE)                                                          \
+    TABLE(RUZIZUVE_SA_NOTIFY_CASE, RUZIZUVE_IGNORE, RUZIZUVE_SA_NOTIFY_SET_CASE, RUZIZUVE_IGNORE, \
+          RUZIZUVE_IGNORE)
+
+// T's replay and remount hooks: the cases of its own level, then its base's
+// (BaseSa; the framework's entity adapter for a root type).
+#define RUZIZUVE_SA_DEFINE_REPLAY(T, BaseSa, CASES)                                              \
+    void T::QorNboAttrLogSa::doNotification(::Qor::AttributeId aid, void* arg) {                 \
+        (void)arg;                                                                               \
+        switch (aid) {                                                                           \
+            CASES                                                                                \
+            default: break;                                                                      \
+        }                                                                                        \
+        if constexpr (!std::is_same_v<BaseSa, ::Qor::Entity::QorNboAttrLogSa>)                   \
+            BaseSa::doNotification(aid, arg);                                                    \
+    }                                                                                            \
+    void T::QorNboAttrLogSa::qorInstantiateSerialize() { BaseSa::qorInstantiateSerialize(); }    \
+    void T::QorNboAttrLogSa::doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) {      \
+        BaseSa::doRemountSelf(out);                                                              \
+    }
+// A root type's cases begin with isNondestructing.
+#define RUZIZUVE_SA_NOTIFY_ROOT_CASES(T)                                                         \
+    case ::RuzizuVE::detail::qorIsNondestructingAid:                                             \
+        onIsNondestructing();                                                                    \
+        return;                                                                                  \
+        RUZIZUVE_SA_NOTIFY_CASES(RUZIZUVE_TABLE_##T)

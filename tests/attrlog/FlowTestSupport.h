@@ -1,0 +1,84 @@
+#pragma once
+// Helpers of the flow tests: the frames a side wrote as short texts, and the
+// two keyed sets behind one interface.  Keys in these tests are no secrets,
+// so a member record is shown with its key.
+
+#include <string>
+#include <vector>
+
+#include "AttrLogTestSupport.h"
+#include "Qor/StreamAdapter.h"
+
+namespace attrlogtests {
+
+template <class V>
+std::vector<V> operator+(std::vector<V> a, std::vector<V> const& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// "begin 387", "abort 268", "end 387"; a member record of the keyed set
+// keyedId as "+key=1" or "-key"; any other record as "rec 259".
+inline std::string describe(Frame const& f, AttributeId keyedId = 0) {
+    if (f.kind == Qor::NboAttrLog::FrameKind::marker) {
+        static char const* const names[] = {"begin ", "abort ", "end "};
+        return std::string(f.markerType < 3 ? names[f.markerType] : "marker? ") +
+               std::to_string(f.header.attributeId);
+    }
+    AttributeId const aid = f.header.attributeId;
+    if (keyedId == 0 || (aid != keyedId && aid != -keyedId)) return "rec " + std::to_string(aid);
+    auto const& v = f.value;
+    if (v.size() < 4) return "short member record";
+    std::size_t const n = std::size_t(v[0]) << 24 | std::size_t(v[1]) << 16 |
+                          std::size_t(v[2]) << 8 | v[3];
+    if (v.size() < 4 + n) return "short member key";
+    std::string const key(v.begin() + 4, v.begin() + 4 + std::ptrdiff_t(n));
+    if (aid < 0) return v.size() == 4 + n ? "-" + key : "removal with a value";
+    if (v.size() != 5 + n) return "member without its value";
+    return "+" + key + "=" + std::to_string(int(v[4 + n]));
+}
+
+inline std::vector<std::string> describeAll(std::vector<Frame> const& frames,
+                                            AttributeId keyedId = 0) {
+    std::vector<std::string> out;
+    for (auto const& f : frames) out.push_back(describe(f, keyedId));
+    return out;
+}
+
+inline std::vector<std::string> taken(AttrLogSide& side, AttributeId keyedId = 0) {
+    return describeAll(takeFrames(side), keyedId);
+}
+
+// The keyed set of NetworkScope (cluster, 387) or VxlanSegment (dvsPortGroup, 390).
+template <class T>
+struct SetOf;
+#define ATTRLOG_SET_OF(Type, aid, bit, name, X)                                                  \
+    template <>                                                                                  \
+    struct SetOf<RuzizuVE::Type> {                                                               \
+        using T = RuzizuVE::Type;                                                                \
+        static constexpr AttributeId id = aid;                                                   \
+        static constexpr std::uint32_t syncedBit = bit;                                          \
+        static void put(T& e, std::string const& k, bool v) {                                    \
+            e.name##Is(Qor::String8(k.c_str()), v);                                              \
+        }                                                                                        \
+        static void del(T& e, std::string const& k) { e.name##Del(Qor::String8(k.c_str())); }    \
+        static auto& dirty(T::QorNboAttrLogSa::FlowOut& fo) { return fo.qorIs##X##Dirty(); }     \
+        static void dirtyIs(T::QorNboAttrLogSa::FlowOut& fo, std::string const& k) {             \
+            fo.qorIs##X##DirtyIs(Qor::String8(k.c_str()), true);                                 \
+        }                                                                                        \
+        static bool coll(T::QorNboAttrLogSa& sa) { return sa.qorHandle##X##SerializeColl(); }    \
+        static void react(T::QorNboAttrLogSa& sa, std::string const& k) {                        \
+            sa.on##X(Qor::String8(k.c_str()));                                                   \
+        }                                                                                        \
+        /* Keys in the set's own order. */                                                       \
+        static std::vector<std::string> keys(T const& e) {                                       \
+            std::vector<std::string> out;                                                        \
+            for (auto it = e.name##IteratorConst(); it; ++it)                                    \
+                out.emplace_back(it->key.data(), it->key.size());                                \
+            return out;                                                                          \
+        }                                                                                        \
+    };
+ATTRLOG_SET_OF(NetworkScope, 387, 0x2, cluster, Cluster)
+ATTRLOG_SET_OF(VxlanSegment, 390, 0x10, dvsPortGroup, DvsPortGroup)
+
+}  // namespace attrlogtests
