@@ -239,6 +239,34 @@ TEST(ViConfigOutbound, FreeResyncStateDropsOnlyAParkedText) {
     EXPECT_FALSE(fo->valueIterOccupied());
 }
 
+// Each text serialiser writes its own attribute: whole with room (true), and
+// without room parked under its own identifier and dirty bit (false).
+TEST(ViConfigOutbound, EachTextSerialiserWritesItsOwnAttribute) {
+    struct Row {
+        AttributeId id;
+        std::uint32_t bit;
+        bool (ViConfig::QorNboAttrLogSa::*serialise)();
+    };
+    using VSa = ViConfig::QorNboAttrLogSa;
+    for (Row const& r : {Row{258, 0x2, &VSa::qorHandleUrlSerialize},
+                         Row{259, 0x4, &VSa::qorHandleUsernameSerialize},
+                         Row{260, 0x8, &VSa::qorHandlePasswordSerialize},
+                         Row{262, 0x20, &VSa::qorHandleAllowedVlansSerialize}}) {
+        SCOPED_TRACE(r.id);
+        Vi v;
+        EXPECT_TRUE(((*v.sa).*r.serialise)());
+        EXPECT_EQ(v.chunks(), (Chunks{{r.id, 0}}));
+        EXPECT_FALSE(v.fo());
+        v.roomIs(10);
+        EXPECT_FALSE(((*v.sa).*r.serialise)());
+        EXPECT_TRUE(v.chunks().empty());
+        ASSERT_TRUE(v.fo());
+        EXPECT_EQ(v.fo()->attrId(), r.id);
+        EXPECT_EQ(v.dirty(), r.bit);
+        EXPECT_EQ(v.fo()->valueIterKey(), r.id);
+    }
+}
+
 // A reactor replayed by identifier; an override is honoured.
 class Replaying : public ViConfig::QorNboAttrLogSa {
 public:
