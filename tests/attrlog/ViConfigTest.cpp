@@ -735,8 +735,9 @@ TEST(ViConfigOutbound, ReadOnlyStreamRefusesWithEachAttributesDescriptor) {
             r.react(*v.sa);
             ADD_FAILURE() << "no refusal";
         } catch (Qor::ReadOnlyException const& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      std::string("write refused on read-only stream: ") + r.name);
+            // Compared unseen: a faulty text might carry the value.
+            EXPECT_TRUE(sameText(Qor::String8(e.what()),
+                                 Qor::String8("write refused on read-only stream: ") + r.name));
         }
         EXPECT_TRUE(takeFrames(v.side).empty());
         EXPECT_FALSE(v.fo());
