@@ -239,6 +239,34 @@ TEST(ViConfigOutbound, FreeResyncStateDropsOnlyAParkedText) {
     EXPECT_FALSE(fo->valueIterOccupied());
 }
 
+// Each text serialiser writes its own attribute: whole with room (true), and
+// without room parked under its own identifier and dirty bit (false).
+TEST(ViConfigOutbound, EachTextSerialiserWritesItsOwnAttribute) {
+    struct Row {
+        AttributeId id;
+        std::uint32_t bit;
+        bool (ViConfig::QorNboAttrLogSa::*serialise)();
+    };
+    using VSa = ViConfig::QorNboAttrLogSa;
+    for (Row const& r : {Row{258, 0x2, &VSa::qorHandleUrlSerialize},
+                         Row{259, 0x4, &VSa::qorHandleUsernameSerialize},
+                         Row{260, 0x8, &VSa::qorHandlePasswordSerialize},
+                         Row{262, 0x20, &VSa::qorHandleAllowedVlansSerialize}}) {
+        SCOPED_TRACE(r.id);
+        Vi v;
+        EXPECT_TRUE(((*v.sa).*r.serialise)());
+        EXPECT_EQ(v.chunks(), (Chunks{{r.id, 0}}));
+        EXPECT_FALSE(v.fo());
+        v.roomIs(10);
+        EXPECT_FALSE(((*v.sa).*r.serialise)());
+        EXPECT_TRUE(v.chunks().empty());
+        ASSERT_TRUE(v.fo());
+        EXPECT_EQ(v.fo()->attrId(), r.id);
+        EXPECT_EQ(v.dirty(), r.bit);
+        EXPECT_EQ(v.fo()->valueIterKey(), r.id);
+    }
+}
+
 // A reactor replayed by identifier; an override is honoured.
 class Replaying : public ViConfig::QorNboAttrLogSa {
 public:
@@ -273,6 +301,24 @@ struct ViPeers : Mirror<ViConfig> {
     Ptr<Qor::NboAttrLog::FlowIn> flowIn() const { return p.b.demuxer()->flowIn(sa->entityId()); }
 };
 
+TEST(ViConfigPeer, AnnouncementMakesThePeerCreateAConfigOfThatName) {
+    for (char const* name : {"vi-config", ""}) {
+        SCOPED_TRACE(name);
+        Peers<MemoryLink> p;
+        auto const sa = p.mount(make<ViConfig>(name));
+        ASSERT_TRUE(sa);
+        ASSERT_EQ(p.b.created().size(), 1u);
+        auto* const mirror = p.mirror<ViConfig>();
+        ASSERT_NE(mirror, nullptr);
+        EXPECT_EQ(mirror->name(), Qor::Name(name));
+        auto const peerSa = p.b.demuxer()->reactor(sa->entityId());
+        ASSERT_TRUE(Qor::dynamicPtrCast<ViConfig::QorNboAttrLogSa>(peerSa));
+        EXPECT_EQ(peerSa->qorNotifierEntity(), mirror);
+        EXPECT_EQ(p.b.stats().errors, 0u);
+        EXPECT_EQ(p.a.stats().records, 0u) << "nothing echoed";
+    }
+}
+
 TEST(ViConfigPeer, PendingAbortMakesThePeerDropItsPartialText) {
     ViPeers v;
     ASSERT_TRUE(v.sa);
@@ -295,10 +341,17 @@ TEST(ViConfigPeer, HandedInRecordResendsTheCurrentValueAndChangesNothing) {
     ViPeers v;
     ASSERT_TRUE(v.sa);
     v.mirror->autoVlanIs(false);
+    v.mirror->urlIs(Qor::String8("https://b"));
+    v.mirror->usernameIs(Qor::String8("b-user"));
     v.mirror->passwordIs(Qor::String8("hunter2"));
     v.p.b.out()->take();
     v.counter->heard.clear();
-    Qor::String8::IteratorConst other(Qor::String8("other"), 0);
+    auto whole = [](char const* t) {
+        return Writer([t](Ptr<Qor::NboAttrLog::Out> const& o) {
+            Qor::String8::IteratorConst it(Qor::String8(t), 0);
+            o << it;
+        });
+    };
     struct Row {
         AttributeId aid;
         std::uint8_t var;
@@ -309,11 +362,10 @@ TEST(ViConfigPeer, HandedInRecordResendsTheCurrentValueAndChangesNothing) {
     std::vector<Row> const rows{
         {261, 0, 1, [](auto const& o) { o << true; }, [](auto const& o) { o << false; }},
         {6, 0, 1, [](auto const& o) { o << true; }, [](auto const& o) { o << false; }},
-        {260, 1, 0, chunkOf(other),
-         [](auto const& o) {
-             Qor::String8::IteratorConst it(Qor::String8("hunter2"), 0);
-             o << it;
-         }},
+        {258, 1, 0, whole("other"), whole("https://b")},
+        {259, 1, 0, whole("other"), whole("b-user")},
+        {260, 1, 0, whole("other"), whole("hunter2")},
+        {262, 1, 0, whole("other"), whole("1-4094")},
     };
     for (Row const& r : rows) {
         SCOPED_TRACE(r.aid);
@@ -325,7 +377,10 @@ TEST(ViConfigPeer, HandedInRecordResendsTheCurrentValueAndChangesNothing) {
     }
     EXPECT_FALSE(v.mirror->autoVlan());
     EXPECT_FALSE(v.mirror->isNondestructing());
+    EXPECT_TRUE(sameText(v.mirror->url(), Qor::String8("https://b")));
+    EXPECT_TRUE(sameText(v.mirror->username(), Qor::String8("b-user")));
     EXPECT_TRUE(sameText(v.mirror->password(), Qor::String8("hunter2")));
+    EXPECT_TRUE(sameText(v.mirror->allowedVlans(), Qor::String8("1-4094")));
     EXPECT_TRUE(v.counter->heard.empty());
     EXPECT_FALSE(v.flowIn());
 }
@@ -648,16 +703,64 @@ TEST(ViConfigOutbound, GuardsSendNothing) {
     }
 }
 
+// On a read-only stream each reactor refuses with its own attribute's
+// descriptor; through a mutator the observer hears of it under the id.
+TEST(ViConfigOutbound, ReadOnlyStreamRefusesWithEachAttributesDescriptor) {
+    struct Row {
+        AttributeId id;
+        char const* name;
+        std::function<void(ViConfig&)> change;
+        std::function<void(ViConfig::QorNboAttrLogSa&)> react;
+    };
+    std::vector<Row> const rows{
+        {6, "isNondestructing", [](auto& e) { e.isNondestructingIs(true); },
+         [](auto& sa) { sa.onIsNondestructing(); }},
+        {258, "url", [](auto& e) { e.urlIs(Qor::String8("https://vi")); },
+         [](auto& sa) { sa.onUrl(); }},
+        {259, "username", [](auto& e) { e.usernameIs(Qor::String8("root")); },
+         [](auto& sa) { sa.onUsername(); }},
+        {260, "password", [](auto& e) { e.passwordIs(Qor::String8("hunter2")); },
+         [](auto& sa) { sa.onPassword(); }},
+        {261, "autoVlan", [](auto& e) { e.autoVlanIs(false); }, [](auto& sa) { sa.onAutoVlan(); }},
+        {262, "allowedVlans", [](auto& e) { e.allowedVlansIs(Qor::String8("10-20")); },
+         [](auto& sa) { sa.onAllowedVlans(); }},
+    };
+    for (Row const& r : rows) {
+        SCOPED_TRACE(r.name);
+        Vi v;
+        v.sa->flagIs(SA::readOnlyOutboundBit, true);
+        r.change(*v.e);
+        EXPECT_EQ(adapterLog(*v.sa).notificationExceptions, std::vector<AttributeId>{r.id});
+        try {
+            r.react(*v.sa);
+            ADD_FAILURE() << "no refusal";
+        } catch (Qor::ReadOnlyException const& e) {
+            // Compared unseen: a faulty text might carry the value.
+            EXPECT_TRUE(sameText(Qor::String8(e.what()),
+                                 Qor::String8("write refused on read-only stream: ") + r.name));
+        }
+        EXPECT_TRUE(takeFrames(v.side).empty());
+        EXPECT_FALSE(v.fo());
+        EXPECT_FALSE(v.sa->flag(SA::applyingBit));
+        adapterKnobs(*v.sa).convertedToWritable = true;
+        r.react(*v.sa);
+        auto const frames = takeFrames(v.side);
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(frames[0].header.attributeId, r.id);
+    }
+}
+
 // ---- Bad peer input -----------------------------------------------------------------------
 
-TEST(ViConfigBadInput, EveryRecordKindCutAtEveryByteIsRefusedAndAppliesNothing) {
+// Every kind of record that ViConfig's adapter reads, whole.
+std::vector<Cut> viCuts() {
     auto text = [](char const* t) {
         return Writer([t](Ptr<Qor::NboAttrLog::Out> const& o) {
             Qor::String8::IteratorConst it(Qor::String8(t), 0);
             o << it;
         });
     };
-    std::vector<Cut> const cuts{
+    return {
         {"isNondestructing", 6, 0, 1, [](auto const& o) { o << true; }},
         {"url", 258, 1, 0, text("https://vi")},
         {"username", 259, 1, 0, text("root")},
@@ -666,28 +769,109 @@ TEST(ViConfigBadInput, EveryRecordKindCutAtEveryByteIsRefusedAndAppliesNothing) 
         {"allowedVlans", 262, 1, 0, text("10-20")},
         {"sync mode", 135, 0, 4, [](auto const& o) { o << 2u; }},
     };
-    for (Cut const& c : cuts) {
+}
+
+// The header forms of a cut record: as the format has it, and for a scalar
+// also declared variable-size, which no header check refuses, so that the
+// adapter's own reading meets the short value.
+std::vector<std::pair<std::uint8_t, std::uint32_t>> headerForms(Cut const& c) {
+    if (c.var == 1) return {{c.var, c.fixed}};
+    return {{c.var, c.fixed}, {1, 0}};
+}
+
+TEST(ViConfigBadInput, EveryRecordKindCutAtEveryByteIsRefusedAndAppliesNothing) {
+    for (Cut const& c : viCuts()) {
         Bytes const whole = valueOf(c.value);
         // An empty value field of a text is the empty text, not a cut record.
         bool const isText = c.var == 1;
-        for (std::size_t n = isText ? 1 : 0; n < whole.size(); ++n) {
-            SCOPED_TRACE(std::string(c.what) + " cut at " + std::to_string(n));
-            ViPeers v;
-            ASSERT_TRUE(v.sa);
-            v.deliver(v.frame(c.aid, c.var, c.fixed,
-                              [&](auto const& o) { o->qorPutBytes(whole.data(), n); }));
-            EXPECT_EQ(v.p.b.stats().errors, 1u);
-            EXPECT_TRUE(v.counter->heard.empty());
-            EXPECT_EQ(v.sa->syncMode(), SA::syncModeNone);
-            EXPECT_FALSE(v.sa->flag(SA::applyingBit));
-            EXPECT_FALSE(v.flowIn());
-            EXPECT_TRUE(v.mirror->password().empty());
-            EXPECT_TRUE(v.mirror->autoVlan());
-            // The next record is read as usual.
-            v.deliver(v.frame(261, 0, 1, [](auto const& o) { o << false; }));
-            EXPECT_FALSE(v.mirror->autoVlan());
+        for (auto const& [var, fixed] : headerForms(c)) {
+            for (std::size_t n = isText ? 1 : 0; n < whole.size(); ++n) {
+                SCOPED_TRACE(std::string(c.what) + " cut at " + std::to_string(n) +
+                             (var == c.var ? "" : ", declared variable-size"));
+                ViPeers v;
+                ASSERT_TRUE(v.sa);
+                v.deliver(v.frame(c.aid, var, fixed,
+                                  [&](auto const& o) { o->qorPutBytes(whole.data(), n); }));
+                EXPECT_EQ(v.p.b.stats().errors, 1u);
+                EXPECT_TRUE(v.counter->heard.empty());
+                EXPECT_EQ(v.sa->syncMode(), SA::syncModeNone);
+                EXPECT_FALSE(v.sa->flag(SA::applyingBit));
+                EXPECT_FALSE(v.flowIn());
+                EXPECT_TRUE(v.mirror->password().empty());
+                EXPECT_TRUE(v.mirror->autoVlan());
+                // The next record is read as usual.
+                v.deliver(v.frame(261, 0, 1, [](auto const& o) { o << false; }));
+                EXPECT_FALSE(v.mirror->autoVlan());
+            }
         }
     }
+}
+
+// Handed in, a record's value is read only for a scalar or a sync mode (a
+// text is answered unread): cut short, it is refused and nothing is answered.
+TEST(ViConfigBadInput, HandedInRecordsCutShortAreRefusedAndAnswerNothing) {
+    for (Cut const& c : viCuts()) {
+        if (c.var == 1) continue;
+        Bytes const whole = valueOf(c.value);
+        for (auto const& [var, fixed] : headerForms(c)) {
+            for (std::size_t n = 0; n < whole.size(); ++n) {
+                SCOPED_TRACE(std::string(c.what) + " cut at " + std::to_string(n) +
+                             (var == c.var ? "" : ", declared variable-size"));
+                ViPeers v;
+                ASSERT_TRUE(v.sa);
+                Bytes const f = v.frame(c.aid, var, fixed,
+                                        [&](auto const& o) { o->qorPutBytes(whole.data(), n); });
+                EXPECT_THROW(Qor::testing::handIn(v.sa, f), Qor::AttrLogRecordException);
+                EXPECT_TRUE(takeFrames(v.p.b).empty());
+                EXPECT_EQ(v.sa->syncMode(), SA::syncModeNone);
+                EXPECT_TRUE(v.counter->heard.empty());
+                EXPECT_FALSE(v.sa->flag(SA::applyingBit));
+            }
+        }
+    }
+}
+
+// A ViConfig's announcement cut anywhere in its value, or with only its name
+// cut short before a whole eid section, creates nothing; the whole one
+// creates the entity.
+TEST(ViConfigBadInput, AnnouncementCutAtEveryByteCreatesNothing) {
+    AttrLogSide b{Qor::String8("B")};
+    b.onErrorIs(AttrLogSide::OnError::keepGoing);
+    Header const h(EntityId(1, 0), 136, 1, 0);
+    Bytes const value =
+        valueOf(announcement({"RuzizuVE::ViConfig"}, "vi-config", -1, EntityId(3, 9)));
+    Bytes const name = valueOf([](auto const& o) { o << Qor::String8("vi-config"); });
+    auto nameCut = [&name](std::size_t n) {
+        return Writer([&name, n](Ptr<Qor::NboAttrLog::Out> const& o) {
+            o->currentPayloadSectionIs(1);
+            o << Qor::TypeId("RuzizuVE::ViConfig");
+            o->currentPayloadSectionIs(3);
+            o->qorPutBytes(name.data(), n);
+            o->currentPayloadSectionIs(4);
+            o << EntityId(3, 9);
+        });
+    };
+    std::vector<std::pair<std::string, Bytes>> cut;
+    for (std::size_t n = 0; n < value.size(); ++n)
+        cut.emplace_back("value cut at " + std::to_string(n),
+                         Qor::testing::recordFrame(
+                             h, [&](auto const& o) { o->qorPutBytes(value.data(), n); }));
+    for (std::size_t n = 0; n < name.size(); ++n)
+        cut.emplace_back("name cut at " + std::to_string(n),
+                         Qor::testing::recordFrame(h, nameCut(n)));
+    for (std::size_t i = 0; i < cut.size(); ++i) {
+        SCOPED_TRACE(cut[i].first);
+        b.receive(cut[i].second);
+        b.pump();
+        EXPECT_EQ(b.stats().errors, i + 1);
+        EXPECT_TRUE(b.created().empty());
+        EXPECT_EQ(b.demuxer()->reactorCount(), 0u);
+    }
+    b.receive(Qor::testing::recordFrame(h, nameCut(name.size())));
+    b.pump();
+    ASSERT_EQ(b.created().size(), 1u);
+    EXPECT_EQ(b.created()[0]->name(), Qor::Name("vi-config"));
+    b.demuxer()->reactorDelAll();
 }
 
 }  // namespace
@@ -740,6 +924,29 @@ TEST(ViConfigSecrets, NoTraceOrErrorTextCarriesThePassword) {
     // A prefix long enough to give the password away is not in them either.
     for (std::size_t i = 0; i < texts.size(); ++i)
         EXPECT_EQ(texts[i].find(password.substr(0, 8)), std::string::npos) << "text " << i;
+}
+
+// What a failing comparison of the tests reports about a password: its
+// length and where it parts, never its bytes.
+TEST(ViConfigSecrets, FailingComparisonsDoNotShowThePassword) {
+    std::string const password = "Vi-Secret-7f3a9c";
+    Qor::String8 const secret(password.c_str()), other("Vi-Other");
+    auto chunk = [](Qor::String8 const& t) {
+        return valueOf([&t](auto const& o) {
+            Qor::String8::IteratorConst it(t, 0);
+            o << it;
+        });
+    };
+    std::vector<::testing::AssertionResult> const failures{
+        sameText(secret, other), sameText(other, secret),
+        sameText(secret, Qor::String8()), sameBytes(chunk(secret), chunk(other)),
+        sameBytes(chunk(other), chunk(secret))};
+    for (std::size_t i = 0; i < failures.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(failures[i]);
+        std::string const shown = failures[i].message();
+        EXPECT_EQ(shown.find(password.substr(3, 6)), std::string::npos);
+    }
 }
 
 }  // namespace
