@@ -53,8 +53,8 @@ inline EntityId mountedEid(std::size_t n) {
 
 // Mounts every entity whose type has a stream adapter on side, as if the
 // peer had announced it, under mountedEid(0), mountedEid(1), ...  A type
-// without an adapter (ViConfig until it has one) is left out by the check,
-// so that it needs no change here once its adapter lands.
+// without an adapter is left out by the check, so that one gaining an
+// adapter needs no change here.
 inline std::vector<Ptr<Qor::Entity::QorNboAttrLogSa>> mountAll(
     Qor::testing::AttrLogSide& side, std::vector<Ptr<Qor::Entity>> const& entities,
     std::uint32_t bits = 0) {

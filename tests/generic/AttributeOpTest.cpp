@@ -113,6 +113,15 @@ std::vector<PlainRow> plainRows() {
     return rows;
 }
 
+// Two boxed values' string forms alike; a password's stays out of the message.
+::testing::AssertionResult sameRep(PlainRow const& r, GenericPtr const& got, GenericPtr const& want) {
+    std::string const g = got->strRep().c_str(), w = want->strRep().c_str();
+    if (g == w) return ::testing::AssertionSuccess();
+    if (r.label.ends_with(".password"))
+        return ::testing::AssertionFailure() << "lengths " << g.size() << " and " << w.size();
+    return ::testing::AssertionFailure() << "'" << g << "' and '" << w << "'";
+}
+
 TEST(GenericPlainAttributes, GetSetGetNotifiesOnceAndReadsACopy) {
     for (PlainRow const& r : plainRows()) {
         SCOPED_TRACE(r.label);
@@ -123,13 +132,13 @@ TEST(GenericPlainAttributes, GetSetGetNotifiesOnceAndReadsACopy) {
         ASSERT_TRUE(before);
         EXPECT_EQ(before->type(), r.kind);
         EXPECT_FALSE(before->isConst());
-        EXPECT_EQ(before->strRep(), r.initial->strRep());
+        EXPECT_TRUE(sameRep(r, before, r.initial));
 
         EXPECT_EQ(s.gi->attributeOp(opOf(r.id, Op::opSet), nullptr, r.next), nullptr);
         EXPECT_EQ(s.heard(), std::vector<Qor::AttributeId>{r.id});
         GenericPtr const after = s.gi->attributeOp(opOf(r.id, Op::opGet), nullptr, nullptr);
-        EXPECT_EQ(after->strRep(), r.next->strRep());
-        EXPECT_EQ(before->strRep(), r.initial->strRep()) << "a value read earlier follows no change";
+        EXPECT_TRUE(sameRep(r, after, r.next));
+        EXPECT_TRUE(sameRep(r, before, r.initial)) << "a value read earlier follows no change";
 
         EXPECT_EQ(s.gi->attributeOp(opOf(r.id, Op::opSet), nullptr, r.next->clone()), nullptr);
         EXPECT_EQ(s.heard().size(), 1u) << "an equal value notifies nobody";
@@ -139,7 +148,7 @@ TEST(GenericPlainAttributes, GetSetGetNotifiesOnceAndReadsACopy) {
         EXPECT_TRUE(c->attributeOp(opOf(r.id, Op::opGet), nullptr, nullptr)->isConst());
         EXPECT_TRUE(raises<Qor::ConstException>(
             [&] { c->attributeOp(opOf(r.id, Op::opSet), nullptr, r.initial); }, constInstance));
-        EXPECT_EQ(s.gi->attributeOp(opOf(r.id, Op::opGet), nullptr, nullptr)->strRep(), r.next->strRep());
+        EXPECT_TRUE(sameRep(r, s.gi->attributeOp(opOf(r.id, Op::opGet), nullptr, nullptr), r.next));
     }
 }
 
