@@ -243,7 +243,7 @@ struct Collection {
         Qor::Ptr<Member> m(it.ptr());
         // m holds the member, so its stored name and hash serve without a
         // copy.  An iterator may still stand on a member removed before.
-        if (!map.deleteMemberG(m.ptr(), Qor::bitReverse(Map::hashOf(*m)))) return nullptr;
+        if (!map.deleteMemberG(m.ptr(), Map::bitrevHashOf(*m))) return nullptr;
         m->parentIs(nullptr);
         notify(m->qorName());
         return m;
