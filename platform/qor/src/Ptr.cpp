@@ -126,9 +126,7 @@ PtrInterface::~PtrInterface() {
 
 // Observer base.
 
-PtrInterface::NotifieeConst::NotifieeConst() noexcept { setBits(notificationActiveBit, true); }
-
-PtrInterface::NotifieeConst::~NotifieeConst() {
+void PtrInterface::NotifieeConst::qorNotifierDrop() noexcept {
     PtrInterface const* n = notifier_;
     unwatch();
     notifier_ = nullptr;

@@ -24,10 +24,9 @@ class GenericValue : public GenericIf {
 public:
     GenericValue(T value, bool isConst) : GenericIf(isConst), value_(std::move(value)) {}
 
+    // Notification is active from the observer base's construction on.
     static Ptr<GenericIf> GenericValueIs(T value, bool isConst) {
-        Ptr<GenericIf> v = newCounted<GenericValue>(std::move(value), isConst);
-        v->hasNotificationActiveIs(true);
-        return v;
+        return newCounted<GenericValue>(std::move(value), isConst);
     }
 
     T& value() noexcept { return value_; }

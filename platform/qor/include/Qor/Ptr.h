@@ -72,6 +72,8 @@ public:
     void qorMarkedForDeletionIs(bool b) const noexcept;
 
 protected:
+    // Starts with one count and the given flag bits.
+    explicit PtrInterface(std::uint32_t flagBits) noexcept : word_(1u | flagBits) {}
     [[gnu::always_inline]] void addWord(std::uint32_t delta) const noexcept {
         if (enableThreadSafePointers) word_.fetch_add(delta, std::memory_order_relaxed);
         else word_.store(word_.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
