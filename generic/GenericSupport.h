@@ -224,18 +224,18 @@ inline void qorCheckConst(Qor::GenericIf const& g, AttributeOp const& op) {
 template <class V, class G, class Get, class Set>
 GenericPtr qorPlainOp(G& g, char const* name, AttributeOp const& op, GenericConstPtr const& index,
                       GenericPtr const& value, Get const& get, Set const& set) {
-    qorEntityOf(g);  // a missing entity answers before any other check
+    auto& entity = qorEntityOf(g);  // a missing entity answers before any other check
     if (index) Qor::GenericIf::throwBadIndexAttrException(name);
     switch (op.op) {
     case AttributeOp::opGet: {
-        V const copy = get(qorEntityOf(g));
+        V const copy = get(entity);
         return qorBox(copy, g.isConst());
     }
     case AttributeOp::opSet: {
         Qor::QorType* const type = qorValueTypeOf<V>();
         if (!value) Qor::GenericIf::throwTypeException(name);
         auto* const v = static_cast<V*>(value->voidPtrIs(Qor::Ptr<Qor::QorType const>(type)));
-        set(qorEntityOf(g), *v);
+        set(entity, *v);
         return nullptr;
     }
     default:

@@ -243,7 +243,7 @@ struct Collection {
         Qor::Ptr<Member> m(it.ptr());
         // m holds the member, so its stored name and hash serve without a
         // copy.  An iterator may still stand on a member removed before.
-        if (!map.deleteMemberG(m.ptr(), Qor::bitReverse(Map::hashOf(*m)))) return nullptr;
+        if (!map.deleteMemberG(m.ptr(), Map::bitrevHashOf(*m))) return nullptr;
         m->parentIs(nullptr);
         notify(m->qorName());
         return m;
@@ -255,6 +255,15 @@ struct Collection {
         for (typename Map::Iterator it(map); it; ++it) it->parentIs(nullptr);
     }
 };
+
+// A removal's notification.  The notify takes its key by value, a copy (and
+// a call) that a container nobody observes need not pay on every removal.
+template <class Owner, class Key>
+auto qorRemovalNotify(Owner& owner, void (Owner::*notify)(Key)) {
+    return [&owner, notify](Key const& key) {
+        if (owner.qorNotifieeList().count() != 0) (owner.*notify)(key);
+    };
+}
 
 // Removes every entry of map through del(iterator), in map order.  The walk
 // reads the map after each removal's notification, so the owner is held: a
@@ -647,12 +656,12 @@ public:                                                                         
     }                                                                                            \
     bool Owner::name(Key key) const { return ::RuzizuVE::detail::KeyedSet<Entry>::get(name##_, key); } \
     bool Owner::xDel(Key key) {                                                                  \
-        return ::RuzizuVE::detail::KeyedSet<Entry>::del(name##_, key,                            \
-                                                        [this](Key const& k) { xNotify(k); });   \
+        return ::RuzizuVE::detail::KeyedSet<Entry>::del(                                         \
+            name##_, key, ::RuzizuVE::detail::qorRemovalNotify(*this, &Owner::xNotify));         \
     }                                                                                            \
     bool Owner::xDel(::Qor::HashMap<Entry, Key, bool>::Iterator& it) {                           \
-        return ::RuzizuVE::detail::KeyedSet<Entry>::del(name##_, it,                             \
-                                                        [this](Key const& k) { xNotify(k); });   \
+        return ::RuzizuVE::detail::KeyedSet<Entry>::del(                                         \
+            name##_, it, ::RuzizuVE::detail::qorRemovalNotify(*this, &Owner::xNotify));          \
     }                                                                                            \
     void Owner::xDelAll() {                                                                      \
         ::RuzizuVE::detail::qorDelAll(*this, name##_, [this](auto& it) { xDel(it); });           \
@@ -675,11 +684,11 @@ public:                                                                         
     ::Qor::Ptr<Member> Owner::name(::Qor::Name key) const { return ::Qor::Ptr<Member>(name##_[key]); } \
     ::Qor::Ptr<Member> Owner::xDel(::Qor::Name key) {                                            \
         return ::RuzizuVE::detail::Collection<Member>::del(                                      \
-            name##_, key, [this](::Qor::Name const& k) { xNotify(k); });                         \
+            name##_, key, ::RuzizuVE::detail::qorRemovalNotify(*this, &Owner::xNotify));         \
     }                                                                                            \
     ::Qor::Ptr<Member> Owner::xDel(::Qor::HashMap<Member, ::Qor::Name, Member>::Iterator& it) {  \
         return ::RuzizuVE::detail::Collection<Member>::del(                                      \
-            name##_, it, [this](::Qor::Name const& k) { xNotify(k); });                          \
+            name##_, it, ::RuzizuVE::detail::qorRemovalNotify(*this, &Owner::xNotify));          \
     }                                                                                            \
     void Owner::xDelAll() {                                                                      \
         ::RuzizuVE::detail::qorDelAll(*this, name##_, [this](auto& it) { xDel(it).release(); }); \

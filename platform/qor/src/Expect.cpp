@@ -8,6 +8,15 @@ namespace detail {
 constinit thread_local ExpectState expectState __attribute__((tls_model("initial-exec"))){};
 void throwExpectRefused() { throwInternalException("callback guard refused"); }
 void throwExpectOutOfRange() { throwRangeException("callback guard refused"); }
+void throwExpectInjected() {
+    auto& s = expectState;
+    if (s.toInject[0] > 0) {
+        --s.toInject[0];
+        throwExpectRefused();
+    }
+    --s.toInject[1];
+    throwExpectOutOfRange();
+}
 }  // namespace detail
 
 Exception::Id Expect::current() noexcept {
@@ -17,8 +26,8 @@ Exception::Id Expect::current() noexcept {
 }
 
 namespace testing {
-void expectFailuresIs(unsigned int n) noexcept { detail::expectState.failuresToInject = n; }
-void expectRangeFailuresIs(unsigned int n) noexcept { detail::expectState.rangeFailuresToInject = n; }
+void expectFailuresIs(unsigned int n) noexcept { detail::expectState.toInject[0] = n; }
+void expectRangeFailuresIs(unsigned int n) noexcept { detail::expectState.toInject[1] = n; }
 }  // namespace testing
 
 }  // namespace Qor

@@ -32,8 +32,6 @@ OpNotSupportedException::OpNotSupportedException(String8 name, std::uint32_t cod
 
 // GenericIf.
 
-GenericIf::~GenericIf() = default;
-
 QorType* GenericIf::_fwkType() {
     static QorType* const type = [] {
         auto* t = new QorType(Name("GenericIf"), nullptr, nullptr, {});

@@ -8,6 +8,7 @@
 #endif
 
 #include "Allocation.h"
+#include "Qor/GenericValue.h"
 #include "Qor/Notifiee.h"
 #include "Qor/Testing.h"
 
@@ -57,6 +58,66 @@ void VFPtrInterface::operator delete(void* p, std::size_t size) noexcept {
     bytesOutstanding.fetch_sub(static_cast<std::int64_t>(size), std::memory_order_relaxed);
     detail::deallocate(p, size);
 }
+
+namespace detail {
+constinit thread_local BoxCache boxCache __attribute__((tls_model("initial-exec"))){};
+
+namespace {
+// Frees the thread's cached blocks when the thread ends.
+struct BoxCacheRelease {
+    ~BoxCacheRelease() {
+        BoxCache& cache = boxCache;
+        for (std::size_t c = 0; c < BoxCache::classes; ++c) {
+            while (void* p = cache.lists[c]) {
+                cache.lists[c] = *static_cast<void**>(p);
+                deallocate(p, (c + 1) * BoxCache::granule);
+            }
+        }
+        // A box dropped later in the thread's end goes straight to the heap.
+        for (auto& n : cache.counts) n = BoxCache::depth;
+    }
+};
+}  // namespace
+
+void boxCounted(std::size_t size) noexcept {
+    bytesOutstanding.fetch_add(static_cast<std::int64_t>(size), std::memory_order_relaxed);
+    allocations.fetch_add(1, std::memory_order_relaxed);
+}
+
+void boxReleased(std::size_t size) noexcept {
+    bytesOutstanding.fetch_sub(static_cast<std::int64_t>(size), std::memory_order_relaxed);
+}
+
+// Cached blocks are of their class's full size, so that any box of the class
+// can take one.
+void* boxAllocateSlow(std::size_t size) {
+    std::size_t const c = (size - 1) / BoxCache::granule;
+    if (!boxCacheOn || c >= BoxCache::classes) return VFPtrInterface::operator new(size);
+    void* p = allocate((c + 1) * BoxCache::granule);
+    boxCounted(size);
+    return p;
+}
+
+// The first block a thread keeps arms the release at the thread's end.
+void boxDeallocateSlow(void* p, std::size_t size) noexcept {
+    std::size_t const c = (size - 1) / BoxCache::granule;
+    if (!boxCacheOn || c >= BoxCache::classes) return VFPtrInterface::operator delete(p, size);
+    BoxCache& cache = boxCache;
+    boxReleased(size);
+    if (!cache.armed) {
+        thread_local BoxCacheRelease release;
+        (void)release;
+        cache.armed = true;
+    }
+    if (cache.counts[c] < BoxCache::depth) {
+        *static_cast<void**>(p) = cache.lists[c];
+        cache.lists[c] = p;
+        ++cache.counts[c];
+        return;
+    }
+    deallocate(p, (c + 1) * BoxCache::granule);
+}
+}  // namespace detail
 
 namespace testing {
 std::int64_t sizedBytesOutstanding() noexcept { return bytesOutstanding.load(); }
@@ -126,9 +187,7 @@ PtrInterface::~PtrInterface() {
 
 // Observer base.
 
-PtrInterface::NotifieeConst::NotifieeConst() noexcept { setBits(notificationActiveBit, true); }
-
-PtrInterface::NotifieeConst::~NotifieeConst() {
+void PtrInterface::NotifieeConst::qorNotifierDrop() noexcept {
     PtrInterface const* n = notifier_;
     unwatch();
     notifier_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "Qor/HashMap.h"
 #include "Qor/Notifiee.h"
 #include "Qor/Ptr.h"
 #include "Qor/String.h"
@@ -61,8 +62,11 @@ public:
     // read on every comparison.
     Name const& qorName() const noexcept { return name_; }
     // The name's hash, kept beside it: a map that orders or rehashes its
-    // members then reads the member alone, not its name's text too.
-    std::uint32_t qorNameHash() const noexcept { return nameHash_; }
+    // members then reads the member alone, not its name's text too.  It is
+    // kept bit-reversed, as the position a keyed map orders by, which the
+    // map reads on every comparison and removal.
+    std::uint32_t qorNameHash() const noexcept { return bitReverse(nameBitrevHash_); }
+    std::uint32_t qorNameBitrevHash() const noexcept { return nameBitrevHash_; }
 
     std::uint32_t qorEntityWord1() const noexcept { return word1_; }
     std::uint32_t qorEntityWord2() const noexcept { return word2_; }
@@ -73,7 +77,7 @@ private:
     std::uint32_t word2_ = 136;
     Entity* parent_ = nullptr;
     AttributeId parentAttrId_ = 0;
-    std::uint32_t nameHash_;
+    std::uint32_t nameBitrevHash_;
 };
 
 class Entity::NotifieeConst : public PtrInterface::NotifieeConst {

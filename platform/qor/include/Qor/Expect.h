@@ -2,6 +2,9 @@
 // The callback guard that every observer hook runs inside.  It sits on the
 // path of every notification, so it is inline over a thread's own state.
 
+#include <cstdint>
+#include <cstring>
+
 #include "Qor/Exception.h"
 
 namespace Qor {
@@ -10,15 +13,20 @@ namespace detail {
 struct ExpectState {
     static constexpr unsigned int maxDepth = 64;
     unsigned int depth;
-    unsigned int failuresToInject;
-    unsigned int rangeFailuresToInject;
-    Exception::Id ids[maxDepth];
+    // Failures the test knobs still inject, refusals then range failures: a
+    // guard reads both as one word.
+    alignas(8) unsigned int toInject[2];
+    // Guards deeper than maxDepth all write the last slot, which nobody
+    // reads: a guard stores its id without comparing its depth.
+    Exception::Id ids[maxDepth + 1];
 };
 // Initial-exec: the framework is loaded with the program, and a guard is on
 // every notification.
 extern constinit thread_local ExpectState expectState __attribute__((tls_model("initial-exec")));
 [[noreturn]] void throwExpectRefused();
 [[noreturn]] void throwExpectOutOfRange();
+// Spends one injected failure, a refusal first.
+[[noreturn]] void throwExpectInjected();
 }  // namespace detail
 
 class Expect {
@@ -30,15 +38,10 @@ public:
     // loop of guards carries no dependency from one store to the next load.
     Expect(Exception::Id id, unsigned int depth) : outer_(depth) {
         auto& s = detail::expectState;
-        if (s.failuresToInject > 0) [[unlikely]] {
-            --s.failuresToInject;
-            detail::throwExpectRefused();
-        }
-        if (s.rangeFailuresToInject > 0) [[unlikely]] {
-            --s.rangeFailuresToInject;
-            detail::throwExpectOutOfRange();
-        }
-        if (depth < s.maxDepth) s.ids[depth] = id;
+        std::uint64_t toInject;
+        std::memcpy(&toInject, s.toInject, sizeof toInject);
+        if (toInject != 0) [[unlikely]] detail::throwExpectInjected();
+        s.ids[depth < s.maxDepth ? depth : s.maxDepth] = id;
         s.depth = depth + 1;
     }
     ~Expect() { detail::expectState.depth = outer_; }

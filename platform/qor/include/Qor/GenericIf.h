@@ -83,7 +83,8 @@ public:
     class AttributeIteratorConst;
 
     explicit GenericIf(bool isConst) noexcept : isConst_(isConst ? 1 : 0) {}
-    ~GenericIf() override;
+    // Inline, like the observer base's: a boxed value dies on every get.
+    ~GenericIf() override = default;
 
     bool isConst() const noexcept { return isConst_ != 0; }
 

@@ -2,6 +2,8 @@
 // Values boxed as generic interfaces, and the type objects of value types,
 // which box a value given its address.
 
+#include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 #include "Qor/GenericIf.h"
@@ -11,6 +13,62 @@
 namespace Qor {
 
 namespace detail {
+// Boxed values are made and dropped on every generic get: each thread keeps
+// the blocks of the last ones it dropped, by size, for the next ones, so that
+// a get does not pay the heap twice.  The blocks still count as counted
+// allocations.  Sanitizer builds use the heap alone, where a use after the
+// release is caught.
+struct BoxCache {
+    static constexpr std::size_t granule = 16;
+    static constexpr std::size_t classes = 8;   // blocks up to 128 bytes
+    static constexpr std::uint32_t depth = 32;  // blocks kept per size
+    void* lists[classes];
+    std::uint32_t counts[classes];
+    // Set once the thread's end frees what it keeps.
+    bool armed;
+};
+extern constinit thread_local BoxCache boxCache __attribute__((tls_model("initial-exec")));
+void* boxAllocateSlow(std::size_t size);
+void boxDeallocateSlow(void* p, std::size_t size) noexcept;
+void boxCounted(std::size_t size) noexcept;
+void boxReleased(std::size_t size) noexcept;
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool boxCacheOn = false;
+#else
+inline constexpr bool boxCacheOn = true;
+#endif
+
+inline void* boxAllocate(std::size_t size) {
+    std::size_t const c = (size - 1) / BoxCache::granule;
+    if (boxCacheOn && c < BoxCache::classes) {
+        BoxCache& cache = boxCache;
+        if (void* p = cache.lists[c]) {
+            cache.lists[c] = *static_cast<void**>(p);
+            --cache.counts[c];
+            boxCounted(size);
+            return p;
+        }
+    }
+    return boxAllocateSlow(size);
+}
+
+inline void boxDeallocate(void* p, std::size_t size) noexcept {
+    if (!p) return;
+    std::size_t const c = (size - 1) / BoxCache::granule;
+    if (boxCacheOn && c < BoxCache::classes) {
+        BoxCache& cache = boxCache;
+        if (cache.counts[c] < BoxCache::depth && cache.armed) {
+            *static_cast<void**>(p) = cache.lists[c];
+            cache.lists[c] = p;
+            ++cache.counts[c];
+            boxReleased(size);
+            return;
+        }
+    }
+    boxDeallocateSlow(p, size);
+}
+
 template <class T>
 QorType* valueTypeOf() {
     if constexpr (requires { T::_fwkType(); }) return T::_fwkType();
@@ -24,10 +82,12 @@ class GenericValue : public GenericIf {
 public:
     GenericValue(T value, bool isConst) : GenericIf(isConst), value_(std::move(value)) {}
 
+    static void* operator new(std::size_t size) { return detail::boxAllocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { detail::boxDeallocate(p, size); }
+
+    // Notification is active from the observer base's construction on.
     static Ptr<GenericIf> GenericValueIs(T value, bool isConst) {
-        Ptr<GenericIf> v = newCounted<GenericValue>(std::move(value), isConst);
-        v->hasNotificationActiveIs(true);
-        return v;
+        return newCounted<GenericValue>(std::move(value), isConst);
     }
 
     T& value() noexcept { return value_; }

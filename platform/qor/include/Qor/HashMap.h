@@ -15,12 +15,14 @@
 //   - key:  `qorName()` or `name()` when the entry has one (records), else a
 //           public field `key`;
 //   - hash: `qorNameHash()` when the entry keeps its key's hash (records),
-//           else the key's own;
+//           else the key's own; `qorNameBitrevHash()`, when present, gives
+//           it bit-reversed without the reversal;
 //   - link: a public `Ptr<Entry> fwkHmNext` when present, else `Ptr<Entry> next`.
 // Any other layout specialises HashMapTraits<Entry> in namespace Qor, before
 // the map is instantiated, with
 //   static K key(Entry const&);                    // K a Key or Key const&
 //   static std::uint32_t hash(Entry const&);       // optional: key(e).hash() kept
+//   static std::uint32_t bitrevHash(Entry const&); // optional: bitReverse(hash(e)) kept
 //   static Ptr<Entry>& link(Entry&) noexcept;
 //   static Ptr<Entry> const& link(Entry const&) noexcept;
 //
@@ -76,6 +78,11 @@ struct HashMapTraits {
         } else {
             return key(e).hash();
         }
+    }
+    static std::uint32_t bitrevHash(Entry const& e) noexcept
+        requires requires { e.qorNameBitrevHash(); }
+    {
+        return e.qorNameBitrevHash();
     }
     static auto& link(Entry& e) noexcept {
         if constexpr (requires { e.fwkHmNext; }) {
@@ -244,6 +251,14 @@ public:
             return Traits::key(e).hash();
         }
     }
+    // The entry's position hash.
+    static std::uint32_t bitrevHashOf(Entry const& e) {
+        if constexpr (requires { Traits::bitrevHash(e); }) {
+            return Traits::bitrevHash(e);
+        } else {
+            return bitReverse(hashOf(e));
+        }
+    }
 
     // Lookup only: the entry holding the key, or null.
     Entry* operator[](Key const& key) const {
@@ -298,7 +313,7 @@ private:
     static Entry const& entry(PtrInterface const* e) noexcept { return static_cast<Entry const&>(*e); }
 
     static int compare(PtrInterface const* p, std::uint32_t h, void const* keyp) {
-        std::uint32_t eh = bitReverse(hashOf(entry(p)));
+        std::uint32_t eh = bitrevHashOf(entry(p));
         if (eh != h) return eh < h ? -1 : 1;
         decltype(auto) k = Traits::key(entry(p));
         Key const& key = *static_cast<Key const*>(keyp);
@@ -321,7 +336,7 @@ private:
                 link = Ptr<Entry>::adopt(static_cast<Entry*>(n));
                 return old;
             },
-            [](PtrInterface const* e) noexcept { return bitReverse(hashOf(entry(e))); },
+            [](PtrInterface const* e) noexcept { return bitrevHashOf(entry(e)); },
             &compare,
             [](PtrInterface const* e) noexcept {
                 auto const* p = reinterpret_cast<char const*>(&entry(e));
@@ -394,6 +409,7 @@ public:
         }
         Ptr<EntryType> passed = static_cast<Ptr<EntryType>&&>(current);
         Key const key = Traits::key(*passed);
+        std::uint32_t const position = bitrevHashOf(*passed);
         std::int32_t nextBucket = bucket;
         Ptr<EntryType> next;
         if (map->changeCount() == snapshot) {
@@ -404,7 +420,7 @@ public:
         if (map->changeCount() == snapshot) {
             bucket = next ? nextBucket : -1;
         } else {
-            next = static_cast<Entry*>(map->findG(HashMap::bitrevHash(key), &key, false, bucket));
+            next = static_cast<Entry*>(map->findG(position, &key, false, bucket));
             snapshot = map->changeCount();
         }
         current = static_cast<Ptr<EntryType>&&>(next);

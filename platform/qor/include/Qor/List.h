@@ -147,9 +147,18 @@ struct Snapshot {
         // Filled through locals: the result's own storage is written once.
         N** end = at;
         N** const last = at + n;
-        for (N* p = list.head(); p && end != last; p = p->qorListLink_) {
-            p->newRef();
-            *end++ = p;
+        // Nothing else runs while the counts are taken, so the thread-safe
+        // switch is read once, not once per observer.
+        if (VFPtrInterface::enableThreadSafePointers) [[unlikely]] {
+            for (N* p = list.head(); p && end != last; p = p->qorListLink_) {
+                p->newRef();
+                *end++ = p;
+            }
+        } else {
+            for (N* p = list.head(); p && end != last; p = p->qorListLink_) {
+                p->qorNewRefUnshared();
+                *end++ = p;
+            }
         }
         return Snapshot{at, end, mark, reserved};
     }

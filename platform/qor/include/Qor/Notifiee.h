@@ -36,8 +36,12 @@ public:
     // Set while notification is off: the observer was registered when it went off.
     static constexpr std::uint32_t wasRegisteredFlag = 0x80000u;
 
-    NotifieeConst() noexcept;
-    ~NotifieeConst() override;
+    // Inline: every boxed generic value is an observer, made and dropped
+    // on each generic get.
+    NotifieeConst() noexcept : PtrInterface(notificationActiveBit) {}
+    ~NotifieeConst() override {
+        if (notifier_) qorNotifierDrop();
+    }
 
     void hasNotificationActiveIs(bool b) override;
 
@@ -84,6 +88,8 @@ private:
     friend class PtrInterface;
     void watch(PtrInterface const* n) noexcept;
     void unwatch() noexcept;
+    // Leaves the notifier's watchers and releases the count held on it.
+    void qorNotifierDrop() noexcept;
 
     Qor_BitSet flags_{initialFlags};
     PtrInterface const* notifier_ = nullptr;

@@ -48,6 +48,10 @@ public:
 
     // Always inline, like text shares: they sit on every walk and pass.
     [[gnu::always_inline]] void newRef() const noexcept { addWord(1); }
+    // newRef for a caller that has read the thread-safe switch off itself.
+    [[gnu::always_inline]] void qorNewRefUnshared() const noexcept {
+        word_.store(word_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    }
     // Releasing the last count runs the zero-reference handling at once.
     [[gnu::always_inline]] void deleteRef() const {
         std::uint32_t prev;
@@ -68,6 +72,8 @@ public:
     void qorMarkedForDeletionIs(bool b) const noexcept;
 
 protected:
+    // Starts with one count and the given flag bits.
+    explicit PtrInterface(std::uint32_t flagBits) noexcept : word_(1u | flagBits) {}
     [[gnu::always_inline]] void addWord(std::uint32_t delta) const noexcept {
         if (enableThreadSafePointers) word_.fetch_add(delta, std::memory_order_relaxed);
         else word_.store(word_.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);

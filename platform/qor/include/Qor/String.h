@@ -115,6 +115,13 @@ public:
     using StringN::StringN;
     String8() noexcept = default;
     String8(StringN const& s) noexcept : StringN(s) {}
+    // The base's always-inline copy and drop do not make a derived class's
+    // implicit ones inline: every walk and removal copies keys.
+    [[gnu::always_inline]] String8(String8 const& o) noexcept : StringN(o) {}
+    String8(String8&&) noexcept = default;
+    String8& operator=(String8 const&) noexcept = default;
+    String8& operator=(String8&&) noexcept = default;
+    [[gnu::always_inline]] ~String8() {}
     // The text from the iterator's position to its end.
     explicit String8(IteratorConst const& it);
     IteratorConst begin() const;
@@ -160,6 +167,12 @@ public:
     using StringN::StringN;
     Name() noexcept = default;
     explicit Name(StringN const& s) noexcept : StringN(s) {}
+    // Inline for the reason given at String8's.
+    [[gnu::always_inline]] Name(Name const& o) noexcept : StringN(o) {}
+    Name(Name&&) noexcept = default;
+    Name& operator=(Name const&) noexcept = default;
+    Name& operator=(Name&&) noexcept = default;
+    [[gnu::always_inline]] ~Name() {}
     bool isNull() const noexcept { return rep_ == nullptr; }
     static QorType* _fwkType();
 };
