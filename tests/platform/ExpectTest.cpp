@@ -67,7 +67,9 @@ TEST(Expect, GuardsDeeperThanTheRecordedDepthLeaveTheOuterIdsAlone) {
     std::function<void(unsigned int)> nest = [&](unsigned int level) {
         Qor::Expect guard(level + 100);
         if (level + 1 < deeper) nest(level + 1);
-        if (level < Qor::detail::ExpectState::maxDepth) EXPECT_EQ(Qor::Expect::current(), level + 100);
+        if (level < Qor::detail::ExpectState::maxDepth) {
+            EXPECT_EQ(Qor::Expect::current(), level + 100);
+        }
     };
     unsigned int const depth = Qor::Expect::depth();
     nest(depth);
