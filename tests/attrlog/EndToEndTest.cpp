@@ -191,4 +191,39 @@ TYPED_TEST(EndToEndText, ThreeChunkTextAcrossFlowsChangesAndAnotherText) {
     }
 }
 
+// A full-state flow scheduled (doThis()) while a text is parked: the peer's
+// partial is aborted, and the new flow sends the whole state, the text
+// afresh; B applies it once.
+TYPED_TEST(EndToEndText, FullStateFlowWhileATextIsParkedAbortsThePartialFirst) {
+    Peers<TypeParam> p;
+    Tap<TypeParam> tap{p};
+    auto const e = make<WebServiceStatus>("w");
+    auto const sa = p.mount(e);
+    auto* const mirror = p.template mirror<WebServiceStatus>();
+    ASSERT_NE(mirror, nullptr);
+    auto counter = Qor::newCounted<Counter<WebServiceStatus>>();
+    counter->isRegisteredNotifieeIs(true);
+    counter->notifierIs(Ptr<Qor::PtrInterface const>(mirror));
+    Qor::String8 const text(textOf(40000).c_str());
+    e->lastErrorCodeIs(text);
+    tap.carry();
+    ASSERT_EQ(p.b.demuxer()->flowInCount(), 1u);
+    sa->doThis();
+    tap.drain(sa);
+    std::vector<std::string> ofText;
+    for (auto const& w : tap.wire)
+        if (w.find(" 268") != std::string::npos) ofText.push_back(w);
+    EXPECT_EQ(ofText, (std::vector<std::string>{"rec 268", "abort 268", "rec 268", "rec 268",
+                                                 "rec 268"}));
+    EXPECT_EQ(tap.wire.at(1), "abort 268") << "the abort goes first";
+    EXPECT_TRUE(sameText(mirror->lastErrorCode(), text));
+    EXPECT_EQ(counter->heard[268], 1u);
+    EXPECT_EQ(p.b.demuxer()->flowInCount(), 0u);
+    EXPECT_TRUE(takeFrames(p.b).empty()) << "nothing echoed";
+    EXPECT_EQ(p.b.stats().errors, 0u);
+    counter->notifierIs(nullptr);
+    e->isNondestructingIs(false);
+    mirror->isNondestructingIs(false);
+}
+
 }  // namespace

@@ -201,16 +201,32 @@ TYPED_TEST(KeyedSetEndToEnd, SyncedSetSendsItsDeferredKeysOnceWithTheirCurrentSt
          {"+k1=1"},
          {"k1"}},
     };
+    // flow-out mode defers by its defer flag; tight: room for about one
+    // record a round, so that the drain stops at blocked keys and comes back.
+    for (bool const flowOutMode : {false, true})
+    for (bool const tight : {false, true})
     for (Row const& r : rows) {
         SCOPED_TRACE(r.what);
+        SCOPED_TRACE(std::string(flowOutMode ? "flow-out mode" : "flow mode") +
+                     (tight ? ", tight room" : ""));
         SetPeers<TypeParam> f({{"k0", true}, {"k1", false}, {"k2", true}});
         ASSERT_NE(f.mirror, nullptr);
         f.heard->keys.clear();
-        adapterKnobs(*f.sa).defer = true;
+        f.sa->flagIs(SA::flowOutModeBit, flowOutMode);
+        f.sa->flagIs(SA::deferBit, flowOutMode);
+        adapterKnobs(*f.sa).defer = !flowOutMode;
         r.deferred(*f.e);
         adapterKnobs(*f.sa).defer = false;
+        f.sa->flagIs(SA::deferBit, false);
         EXPECT_TRUE(f.p.a.out()->take().empty()) << "all deferred";
+        if (tight) {
+            f.p.a.out()->maxMessageSizeIs(1);
+            f.p.a.out()->capacityIs(Qor::NboAttrLog::Out::scalarRoom + 30);
+        }
         f.tap.drain(f.sa);
+        f.p.a.out()->maxMessageSizeIs(Qor::NboAttrLog::Out::defaultMaxMessageSize);
+        f.p.a.out()->capacityIs(Qor::Connection::Out::defaultCapacity);
+        EXPECT_FALSE(f.sa->flowOut()) << "A owes nothing";
         EXPECT_EQ(sorted(f.tap.wire), r.wire);
         EXPECT_EQ(S::members(*f.mirror), S::members(*f.e));
         EXPECT_EQ(sorted(f.heard->keys), r.heard);
