@@ -147,17 +147,23 @@ TYPED_TEST(KeyedSetEndToEnd, UnsyncedSetRewritesThePeersSetAndItsEndDeletesTheRe
         {"an empty set", {}, {"x", "y"}, {}, S::id, {}, {"x", "y"}},
         {"an empty set, nothing extra", {}, {}, {}, 0, {}, {}},
     };
+    for (bool const flowOutMode : {false, true})
     for (Row const& r : rows) {
         SCOPED_TRACE(r.what);
+        SCOPED_TRACE(flowOutMode ? "flow-out mode" : "flow mode");
         SetPeers<TypeParam> f(r.onA);
         ASSERT_NE(f.mirror, nullptr);
         EXPECT_EQ(S::members(*f.mirror), r.onA);
         f.extraOnB(r.extraOnB);
         f.heard->keys.clear();
+        f.sa->flagIs(SA::flowOutModeBit, flowOutMode);
         f.resyncFrom(r.start);
-        adapterKnobs(*f.sa).defer = true;
+        f.sa->flagIs(SA::deferBit, flowOutMode);
+        adapterKnobs(*f.sa).defer = !flowOutMode;
         for (auto const& k : r.removedWhileDeferred) S::del(*f.e, k);
         adapterKnobs(*f.sa).defer = false;
+        f.sa->flagIs(SA::deferBit, false);
+        EXPECT_TRUE(f.p.a.out()->take().empty()) << "all deferred";
         f.tap.drain(f.sa);
         EXPECT_EQ(f.setWire(), f.pass(r.afterEnd));
         EXPECT_EQ(S::members(*f.mirror), S::members(*f.e));
@@ -280,6 +286,7 @@ TYPED_TEST(KeyedSetEndToEnd, InterruptedPassResumesAtItsBookmarkAndThePeerEndsEq
         Stop stop;
         bool freshPeer;      // the entity's first flow, or a resync with members extra on B
         bool removeBookmark;  // A removes the key the pass stopped at
+        bool restart = false;  // a full-state flow (doThis()) replaces the stopped one
     };
     std::vector<Row> const rows{
         {"paused, resync", Stop::pause, false, false},
@@ -289,6 +296,7 @@ TYPED_TEST(KeyedSetEndToEnd, InterruptedPassResumesAtItsBookmarkAndThePeerEndsEq
         {"blocked, a fresh peer", Stop::block, true, false},
         {"paused, the bookmarked key removed", Stop::pause, false, true},
         {"blocked, the bookmarked key removed", Stop::block, false, true},
+        {"paused, then a full-state flow begins again", Stop::pause, false, false, true},
     };
     Members members;
     for (int i = 0; i < 6; ++i) members["k" + std::to_string(i)] = i % 2 == 0;
@@ -343,6 +351,7 @@ TYPED_TEST(KeyedSetEndToEnd, InterruptedPassResumesAtItsBookmarkAndThePeerEndsEq
             EXPECT_EQ(tap.wire.back(), "-" + parked) << "written at once";
             stopping(true);
         }
+        if (r.restart) sa->doThis();
         unsigned int const rounds = tap.drain(sa);
         EXPECT_GT(rounds, 1u) << "stopped again on the way";
         stopping(false);
@@ -351,12 +360,14 @@ TYPED_TEST(KeyedSetEndToEnd, InterruptedPassResumesAtItsBookmarkAndThePeerEndsEq
         ASSERT_NE(mirror, nullptr);
         EXPECT_EQ(S::members(*mirror), S::members(*e));
         auto const wire = tap.without("rec ");
-        EXPECT_EQ(tap.count(SetPeers<TypeParam>::begin()), 1u) << "no second begin";
+        EXPECT_EQ(tap.count(SetPeers<TypeParam>::begin()), r.restart ? 2u : 1u)
+            << "no second begin but the new flow's";
         EXPECT_EQ(tap.count(SetPeers<TypeParam>::end()), 1u);
         EXPECT_EQ(wire.front(), SetPeers<TypeParam>::begin());
         for (auto const& k : S::keys(*e)) {
             std::string const rec = "+" + k + "=" + (members.at(k) ? "1" : "0");
-            EXPECT_EQ(tap.count(rec), 1u) << rec;
+            if (r.restart) EXPECT_GE(tap.count(rec), 1u) << rec;
+            else EXPECT_EQ(tap.count(rec), 1u) << rec;
         }
         EXPECT_TRUE(takeFrames(p.b).empty()) << "nothing echoed";
         EXPECT_EQ(p.b.stats().errors, 0u);
