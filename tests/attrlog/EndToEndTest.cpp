@@ -112,6 +112,35 @@ TYPED_TEST(EndToEndText, LongTextArrivesWholeOnce) {
     counter->notifierIs(nullptr);
 }
 
+// A WebServiceStatus on A, mirrored on B, with an ordinary observer on B's
+// copy and a tap on what A sends.
+template <class L>
+struct TextPeers {
+    Peers<L> p;
+    Tap<L> tap{p};
+    Ptr<WebServiceStatus> e = make<WebServiceStatus>("w");
+    Ptr<WebServiceStatus::QorNboAttrLogSa> sa = p.mount(e);
+    WebServiceStatus* mirror = p.template mirror<WebServiceStatus>();
+    Ptr<Counter<WebServiceStatus>> counter = Qor::newCounted<Counter<WebServiceStatus>>();
+
+    TextPeers() {
+        if (!mirror) return;
+        counter->isRegisteredNotifieeIs(true);
+        counter->notifierIs(Ptr<Qor::PtrInterface const>(mirror));
+    }
+    ~TextPeers() {
+        counter->notifierIs(nullptr);
+        e->isNondestructingIs(false);
+        if (mirror) mirror->isNondestructingIs(false);
+    }
+    // B's end: no partial left, nothing echoed, no error.
+    void checkQuietB() {
+        EXPECT_EQ(p.b.demuxer()->flowInCount(), 0u) << "no partial left on B";
+        EXPECT_TRUE(takeFrames(p.b).empty()) << "nothing echoed";
+        EXPECT_EQ(p.b.stats().errors, 0u);
+    }
+};
+
 // lastErrorCode (268) of a WebServiceStatus, three chunks, between two
 // peers: the first chunk goes at once and flows send the others, across
 // paused rounds; B applies the text once, at its last chunk.  A change while
@@ -141,15 +170,9 @@ TYPED_TEST(EndToEndText, ThreeChunkTextAcrossFlowsChangesAndAnotherText) {
     Qor::String8 const text(textOf(40000).c_str());
     for (Row const& r : rows) {
         SCOPED_TRACE(r.what);
-        Peers<TypeParam> p;
-        Tap<TypeParam> tap{p};
-        auto const e = make<WebServiceStatus>("w");
-        auto const sa = p.mount(e);
-        auto* const mirror = p.template mirror<WebServiceStatus>();
+        TextPeers<TypeParam> f;
+        auto& [p, tap, e, sa, mirror, counter] = f;
         ASSERT_NE(mirror, nullptr);
-        auto counter = Qor::newCounted<Counter<WebServiceStatus>>();
-        counter->isRegisteredNotifieeIs(true);
-        counter->notifierIs(Ptr<Qor::PtrInterface const>(mirror));
         sa->flagIs(SA::flowOutModeBit, r.flowOutMode);
 
         e->lastErrorCodeIs(text);
@@ -182,12 +205,7 @@ TYPED_TEST(EndToEndText, ThreeChunkTextAcrossFlowsChangesAndAnotherText) {
             EXPECT_EQ(mirror->lastFailedMsg(), Qor::String8("other"));
             EXPECT_EQ(counter->heard[264], 1u);
         }
-        EXPECT_EQ(p.b.demuxer()->flowInCount(), 0u) << "no partial left on B";
-        EXPECT_TRUE(takeFrames(p.b).empty()) << "nothing echoed";
-        EXPECT_EQ(p.b.stats().errors, 0u);
-        counter->notifierIs(nullptr);
-        e->isNondestructingIs(false);
-        mirror->isNondestructingIs(false);
+        f.checkQuietB();
     }
 }
 
@@ -195,15 +213,9 @@ TYPED_TEST(EndToEndText, ThreeChunkTextAcrossFlowsChangesAndAnotherText) {
 // partial is aborted, and the new flow sends the whole state, the text
 // afresh; B applies it once.
 TYPED_TEST(EndToEndText, FullStateFlowWhileATextIsParkedAbortsThePartialFirst) {
-    Peers<TypeParam> p;
-    Tap<TypeParam> tap{p};
-    auto const e = make<WebServiceStatus>("w");
-    auto const sa = p.mount(e);
-    auto* const mirror = p.template mirror<WebServiceStatus>();
+    TextPeers<TypeParam> f;
+    auto& [p, tap, e, sa, mirror, counter] = f;
     ASSERT_NE(mirror, nullptr);
-    auto counter = Qor::newCounted<Counter<WebServiceStatus>>();
-    counter->isRegisteredNotifieeIs(true);
-    counter->notifierIs(Ptr<Qor::PtrInterface const>(mirror));
     Qor::String8 const text(textOf(40000).c_str());
     e->lastErrorCodeIs(text);
     tap.carry();
@@ -218,12 +230,7 @@ TYPED_TEST(EndToEndText, FullStateFlowWhileATextIsParkedAbortsThePartialFirst) {
     EXPECT_EQ(tap.wire.at(1), "abort 268") << "the abort goes first";
     EXPECT_TRUE(sameText(mirror->lastErrorCode(), text));
     EXPECT_EQ(counter->heard[268], 1u);
-    EXPECT_EQ(p.b.demuxer()->flowInCount(), 0u);
-    EXPECT_TRUE(takeFrames(p.b).empty()) << "nothing echoed";
-    EXPECT_EQ(p.b.stats().errors, 0u);
-    counter->notifierIs(nullptr);
-    e->isNondestructingIs(false);
-    mirror->isNondestructingIs(false);
+    f.checkQuietB();
 }
 
 }  // namespace
