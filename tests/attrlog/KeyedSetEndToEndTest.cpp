@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "FlowTestSupport.h"
 #include "InboundFixture.h"
@@ -279,8 +280,9 @@ TYPED_TEST(KeyedSetEndToEnd, InterruptedPassResumesAtItsBookmarkAndThePeerEndsEq
     using S = SetOf<T>;
     // pause: the knob makes continueFlowOut() false; room: so does a free
     // space below the largest message, with room for records left; block: no
-    // room for the next record.
-    enum class Stop { pause, room, block };
+    // room for the next record; blockAnswered: the same while the framework
+    // answers "write now" all the same (the writer must then defer).
+    enum class Stop { pause, room, block, blockAnswered };
     struct Row {
         char const* what;
         Stop stop;
@@ -294,6 +296,7 @@ TYPED_TEST(KeyedSetEndToEnd, InterruptedPassResumesAtItsBookmarkAndThePeerEndsEq
         {"paused for room, resync", Stop::room, false, false},
         {"blocked, resync", Stop::block, false, false},
         {"blocked, a fresh peer", Stop::block, true, false},
+        {"blocked though answered to write, resync", Stop::blockAnswered, false, false},
         {"paused, the bookmarked key removed", Stop::pause, false, true},
         {"blocked, the bookmarked key removed", Stop::block, false, true},
         {"paused, then a full-state flow begins again", Stop::pause, false, false, true},
@@ -325,6 +328,9 @@ TYPED_TEST(KeyedSetEndToEnd, InterruptedPassResumesAtItsBookmarkAndThePeerEndsEq
                 out->maxMessageSizeIs(on ? 100 : Qor::NboAttrLog::Out::defaultMaxMessageSize);
                 out->capacityIs(on ? 150 : Qor::Connection::Out::defaultCapacity);
             } else {
+                if (r.stop == Stop::blockAnswered)
+                    adapterKnobs(*sa).immediateTransmission =
+                        on ? std::optional<bool>(true) : std::nullopt;
                 // Room for about one member record a round; only the record room counts.
                 out->maxMessageSizeIs(on ? 1 : Qor::NboAttrLog::Out::defaultMaxMessageSize);
                 out->capacityIs(on ? Qor::NboAttrLog::Out::scalarRoom + 30
