@@ -426,4 +426,35 @@ TYPED_TEST(KeyedSetEndToEnd, LongTextStartedWhileAPassIsOpen) {
     }
 }
 
+// B's own changes while A's rewrite stands open travel to A as any change:
+// a member B adds after the begin survives the end, one B removes stays
+// removed, and both sides end with the same set.
+TYPED_TEST(KeyedSetEndToEnd, PeersOwnChangesDuringARewriteReachAAndSurviveTheEnd) {
+    using T = typename TypeParam::Entity;
+    using S = SetOf<T>;
+    SetPeers<TypeParam> f({{"k0", true}, {"k1", false}, {"k2", true}, {"k3", false}});
+    ASSERT_NE(f.mirror, nullptr);
+    f.extraOnB({"x"});
+    f.resyncFrom(S::id);
+    adapterKnobs(*f.sa).flowOutPaused = true;
+    for (int i = 0; i < 64 && f.tap.count(f.begin()) == 0; ++i) f.tap.round();
+    ASSERT_EQ(f.tap.count(f.end()), 0u);
+    S::put(*f.mirror, "z", false);
+    S::del(*f.mirror, "k3");
+    // B's records go to A the ordinary way.
+    Bytes const fromB = f.p.b.out()->take();
+    EXPECT_EQ(describeAll(Qor::testing::decodeFrames(fromB), S::id), (Keys{"+z=0", "-k3"}));
+    f.p.a.receive(fromB);
+    f.p.a.pump();
+    EXPECT_EQ(S::members(*f.e).count("z"), 1u);
+    EXPECT_EQ(S::members(*f.e).count("k3"), 0u);
+    adapterKnobs(*f.sa).flowOutPaused = false;
+    f.tap.drain(f.sa);
+    EXPECT_EQ(S::members(*f.mirror), S::members(*f.e));
+    EXPECT_EQ(S::members(*f.mirror),
+              (Members{{"k0", true}, {"k1", false}, {"k2", true}, {"z", false}}));
+    f.checkQuietB();
+    EXPECT_EQ(f.p.a.stats().errors, 0u);
+}
+
 }  // namespace
