@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Qor/AttrLogDriver.h"
@@ -153,15 +154,24 @@ inline RuzizuVE::ControlPlaneMode sample<RuzizuVE::ControlPlaneMode>(int k) {
 
 // Every stored attribute of T's family: its identifier, a mutator call with
 // sample k, and a comparison of two entities' values.
+template <class E, class V, class F>
+std::function<void(E&, Qor::String8 const&)> textMutator(F f) {
+    if constexpr (std::is_same_v<V, Qor::String8>) return f;
+    else return nullptr;
+}
 template <class T>
 struct AttributeRow {
     AttributeId id;
     std::function<void(T&, int)> set;
     std::function<bool(T const&, T const&)> same;
+    // A text attribute's mutator, for texts longer than a sample; null for the rest.
+    std::function<void(T&, Qor::String8 const&)> setText;
 };
 #define ATTRLOG_TEST_ROW(Owner, id, Type, name, mutator, hook, default_, virtual_)              \
     {id, [](Entity& e, int k) { e.mutator(::attrlogtests::sample<Type>(k)); },                  \
-     [](Entity const& a, Entity const& b) { return a.name() == b.name(); }},
+     [](Entity const& a, Entity const& b) { return a.name() == b.name(); },                    \
+     ::attrlogtests::textMutator<Entity, Type>(                                                  \
+         [](Entity& e, Type const& v) { e.mutator(v); })},
 #define ATTRLOG_TEST_ROWS(TABLE)                                                                 \
     TABLE(ATTRLOG_TEST_ROW, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)
 #define ATTRLOG_TEST_COUNT(Owner, id, Type, name, mutator, hook, default_, virtual_)            \

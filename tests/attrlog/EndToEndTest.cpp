@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "AttrLogTestSupport.h"
+#include "FlowTestSupport.h"
 
 namespace {
 
 using namespace attrlogtests;
 using namespace RuzizuVE;
+using Qor::testing::adapterKnobs;
 
 template <class T, class L>
 struct Case {
@@ -108,6 +110,127 @@ TYPED_TEST(EndToEndText, LongTextArrivesWholeOnce) {
     EXPECT_EQ(p.b.demuxer()->flowInCount(), 0u);
     EXPECT_EQ(p.b.stats().errors, 0u);
     counter->notifierIs(nullptr);
+}
+
+// A WebServiceStatus on A, mirrored on B, with an ordinary observer on B's
+// copy and a tap on what A sends.
+template <class L>
+struct TextPeers {
+    Peers<L> p;
+    Tap<L> tap{p};
+    Ptr<WebServiceStatus> e = make<WebServiceStatus>("w");
+    Ptr<WebServiceStatus::QorNboAttrLogSa> sa = p.mount(e);
+    WebServiceStatus* mirror = p.template mirror<WebServiceStatus>();
+    Ptr<Counter<WebServiceStatus>> counter = Qor::newCounted<Counter<WebServiceStatus>>();
+
+    TextPeers() {
+        if (!mirror) return;
+        counter->isRegisteredNotifieeIs(true);
+        counter->notifierIs(Ptr<Qor::PtrInterface const>(mirror));
+    }
+    ~TextPeers() {
+        counter->notifierIs(nullptr);
+        e->isNondestructingIs(false);
+        if (mirror) mirror->isNondestructingIs(false);
+    }
+    // B's end: no partial left, nothing echoed, no error.
+    void checkQuietB() {
+        EXPECT_EQ(p.b.demuxer()->flowInCount(), 0u) << "no partial left on B";
+        EXPECT_TRUE(takeFrames(p.b).empty()) << "nothing echoed";
+        EXPECT_EQ(p.b.stats().errors, 0u);
+    }
+};
+
+// lastErrorCode (268) of a WebServiceStatus, three chunks, between two
+// peers: the first chunk goes at once and flows send the others, across
+// paused rounds; B applies the text once, at its last chunk.  A change while
+// the text is parked aborts B's partial and sends the current value; another
+// text deferred meanwhile waits until the parked one is out.
+TYPED_TEST(EndToEndText, ThreeChunkTextAcrossFlowsChangesAndAnotherText) {
+    struct Row {
+        char const* what;
+        bool flowOutMode;
+        // P: a paused round, O: a round with room for one chunk, C: A changes
+        // the text to "short", D: A changes lastFailedMsg (264) while deferred
+        std::string steps;
+        std::vector<std::string> wire;  // all A sent, the first chunk included
+        bool endsShort;
+    };
+    std::string const chunk = "rec 268", abort = "abort 268";
+    std::vector<Row> const rows{
+        {"flows in turn", false, "OO", {chunk, chunk, chunk}, false},
+        {"paused rounds between", false, "PPOPO", {chunk, chunk, chunk}, false},
+        {"a change while parked", false, "PC", {chunk, abort, chunk}, true},
+        {"a change after the second chunk", false, "OC", {chunk, chunk, abort, chunk}, true},
+        {"flow-out mode, paused rounds between", true, "POPO", {chunk, chunk, chunk}, false},
+        {"flow-out mode, a change while parked", true, "PC", {chunk, abort, chunk}, true},
+        {"another text deferred while one is parked", false, "D",
+         {chunk, chunk, chunk, "rec 264"}, false},
+    };
+    Qor::String8 const text(textOf(40000).c_str());
+    for (Row const& r : rows) {
+        SCOPED_TRACE(r.what);
+        TextPeers<TypeParam> f;
+        auto& [p, tap, e, sa, mirror, counter] = f;
+        ASSERT_NE(mirror, nullptr);
+        sa->flagIs(SA::flowOutModeBit, r.flowOutMode);
+
+        e->lastErrorCodeIs(text);
+        tap.carry();
+        EXPECT_EQ(tap.wire, std::vector<std::string>{chunk}) << "the first chunk at once";
+        for (char const step : r.steps) {
+            SCOPED_TRACE(step);
+            if (step == 'C') {
+                e->lastErrorCodeIs(Qor::String8("short"));
+            } else if (step == 'D') {
+                adapterKnobs(*sa).defer = true;
+                e->lastFailedMsgIs(Qor::String8("other"));
+                adapterKnobs(*sa).defer = false;
+            } else {
+                adapterKnobs(*sa).flowOutPaused = step == 'P';
+                if (step == 'O') p.a.out()->capacityIs(40000);
+                tap.round();
+                adapterKnobs(*sa).flowOutPaused = false;
+                p.a.out()->capacityIs(Qor::Connection::Out::defaultCapacity);
+            }
+            if (!sa->flowOut()) continue;  // the last chunk is out
+            EXPECT_EQ(counter->heard[268], 0u) << "nothing applied before the last chunk";
+            EXPECT_EQ(p.b.demuxer()->flowInCount(), 1u) << "B holds the partial text";
+        }
+        tap.drain(sa);
+        EXPECT_EQ(tap.wire, r.wire);
+        EXPECT_TRUE(sameText(mirror->lastErrorCode(), r.endsShort ? Qor::String8("short") : text));
+        EXPECT_EQ(counter->heard[268], 1u) << "applied once";
+        if (r.steps.find('D') != std::string::npos) {
+            EXPECT_EQ(mirror->lastFailedMsg(), Qor::String8("other"));
+            EXPECT_EQ(counter->heard[264], 1u);
+        }
+        f.checkQuietB();
+    }
+}
+
+// A full-state flow scheduled (doThis()) while a text is parked: the peer's
+// partial is aborted, and the new flow sends the whole state, the text
+// afresh; B applies it once.
+TYPED_TEST(EndToEndText, FullStateFlowWhileATextIsParkedAbortsThePartialFirst) {
+    TextPeers<TypeParam> f;
+    auto& [p, tap, e, sa, mirror, counter] = f;
+    ASSERT_NE(mirror, nullptr);
+    Qor::String8 const text(textOf(40000).c_str());
+    e->lastErrorCodeIs(text);
+    tap.carry();
+    ASSERT_EQ(p.b.demuxer()->flowInCount(), 1u);
+    sa->doThis();
+    tap.drain(sa);
+    std::vector<std::string> ofText;
+    for (auto const& w : tap.wire)
+        if (w.find(" 268") != std::string::npos) ofText.push_back(w);
+    EXPECT_EQ(ofText, (std::vector<std::string>{"rec 268", "abort 268", "rec 268", "rec 268",
+                                                 "rec 268"}));
+    EXPECT_EQ(tap.wire.at(1), "abort 268") << "the abort goes first";
+    EXPECT_TRUE(sameText(mirror->lastErrorCode(), text));
+    EXPECT_EQ(counter->heard[268], 1u);
+    f.checkQuietB();
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 // two keyed sets behind one interface.  Keys in these tests are no secrets,
 // so a member record is shown with its key.
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "AttrLogTestSupport.h"
@@ -77,8 +80,69 @@ struct SetOf;
                 out.emplace_back(it->key.data(), it->key.size());                                \
             return out;                                                                          \
         }                                                                                        \
+        static std::map<std::string, bool> members(T const& e) {                                 \
+            std::map<std::string, bool> out;                                                     \
+            for (auto it = e.name##IteratorConst(); it; ++it)                                    \
+                out.emplace(std::string(it->key.data(), it->key.size()), it->value);             \
+            return out;                                                                          \
+        }                                                                                        \
     };
 ATTRLOG_SET_OF(NetworkScope, 387, 0x2, cluster, Cluster)
 ATTRLOG_SET_OF(VxlanSegment, 390, 0x10, dvsPortGroup, DvsPortGroup)
+
+// Carries A's output to B by hand, one flow round at a time, and keeps what
+// A sent as short texts (describe), so that a scenario sees the order on the
+// stream as well as B's end state.  Over a SocketLink the bytes reach B three
+// at a time, each piece pumped, so that frames arrive split.
+template <class L>
+struct Tap {
+    Peers<L>& p;
+    AttributeId keyedId;
+    std::vector<std::string> wire;
+
+    explicit Tap(Peers<L>& peers, AttributeId keyed = 0) : p(peers), keyedId(keyed) {}
+
+    void carry() {
+        Bytes const bytes = p.a.out()->take();
+        for (auto& s : describeAll(Qor::testing::decodeFrames(bytes), keyedId))
+            wire.push_back(std::move(s));
+        if constexpr (std::is_same_v<L, SocketLink>) {
+            for (std::size_t i = 0; i < bytes.size(); i += 3) {
+                p.b.receive(Bytes(bytes.begin() + std::ptrdiff_t(i),
+                                  bytes.begin() + std::ptrdiff_t(std::min(i + 3, bytes.size()))));
+                p.b.pump();
+            }
+        } else {
+            p.b.receive(bytes);
+            p.b.pump();
+        }
+    }
+    // One flow step of each side, then A's bytes to B.
+    void round() {
+        p.a.runFlows();
+        p.b.runFlows();
+        carry();
+    }
+    // Rounds until the adapter owes nothing; gives how many ran.
+    template <class Sa>
+    unsigned int drain(Sa const& sa, unsigned int maxRounds = 256) {
+        unsigned int n = 0;
+        while (sa->flowOut() && n < maxRounds) {
+            round();
+            ++n;
+        }
+        return n;
+    }
+    // What went out about the keyed set or texts: records of other attributes left out.
+    std::vector<std::string> without(std::string const& prefix) const {
+        std::vector<std::string> out;
+        for (auto const& w : wire)
+            if (w.compare(0, prefix.size(), prefix) != 0) out.push_back(w);
+        return out;
+    }
+    std::size_t count(std::string const& what) const {
+        return std::size_t(std::count(wire.begin(), wire.end(), what));
+    }
+};
 
 }  // namespace attrlogtests

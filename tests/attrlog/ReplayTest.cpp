@@ -14,29 +14,46 @@ using namespace RuzizuVE;
 using Qor::testing::adapterKnobs;
 
 template <class T>
+constexpr bool hasKeyedSet = std::is_same_v<T, NetworkScope> || std::is_same_v<T, VxlanSegment>;
+
+template <class T>
 class FullState : public ::testing::Test {};
-using Inbound = ::testing::Types<WebServiceStatus, SoapStatus, RestStatus, SessionStatus,
-                                 VsDataModel, Cluster, MulticastAddrRange>;
-TYPED_TEST_SUITE(FullState, Inbound);
+using Types = ::testing::Types<WebServiceStatus, SoapStatus, RestStatus, SessionStatus,
+                               VsDataModel, Cluster, MulticastAddrRange, NetworkScope, VniRange,
+                               VxlanSegment, VsConfig, ViConfig>;
+TYPED_TEST_SUITE(FullState, Types);
 
 // Everything set before the entity is mounted travels in the flow that its
-// announcement schedules.
+// announcement schedules: every attribute, each text long enough for three
+// chunks, and the members of a keyed set.
 TYPED_TEST(FullState, FreshPeerGetsTheWholeStateThroughTheDriver) {
     using T = TypeParam;
     Peers<MemoryLink> p;
     Ptr<T> const e = make<T>("full");
     int k = 3;
-    for (auto const& row : attributeRows<T>()) row.set(*e, k++);
+    for (auto const& row : attributeRows<T>()) {
+        if (row.setText) row.setText(*e, Qor::String8(textOf(40000 + std::size_t(k++)).c_str()));
+        else row.set(*e, k++);
+    }
     e->isNondestructingIs(true);
-    p.mount(e);
+    if constexpr (hasKeyedSet<T>) {
+        for (int i = 0; i < 20; ++i) SetOf<T>::put(*e, "m" + std::to_string(i), i % 3 == 0);
+    }
+    auto const sa = p.mount(e);
     T* const mirror = p.template mirror<T>();
     ASSERT_NE(mirror, nullptr);
     for (auto const& row : attributeRows<T>()) {
         SCOPED_TRACE(row.id);
         EXPECT_TRUE(row.same(*e, *mirror));
     }
+    if constexpr (hasKeyedSet<T>) {
+        EXPECT_EQ(SetOf<T>::members(*mirror), SetOf<T>::members(*e));
+        EXPECT_EQ(SetOf<T>::members(*mirror).size(), 20u);
+    }
     EXPECT_TRUE(mirror->isNondestructing());
     EXPECT_EQ(p.b.stats().errors, 0u);
+    EXPECT_EQ(p.b.demuxer()->flowInCount(), 0u) << "no text left half-way";
+    EXPECT_FALSE(sa->flowOut()) << "A owes nothing";
     mirror->isNondestructingIs(false);
     e->isNondestructingIs(false);
 }
