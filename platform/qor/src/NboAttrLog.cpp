@@ -1,5 +1,6 @@
 #include "Qor/NboAttrLog.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -175,7 +176,7 @@ Ptr<Connection::In> const& operator>>(Ptr<Connection::In> const& in, String8::It
     std::uint32_t const offset = loadU32(h);
     std::uint32_t const n = loadU32(h + 4);
     std::uint32_t const remaining = loadU32(h + 8);
-    std::size_t const received = it.text().size();
+    std::size_t const received = it.received();
     if (offset != received) throwAttrLogRecordException("text chunk out of sequence");
     if (received != 0 && it.position() == 0)
         throwAttrLogRecordException("text chunk after the last one");
@@ -185,10 +186,31 @@ Ptr<Connection::In> const& operator>>(Ptr<Connection::In> const& in, String8::It
         throwAttrLogRecordException("text too long");
     if (n > in->bytesAvailable() - 12) throwAttrLogRecordException("text chunk past the record");
     std::uint8_t const* p = in->qorTake(12 + std::size_t(n), "text chunk past the record");
-    String8 const piece(reinterpret_cast<char const*>(p + 12), n);
-    it.textIs(received == 0 ? piece : it.text() + piece);
+    char const* const bytes = reinterpret_cast<char const*>(p + 12);
+    if (received == 0 && remaining == 0) it.textIs(String8(bytes, n));
+    else it.append(bytes, n, std::size_t(offset) + n + remaining);
     it.positionIs(remaining);
     return in;
+}
+
+// The announced length is the peer's word: room beyond this waits for the
+// bytes themselves, so that a false announcement costs no more than it sends.
+static constexpr std::size_t maxTextReserve = std::size_t(1) << 20;
+
+void String8::Iterator::append(char const* p, std::size_t n, std::size_t expected) {
+    if (pending_.empty()) {
+        std::size_t const have = text_.size();
+        pending_.reserve(std::max(have + n, std::min(expected, maxTextReserve)));
+        pending_.append(text_.view());
+        text_ = String8();
+    }
+    pending_.append(p, n);
+}
+
+void String8::Iterator::settle() const {
+    if (pending_.empty()) return;
+    text_ = String8(std::string_view(pending_));
+    std::string().swap(pending_);
 }
 
 namespace NboAttrLog {

@@ -51,7 +51,9 @@ template class StringN<unsigned char>;
 String8::String8(IteratorConst const& it) {
     auto all = it.text().view();
     auto from = static_cast<std::size_t>(it.position() < 0 ? 0 : it.position());
-    if (from < all.size()) *this = String8(all.substr(from));
+    // The whole text is shared, not copied and hashed again.
+    if (from == 0) *this = it.text();
+    else if (from < all.size()) *this = String8(all.substr(from));
 }
 
 String8 operator+(String8 const& a, String8 const& b) {

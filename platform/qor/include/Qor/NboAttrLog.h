@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -57,21 +58,37 @@ private:
 };
 
 // A text arriving in chunks: the text so far and a position word, which is the
-// number of bytes still to come, 0 once the text is complete.
+// number of bytes still to come, 0 once the text is complete.  Chunks append
+// to a growing buffer; the counted text (and its hash) is made once, when it
+// is asked for, so that a long text costs its length, not its length times
+// its chunk count.
 class String8::Iterator {
 public:
     Iterator() noexcept = default;
     Iterator(String8 text, std::uint32_t position) noexcept
         : text_(static_cast<String8&&>(text)), position_(position) {}
-    String8 const& text() const noexcept { return text_; }
+    String8 const& text() const {
+        settle();
+        return text_;
+    }
     std::uint32_t position() const noexcept { return position_; }
-    void textIs(String8 t) noexcept { text_ = static_cast<String8&&>(t); }
+    // Bytes of the text so far, without making it.
+    std::size_t received() const noexcept { return text_.size() + pending_.size(); }
+    void textIs(String8 t) noexcept {
+        text_ = static_cast<String8&&>(t);
+        pending_.clear();
+    }
     void positionIs(std::uint32_t p) noexcept { position_ = p; }
+    // Appends bytes; room is reserved for at most `expected` in all.
+    void append(char const* p, std::size_t n, std::size_t expected);
     // What String8(IteratorConst) takes the received text from.
-    operator IteratorConst() const noexcept { return IteratorConst(text_, 0); }
+    operator IteratorConst() const { return IteratorConst(text(), 0); }
 
 private:
-    String8 text_;
+    void settle() const;
+
+    mutable String8 text_;
+    mutable std::string pending_;
     std::uint32_t position_ = 0;
 };
 
