@@ -94,6 +94,12 @@ void qorInboundMember(SaInbound& c, Map const& map, Set const& set, Del const& d
         del(key);
         return;
     }
+    // A member re-sent unchanged, as most are in a resync: the mutator would
+    // do nothing, so one lookup does.
+    if (auto const* entry = map[key]; entry && entry->value == value) {
+        entry->qorMarkedForDeletionIs(false);
+        return;
+    }
     set(key, value);
     if (auto const* entry = map[key]) entry->qorMarkedForDeletionIs(false);
 }

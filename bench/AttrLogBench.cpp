@@ -5,9 +5,9 @@
 // one record takes on the wire.
 //
 // Flows: a 100 KB text change delivered through the flush (its first chunk
-// at once, the rest by the flow), and the outbound half of a keyed set's
-// resync (begin marker, every member, end marker) at 1,000 to 100,000
-// members.  Built with protobuf, the same data as a protobuf message,
+// at once, the rest by the flow), and a keyed set's resync (begin marker,
+// every member, end marker) at 1,000 to 100,000 members, applied on the peer
+// and its outbound half alone.  Built with protobuf, the same data as a protobuf message,
 // serialised and parsed, and the ratios printed at the end.
 
 #include <benchmark/benchmark.h>
@@ -181,6 +181,48 @@ void KeyedSetResyncOut(benchmark::State& state) {
 }
 BENCHMARK(KeyedSetResyncOut)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+// The whole resync of a set of range(0) members, applied on the peer: A's
+// full-state flow of the set (begin marker, every member, end marker) is
+// carried to B between flows, and B's pump applies each member and sweeps
+// at the end marker.  B holds the set from the first pass on, so every pass
+// after it re-sends members the peer has, which is what a reconnect does.
+void KeyedSetResync(benchmark::State& state) {
+    std::int64_t const members = state.range(0);
+    Qor::testing::AttrLogSide a(Qor::String8("A")), b(Qor::String8("B"));
+    Qor::testing::MemoryLink link(a, b);
+    auto const scope = Qor::newCounted<NetworkScope>(Qor::Name("scope"), networkScopeType);
+    for (std::int64_t i = 0; i < members; ++i)
+        scope->clusterIs(Qor::String8(memberKey(i).c_str()), (i & 1) != 0);
+    auto const sa = a.mount(scope);
+    link.settle();
+    if (b.created().size() != 1) {
+        state.SkipWithError("no mirror");
+        return;
+    }
+    auto const& mirror = *static_cast<NetworkScope const*>(b.created().front().ptr());
+    std::uint64_t const bytes0 = a.out()->bytesWritten();
+    for (auto _ : state) {
+        a.demuxer()->createFlowOut(Qor::Ptr<Qor::StreamAdapter>(sa.ptr()), Qor::ConnectDesc(),
+                                   false, 387);
+        do {
+            link.transfer();
+            b.pump();
+        } while (sa->qorRunFlow());
+        link.transfer();
+        b.pump();
+    }
+    if (sa->flowOut()) state.SkipWithError("pass not complete");
+    if (mirror.clusterCount() != static_cast<std::uint32_t>(members) || b.stats().errors != 0)
+        state.SkipWithError("not applied");
+    std::uint64_t const total = static_cast<std::uint64_t>(members) * state.iterations();
+    state.counters["wire_bytes_per_member"] = benchmark::Counter(
+        static_cast<double>(a.out()->bytesWritten() - bytes0) / static_cast<double>(total));
+    state.SetItemsProcessed(static_cast<std::int64_t>(total));
+    a.demuxer()->reactorDelAll();
+    b.demuxer()->reactorDelAll();
+}
+BENCHMARK(KeyedSetResync)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
 #if RUZIZUVE_BENCH_PROTOBUF
 // The same members as one protobuf message: serialised, then parsed back.
 void ProtobufKeyedSet(benchmark::State& state) {
@@ -250,8 +292,9 @@ public:
         };
         std::printf("ratios (attribute log / protobuf serialise+parse):\n");
         ratio("FlushText100K", "ProtobufText100K");
-        for (char const* n : {"1000", "10000", "100000"})
-            ratio(std::string("KeyedSetResyncOut/") + n, std::string("ProtobufKeyedSet/") + n);
+        for (char const* run : {"KeyedSetResync/", "KeyedSetResyncOut/"})
+            for (char const* n : {"1000", "10000", "100000"})
+                ratio(std::string(run) + n, std::string("ProtobufKeyedSet/") + n);
     }
 
 private:

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "AttrLogFixture.h"
@@ -188,6 +191,35 @@ TEST(AttrLogIn, ChunksReassembleInOrder) {
     // The second chunk again is out of sequence now.
     EXPECT_THROW(Ptr<Qor::Connection::In>(logOf(values[1])) >> partial,
                  Qor::AttrLogRecordException);
+}
+
+// A long text in many chunks comes out whole, with the hash of its bytes, and
+// a text asked for midway goes on growing from what it held.
+TEST(AttrLogIn, ManyChunksMakeOneTextWithItsHash) {
+    std::string whole;
+    for (int i = 0; i < 5000; ++i) whole += static_cast<char>('a' + i % 26);
+    auto out = Qor::newCounted<Out>();
+    out->chunkSizeIs(7);
+    Qor::String8::IteratorConst it{Qor::String8(whole), 0};
+    Qor::String8::Iterator partial;
+    std::size_t chunks = 0;
+    while (!it.complete()) {
+        out->nextHeaderIs(Qor::NboAttrLog::MsgHeader(Qor::EntityId(), 0, 1, 0));
+        out << Tok::begin;
+        Ptr<Qor::Connection::Out>(out) << it;
+        out << Tok::end;
+        Ptr<Qor::Connection::In>(logOf(Qor::testing::decodeFrames(out->take()).at(0).value)) >>
+            partial;
+        ++chunks;
+        EXPECT_EQ(partial.received(), std::min(whole.size(), chunks * 7));
+        if (chunks == 300) {
+            EXPECT_EQ(partial.text(), std::string_view(whole).substr(0, 2100));
+        }
+    }
+    EXPECT_EQ(partial.position(), 0u);
+    Qor::String8 const text(partial);
+    EXPECT_EQ(text, whole);
+    EXPECT_EQ(text.hash(), Qor::textHash(whole));
 }
 
 TEST(AttrLogIn, SizeAnchorBoundsReadsAndRestoresTheLimit) {

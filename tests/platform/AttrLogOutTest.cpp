@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "AttrLogFixture.h"
@@ -123,6 +124,42 @@ TEST(AttrLogOut, OnlyWholeFramesAreTaken) {
     EXPECT_TRUE(sameBytes(out->take(), frame(cat({header(5, 7, 259, 0, 1), {1}, {1}, {3}}))));
     out << false << Tok::end;
     EXPECT_TRUE(sameBytes(out->take(), frame(cat({header(5, 7, 260, 0, 1), {1}, {0}, {3}}))));
+}
+
+// Frames written while the storage grows and is taken from in between, a
+// record open across each take, come out whole and in order; a record
+// dropped by the next header leaves nothing behind.
+TEST(AttrLogOut, FramesSurviveGrowthAndTakesWithARecordOpen) {
+    auto out = Qor::newCounted<Out>();
+    Bytes all;
+    auto write = [&](std::uint32_t i, bool close) {
+        out->nextHeaderIs(Qor::NboAttrLog::MsgHeader(Qor::EntityId(i, 0), 258, 1, 0));
+        out << Tok::begin << i << Qor::String8(std::string(i % 300, char('a' + i % 26)));
+        if (close) out << Tok::end;
+    };
+    for (std::uint32_t i = 0; i < 2000; ++i) {
+        write(i, i % 7 != 6);
+        if (i % 7 == 6) {
+            auto const part = out->take();
+            all.insert(all.end(), part.begin(), part.end());
+            EXPECT_TRUE(out->recordOpen());
+            out << Tok::end;
+        }
+    }
+    write(9999, false);
+    auto const rest = out->take();
+    all.insert(all.end(), rest.begin(), rest.end());
+    auto const frames = Qor::testing::decodeFrames(all);
+    ASSERT_EQ(frames.size(), 2000u);
+    for (std::uint32_t i = 0; i < 2000; i += 333) {
+        EXPECT_EQ(frames[i].header.entityIdLow, i);
+        EXPECT_EQ(frames[i].value.size(), 8 + i % 300);
+    }
+    EXPECT_EQ(out->unsentBytes(), 5 + Qor::NboAttrLog::MsgHeader::wireSize + 1 + 4 + 4 + 9999 % 300);
+    write(7, true);
+    EXPECT_TRUE(sameBytes(out->take(), frame(cat({header(7, 0, 258, 1, 0), {1}, u32(7), u32(7),
+                                                  Bytes(7, 'h'), {3}}))));
+    EXPECT_EQ(out->unsentBytes(), 0u);
 }
 
 TEST(AttrLogOut, ValueOutsideARecordIsRefused) {

@@ -42,14 +42,15 @@ RecordStart readRecordStart(NboAttrLog::In& in, std::size_t end) {
     if (len < minRecordLength - 1) throwAttrLogRecordException("record shorter than its header");
     RecordStart r;
     NboAttrLog::MsgHeader& h = r.header;
-    EntityId const eid = in.nextEntityId();
-    h.entityIdLow = eid.low;
-    h.entityIdHigh = eid.high;
-    h.attributeId = in.nextint();
-    h.variableSize = in.nextU8();
-    h.fixedSize = in.nextU32();
-    h.furtherWord = in.nextU32();
-    h.furtherByte = in.nextU8();
+    std::uint8_t const* const p =
+        in.qorTake(NboAttrLog::MsgHeader::wireSize, "record shorter than its header");
+    h.entityIdLow = Connection::qorLoadU32(p);
+    h.entityIdHigh = Connection::qorLoadU32(p + 4);
+    h.attributeId = static_cast<AttributeId>(Connection::qorLoadU32(p + 8));
+    h.variableSize = p[12];
+    h.fixedSize = Connection::qorLoadU32(p + 13);
+    h.furtherWord = Connection::qorLoadU32(p + 17);
+    h.furtherByte = p[21];
     if (in.nextTransactToken() != Connection::Out::TransactToken::begin)
         throwAttrLogRecordException("record without its opening token");
     std::size_t const valueBegin = in.readPosition();

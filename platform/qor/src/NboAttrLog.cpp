@@ -1,5 +1,6 @@
 #include "Qor/NboAttrLog.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -10,73 +11,51 @@ void throwAttrLogRecordException(char const* what) {
     throw AttrLogRecordException(String8("attribute-log record: ") + what);
 }
 
-namespace {
-std::uint32_t loadU32(std::uint8_t const* p) noexcept {
-    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
-           static_cast<std::uint32_t>(p[2]) << 8 | p[3];
-}
-}  // namespace
+using Connection::qorLoadU32;
+using Connection::qorStoreU32;
 
 // Output.
 
-void Connection::Out::requireOpen() const {
-    if (!frameOpen_) throwInternalException("attribute-log write outside a record");
+void Connection::Out::qorNotOpen() {
+    throwInternalException("attribute-log write outside a record");
+}
+
+// Doubling keeps a long run of small writes linear.
+void Connection::Out::qorGrow(std::size_t n) {
+    std::size_t const need = end_ + n;
+    if (need < end_) throwInternalException("attribute-log record too long");
+    buffer_.resize(std::max({need, buffer_.size() * 2, std::size_t(4096)}));
 }
 
 void Connection::Out::qorFrameBegin(std::uint8_t kind) {
-    if (frameOpen_) buffer_.resize(frameStart_);
-    frameStart_ = buffer_.size();
+    if (frameOpen_) end_ = frameStart_;
+    frameStart_ = end_;
     frameOpen_ = true;
-    qorPutU32(0);  // the length, patched at the end
-    qorPutU8(kind);
+    std::uint8_t* const p = qorAppend(5);
+    qorStoreU32(p, 0);  // the length, patched at the end
+    p[4] = kind;
 }
 
 void Connection::Out::qorFrameEnd() {
-    requireOpen();
-    std::size_t const len = buffer_.size() - frameStart_ - 4;
+    if (!frameOpen_) qorNotOpen();
+    std::size_t const len = end_ - frameStart_ - 4;
     if (len > std::numeric_limits<std::uint32_t>::max())
         throwInternalException("attribute-log record too long");
-    std::uint8_t* p = buffer_.data() + frameStart_;
-    p[0] = static_cast<std::uint8_t>(len >> 24);
-    p[1] = static_cast<std::uint8_t>(len >> 16);
-    p[2] = static_cast<std::uint8_t>(len >> 8);
-    p[3] = static_cast<std::uint8_t>(len);
+    qorStoreU32(buffer_.data() + frameStart_, static_cast<std::uint32_t>(len));
     frameOpen_ = false;
-    closedEnd_ = buffer_.size();
+    closedEnd_ = end_;
     ++framesWritten_;
     bytesWritten_ += len + 4;
 }
 
 std::vector<std::uint8_t> Connection::Out::take() {
     std::vector<std::uint8_t> whole(buffer_.begin(), buffer_.begin() + closedEnd_);
-    buffer_.erase(buffer_.begin(), buffer_.begin() + closedEnd_);
+    // An open record moves to the front; the storage stays for the next ones.
+    if (end_ > closedEnd_) std::memmove(buffer_.data(), buffer_.data() + closedEnd_, end_ - closedEnd_);
+    end_ -= closedEnd_;
     if (frameOpen_) frameStart_ -= closedEnd_;
     closedEnd_ = 0;
     return whole;
-}
-
-void Connection::Out::qorPutU8(std::uint8_t v) {
-    requireOpen();
-    buffer_.push_back(v);
-}
-void Connection::Out::qorPutU16(std::uint16_t v) {
-    std::uint8_t const b[2] = {static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
-    qorPutBytes(b, 2);
-}
-void Connection::Out::qorPutU32(std::uint32_t v) {
-    std::uint8_t const b[4] = {static_cast<std::uint8_t>(v >> 24),
-                               static_cast<std::uint8_t>(v >> 16),
-                               static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
-    qorPutBytes(b, 4);
-}
-void Connection::Out::qorPutU64(std::uint64_t v) {
-    qorPutU32(static_cast<std::uint32_t>(v >> 32));
-    qorPutU32(static_cast<std::uint32_t>(v));
-}
-void Connection::Out::qorPutBytes(void const* p, std::size_t n) {
-    requireOpen();
-    auto const* b = static_cast<std::uint8_t const*>(p);
-    buffer_.insert(buffer_.end(), b, b + n);
 }
 
 Ptr<Connection::Out> const& operator<<(Ptr<Connection::Out> const& out,
@@ -86,10 +65,11 @@ Ptr<Connection::Out> const& operator<<(Ptr<Connection::Out> const& out,
     std::size_t const len = text.size();
     std::size_t const pos = it.position() < 0 ? 0 : static_cast<std::size_t>(it.position());
     std::size_t const n = std::min(out->chunkSize(), len - pos);
-    out->qorPutU32(static_cast<std::uint32_t>(pos));
-    out->qorPutU32(static_cast<std::uint32_t>(n));
-    out->qorPutU32(static_cast<std::uint32_t>(len - pos - n));
-    out->qorPutBytes(text.data() + pos, n);
+    std::uint8_t* const p = out->qorAppend(12 + n);
+    qorStoreU32(p, static_cast<std::uint32_t>(pos));
+    qorStoreU32(p + 4, static_cast<std::uint32_t>(n));
+    qorStoreU32(p + 8, static_cast<std::uint32_t>(len - pos - n));
+    if (n) std::memcpy(p + 12, text.data() + pos, n);
     // An empty text is complete only once its position has moved.
     it.positionIs(len == 0 ? 1 : static_cast<std::int32_t>(pos + n));
     return out;
@@ -100,12 +80,14 @@ Ptr<Connection::Out> const& operator<<(Ptr<Connection::Out> const& out,
 void Connection::In::append(void const* p, std::size_t n) {
     auto const* b = static_cast<std::uint8_t const*>(p);
     buffer_.insert(buffer_.end(), b, b + n);
+    qorLimitReset();
 }
 
 void Connection::In::compact() {
     if (!limits_.empty()) throwInternalException("input log compacted inside a record");
     buffer_.erase(buffer_.begin(), buffer_.begin() + pos_);
     pos_ = 0;
+    qorLimitReset();
 }
 
 void Connection::In::readPositionIs(std::size_t p) {
@@ -113,32 +95,25 @@ void Connection::In::readPositionIs(std::size_t p) {
     pos_ = p;
 }
 
-std::uint8_t const* Connection::In::qorPeek(std::size_t n, char const* what) const {
+void Connection::In::qorShort(char const* what) const {
     if (failures_ > 0) {
         --failures_;
         throwAttrLogRecordException("injected read failure");
     }
-    if (n > bytesAvailable()) throwAttrLogRecordException(what);
-    return buffer_.data() + pos_;
-}
-
-std::uint8_t const* Connection::In::qorTake(std::size_t n, char const* what) {
-    std::uint8_t const* p = qorPeek(n, what);
-    pos_ += n;
-    return p;
+    throwAttrLogRecordException(what);
 }
 
 void Connection::In::skip(std::size_t n) { qorTake(n, "skip past the record"); }
-std::uint8_t Connection::In::nextU8() { return *qorTake(1, "short byte"); }
-std::uint8_t Connection::In::peekU8() const { return *qorPeek(1, "short byte"); }
 
 void Connection::In::qorLimitPush(std::size_t size) {
     std::size_t const outer = limit();
     std::size_t const end = size > outer - pos_ ? outer : pos_ + size;
     limits_.push_back(end);
+    limit_ = end;
 }
 void Connection::In::qorLimitPop() noexcept {
     if (!limits_.empty()) limits_.pop_back();
+    qorLimitReset();
 }
 
 ConnectionInSizeAnchor::ConnectionInSizeAnchor(Ptr<Connection::In> const& in, std::size_t size)
@@ -149,21 +124,10 @@ ConnectionInSizeAnchor::~ConnectionInSizeAnchor() {
     if (in_) in_->qorLimitPop();
 }
 
-bool ByteConnection::In::nextbool() {
-    std::uint8_t const b = *qorPeek(1, "short bool");
-    if (b > 1) throwAttrLogRecordException("bool neither 0 nor 1");
-    qorTake(1, "short bool");
-    return b != 0;
-}
-std::uint16_t ByteConnection::In::nextU16() {
-    std::uint8_t const* p = qorTake(2, "short u16");
-    return static_cast<std::uint16_t>(p[0] << 8 | p[1]);
-}
-std::uint32_t ByteConnection::In::nextU32() { return loadU32(qorTake(4, "short u32")); }
-int ByteConnection::In::nextint() { return static_cast<int>(nextU32()); }
+void ByteConnection::In::qorBadBool() { throwAttrLogRecordException("bool neither 0 nor 1"); }
 
 String8 ByteConnection::In::nextString() {
-    std::uint32_t const len = loadU32(qorPeek(4, "short text length"));
+    std::uint32_t const len = qorLoadU32(qorPeek(4, "short text length"));
     // Before the sum below, which a 32-bit size_t could wrap.
     if (len > bytesAvailable() - 4) throwAttrLogRecordException("text past the record");
     std::uint8_t const* p = qorTake(4 + std::size_t(len), "text past the record");
@@ -172,10 +136,10 @@ String8 ByteConnection::In::nextString() {
 
 Ptr<Connection::In> const& operator>>(Ptr<Connection::In> const& in, String8::Iterator& it) {
     std::uint8_t const* h = in->qorPeek(12, "short text chunk");
-    std::uint32_t const offset = loadU32(h);
-    std::uint32_t const n = loadU32(h + 4);
-    std::uint32_t const remaining = loadU32(h + 8);
-    std::size_t const received = it.text().size();
+    std::uint32_t const offset = qorLoadU32(h);
+    std::uint32_t const n = qorLoadU32(h + 4);
+    std::uint32_t const remaining = qorLoadU32(h + 8);
+    std::size_t const received = it.received();
     if (offset != received) throwAttrLogRecordException("text chunk out of sequence");
     if (received != 0 && it.position() == 0)
         throwAttrLogRecordException("text chunk after the last one");
@@ -185,10 +149,31 @@ Ptr<Connection::In> const& operator>>(Ptr<Connection::In> const& in, String8::It
         throwAttrLogRecordException("text too long");
     if (n > in->bytesAvailable() - 12) throwAttrLogRecordException("text chunk past the record");
     std::uint8_t const* p = in->qorTake(12 + std::size_t(n), "text chunk past the record");
-    String8 const piece(reinterpret_cast<char const*>(p + 12), n);
-    it.textIs(received == 0 ? piece : it.text() + piece);
+    char const* const bytes = reinterpret_cast<char const*>(p + 12);
+    if (received == 0 && remaining == 0) it.textIs(String8(bytes, n));
+    else it.append(bytes, n, std::size_t(offset) + n + remaining);
     it.positionIs(remaining);
     return in;
+}
+
+// The announced length is the peer's word: room beyond this waits for the
+// bytes themselves, so that a false announcement costs no more than it sends.
+static constexpr std::size_t maxTextReserve = std::size_t(1) << 20;
+
+void String8::Iterator::append(char const* p, std::size_t n, std::size_t expected) {
+    if (pending_.empty()) {
+        std::size_t const have = text_.size();
+        pending_.reserve(std::max(have + n, std::min(expected, maxTextReserve)));
+        pending_.append(text_.view());
+        text_ = String8();
+    }
+    pending_.append(p, n);
+}
+
+void String8::Iterator::settle() const {
+    if (pending_.empty()) return;
+    text_ = String8(std::string_view(pending_));
+    std::string().swap(pending_);
 }
 
 namespace NboAttrLog {
@@ -211,13 +196,14 @@ std::size_t Out::maxMessageSize() const { return maxMessageSize_; }
 void Out::nextHeaderIs(MsgHeader const& h) {
     qorFrameBegin(static_cast<std::uint8_t>(FrameKind::record));
     section_ = 0;
-    qorPutU32(h.entityIdLow);
-    qorPutU32(h.entityIdHigh);
-    qorPutU32(static_cast<std::uint32_t>(h.attributeId));
-    qorPutU8(h.variableSize);
-    qorPutU32(h.fixedSize);
-    qorPutU32(h.furtherWord);
-    qorPutU8(h.furtherByte);
+    std::uint8_t* const p = qorAppend(MsgHeader::wireSize);
+    qorStoreU32(p, h.entityIdLow);
+    qorStoreU32(p + 4, h.entityIdHigh);
+    qorStoreU32(p + 8, static_cast<std::uint32_t>(h.attributeId));
+    p[12] = h.variableSize;
+    qorStoreU32(p + 13, h.fixedSize);
+    qorStoreU32(p + 17, h.furtherWord);
+    p[21] = h.furtherByte;
 }
 
 void Out::currentPayloadSectionIs(unsigned int section) {
@@ -229,11 +215,12 @@ void Out::currentPayloadSectionIs(unsigned int section) {
 
 void Out::transactionMarkerIs(EntityId eid, AttributeId aid, std::uint8_t type, std::uint32_t n) {
     qorFrameBegin(static_cast<std::uint8_t>(FrameKind::marker));
-    qorPutU32(eid.low);
-    qorPutU32(eid.high);
-    qorPutU32(static_cast<std::uint32_t>(aid));
-    qorPutU8(type);
-    qorPutU32(n);
+    std::uint8_t* const p = qorAppend(17);
+    qorStoreU32(p, eid.low);
+    qorStoreU32(p + 4, eid.high);
+    qorStoreU32(p + 8, static_cast<std::uint32_t>(aid));
+    p[12] = type;
+    qorStoreU32(p + 13, n);
     qorFrameEnd();
 }
 
@@ -259,13 +246,16 @@ Ptr<Out> const& operator<<(Ptr<Out> const& out, double const& v) {
     return out;
 }
 Ptr<Out> const& operator<<(Ptr<Out> const& out, String8 v) {
-    out->qorPutU32(static_cast<std::uint32_t>(v.size()));
-    out->qorPutBytes(v.data(), v.size());
+    std::size_t const n = v.size();
+    std::uint8_t* const p = out->qorAppend(4 + n);
+    qorStoreU32(p, static_cast<std::uint32_t>(n));
+    if (n) std::memcpy(p + 4, v.data(), n);
     return out;
 }
 Ptr<Out> const& operator<<(Ptr<Out> const& out, EntityId const& v) {
-    out->qorPutU32(v.low);
-    out->qorPutU32(v.high);
+    std::uint8_t* const p = out->qorAppend(8);
+    qorStoreU32(p, v.low);
+    qorStoreU32(p + 4, v.high);
     return out;
 }
 Ptr<Out> const& operator<<(Ptr<Out> const& out, TypeId v) {
@@ -282,12 +272,12 @@ In::~In() {
 
 double In::nextSeconds() {
     std::uint8_t const* p = qorTake(8, "short seconds");
-    return std::bit_cast<double>(static_cast<std::uint64_t>(loadU32(p)) << 32 | loadU32(p + 4));
+    return std::bit_cast<double>(static_cast<std::uint64_t>(qorLoadU32(p)) << 32 | qorLoadU32(p + 4));
 }
 
 EntityId In::nextEntityId() {
     std::uint8_t const* p = qorTake(8, "short entity id");
-    return EntityId(loadU32(p), loadU32(p + 4));
+    return EntityId(qorLoadU32(p), qorLoadU32(p + 4));
 }
 
 Connection::Out::TransactToken In::nextTransactToken() {
@@ -321,9 +311,9 @@ TypeId In::nextTypeId() {
 void In::overwriteEntityId(std::size_t at, EntityId eid) {
     if (at > readPosition() || readPosition() - at < 8)
         throwAttrLogRecordException("overwrite of bytes not yet read");
-    std::uint8_t* p = qorBufferAt(at);
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(eid.low >> (24 - 8 * i));
-    for (int i = 0; i < 4; ++i) p[4 + i] = static_cast<std::uint8_t>(eid.high >> (24 - 8 * i));
+    std::uint8_t* const p = qorBufferAt(at);
+    qorStoreU32(p, eid.low);
+    qorStoreU32(p + 4, eid.high);
 }
 
 }  // namespace NboAttrLog

@@ -27,7 +27,9 @@ detail::TextRep* makeRep(std::string_view s) {
     auto* rep = static_cast<detail::TextRep*>(mem);
     new (&rep->refs) std::atomic<std::uint32_t>(1);
     rep->size = static_cast<std::uint32_t>(s.size());
-    rep->hash = textHash(s);
+    bool const eager = s.size() <= detail::eagerHashLength;
+    new (&rep->hash) std::atomic<std::uint32_t>(eager ? textHash(s) : 0);
+    new (&rep->hashed) std::atomic<bool>(eager);
     std::memcpy(rep->data, s.data(), s.size());
     rep->data[s.size()] = '\0';
     return rep;
@@ -43,7 +45,17 @@ StringN<C>::StringN(std::string_view s) : rep_(makeRep(s)) {}
 template <class C>
 void StringN<C>::freeRep(detail::TextRep* rep) noexcept {
     rep->refs.~atomic();
+    rep->hash.~atomic();
+    rep->hashed.~atomic();
     ::operator delete(rep);
+}
+
+template <class C>
+std::uint32_t StringN<C>::hashNow(detail::TextRep* rep) noexcept {
+    std::uint32_t const h = textHash(std::string_view(rep->data, rep->size));
+    rep->hash.store(h, std::memory_order_relaxed);
+    rep->hashed.store(true, std::memory_order_release);
+    return h;
 }
 
 template class StringN<unsigned char>;
@@ -51,7 +63,9 @@ template class StringN<unsigned char>;
 String8::String8(IteratorConst const& it) {
     auto all = it.text().view();
     auto from = static_cast<std::size_t>(it.position() < 0 ? 0 : it.position());
-    if (from < all.size()) *this = String8(all.substr(from));
+    // The whole text is shared, not copied and hashed again.
+    if (from == 0) *this = it.text();
+    else if (from < all.size()) *this = String8(all.substr(from));
 }
 
 String8 operator+(String8 const& a, String8 const& b) {

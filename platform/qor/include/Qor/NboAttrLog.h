@@ -19,8 +19,11 @@
 // A data record's payload opens with token 1 and closes with token 3; the
 // frame's length is patched when token 3 is written.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -57,25 +60,60 @@ private:
 };
 
 // A text arriving in chunks: the text so far and a position word, which is the
-// number of bytes still to come, 0 once the text is complete.
+// number of bytes still to come, 0 once the text is complete.  Chunks append
+// to a growing buffer; the counted text (and its hash) is made once, when it
+// is asked for, so that a long text costs its length, not its length times
+// its chunk count.
 class String8::Iterator {
 public:
     Iterator() noexcept = default;
     Iterator(String8 text, std::uint32_t position) noexcept
         : text_(static_cast<String8&&>(text)), position_(position) {}
-    String8 const& text() const noexcept { return text_; }
+    String8 const& text() const {
+        settle();
+        return text_;
+    }
     std::uint32_t position() const noexcept { return position_; }
-    void textIs(String8 t) noexcept { text_ = static_cast<String8&&>(t); }
+    // Bytes of the text so far, without making it.
+    std::size_t received() const noexcept { return text_.size() + pending_.size(); }
+    void textIs(String8 t) noexcept {
+        text_ = static_cast<String8&&>(t);
+        pending_.clear();
+    }
     void positionIs(std::uint32_t p) noexcept { position_ = p; }
+    // Appends bytes; room is reserved for at most `expected` in all.
+    void append(char const* p, std::size_t n, std::size_t expected);
     // What String8(IteratorConst) takes the received text from.
-    operator IteratorConst() const noexcept { return IteratorConst(text_, 0); }
+    operator IteratorConst() const { return IteratorConst(text(), 0); }
 
 private:
-    String8 text_;
+    void settle() const;
+
+    mutable String8 text_;
+    mutable std::string pending_;
     std::uint32_t position_ = 0;
 };
 
 namespace Connection {
+
+// Big-endian words, whatever the host's order.
+inline void qorStoreU32(std::uint8_t* p, std::uint32_t v) noexcept {
+    if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap32(v);
+    std::memcpy(p, &v, 4);
+}
+inline void qorStoreU16(std::uint8_t* p, std::uint16_t v) noexcept {
+    p[0] = static_cast<std::uint8_t>(v >> 8);
+    p[1] = static_cast<std::uint8_t>(v);
+}
+inline std::uint32_t qorLoadU32(std::uint8_t const* p) noexcept {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap32(v);
+    return v;
+}
+inline std::uint16_t qorLoadU16(std::uint8_t const* p) noexcept {
+    return static_cast<std::uint16_t>(p[0] << 8 | p[1]);
+}
 
 // Buffers whole frames until the link takes them.  Writes past the room still
 // succeed: room is advice to writers, which a flush may ignore.
@@ -93,10 +131,8 @@ public:
     void capacityIs(std::size_t n) noexcept { capacity_ = n; }
     bool ready() const noexcept { return ready_; }
     void readyIs(bool b) noexcept { ready_ = b; }
-    std::size_t freeBytes() const noexcept {
-        return buffer_.size() >= capacity_ ? 0 : capacity_ - buffer_.size();
-    }
-    std::size_t unsentBytes() const noexcept { return buffer_.size(); }
+    std::size_t freeBytes() const noexcept { return end_ >= capacity_ ? 0 : capacity_ - end_; }
+    std::size_t unsentBytes() const noexcept { return end_; }
 
     // The most text bytes one chunk carries (at least 1).
     std::size_t chunkSize() const noexcept { return chunkSize_; }
@@ -110,11 +146,26 @@ public:
 
     // Primitive writes into the open record; outside one they raise
     // InternalException, since a value without a header is a writer's fault.
-    void qorPutU8(std::uint8_t v);
-    void qorPutU16(std::uint16_t v);
-    void qorPutU32(std::uint32_t v);
-    void qorPutU64(std::uint64_t v);
-    void qorPutBytes(void const* p, std::size_t n);
+    void qorPutU8(std::uint8_t v) { *qorAppend(1) = v; }
+    void qorPutU16(std::uint16_t v) { qorStoreU16(qorAppend(2), v); }
+    void qorPutU32(std::uint32_t v) { qorStoreU32(qorAppend(4), v); }
+    void qorPutU64(std::uint64_t v) {
+        std::uint8_t* const p = qorAppend(8);
+        qorStoreU32(p, static_cast<std::uint32_t>(v >> 32));
+        qorStoreU32(p + 4, static_cast<std::uint32_t>(v));
+    }
+    void qorPutBytes(void const* p, std::size_t n) {
+        if (n) std::memcpy(qorAppend(n), p, n);
+    }
+    // Room for n more bytes of the open record, counted as written: a writer
+    // of several fields checks once and fills them in.
+    std::uint8_t* qorAppend(std::size_t n) {
+        if (!frameOpen_) qorNotOpen();
+        if (buffer_.size() - end_ < n) qorGrow(n);
+        std::uint8_t* const p = buffer_.data() + end_;
+        end_ += n;
+        return p;
+    }
 
     // A new frame drops a record left open by a writer that failed midway, so
     // that no half record ever reaches the peer.
@@ -122,9 +173,12 @@ public:
     void qorFrameEnd();
 
 private:
-    void requireOpen() const;
+    [[noreturn]] static void qorNotOpen();
+    void qorGrow(std::size_t n);
 
+    // Storage; bytes [0, end_) are written, the rest is room.
     std::vector<std::uint8_t> buffer_;
+    std::size_t end_ = 0;
     std::size_t frameStart_ = 0;
     std::size_t closedEnd_ = 0;
     std::size_t capacity_ = defaultCapacity;
@@ -151,7 +205,7 @@ public:
     std::size_t readPosition() const noexcept { return pos_; }
     // Moves within [0, limit]: a peek restores the position it saved.
     void readPositionIs(std::size_t p);
-    std::size_t bytesAvailable() const noexcept { return limit() - pos_; }
+    std::size_t bytesAvailable() const noexcept { return limit_ - pos_; }
     std::size_t bufferedBytes() const noexcept { return buffer_.size() - pos_; }
     void skip(std::size_t n);
 
@@ -162,8 +216,8 @@ public:
     // Test knob: the next n reads raise AttrLogRecordException, consuming nothing.
     void qorReadFailuresIs(unsigned int n) noexcept { failures_ = n; }
 
-    std::uint8_t nextU8();
-    std::uint8_t peekU8() const;
+    std::uint8_t nextU8() { return *qorTake(1, "short byte"); }
+    std::uint8_t peekU8() const { return *qorPeek(1, "short byte"); }
 
     // The size anchor's push and pop; a limit never exceeds the one around it.
     void qorLimitPush(std::size_t size);
@@ -171,17 +225,29 @@ public:
     std::size_t qorLimitDepth() const noexcept { return limits_.size(); }
 
     // The next n bytes, consumed; raises (consuming nothing) when short.
-    std::uint8_t const* qorTake(std::size_t n, char const* what);
-    std::uint8_t const* qorPeek(std::size_t n, char const* what) const;
+    std::uint8_t const* qorTake(std::size_t n, char const* what) {
+        std::uint8_t const* const p = qorPeek(n, what);
+        pos_ += n;
+        return p;
+    }
+    std::uint8_t const* qorPeek(std::size_t n, char const* what) const {
+        if (failures_ > 0 || n > limit_ - pos_) qorShort(what);
+        return buffer_.data() + pos_;
+    }
 
 protected:
     std::uint8_t* qorBufferAt(std::size_t at) noexcept { return buffer_.data() + at; }
 
 private:
-    std::size_t limit() const noexcept { return limits_.empty() ? buffer_.size() : limits_.back(); }
+    // Raises for a read of qorPeek: an injected failure, else what.
+    [[noreturn]] void qorShort(char const* what) const;
+    std::size_t limit() const noexcept { return limit_; }
+    void qorLimitReset() noexcept { limit_ = limits_.empty() ? buffer_.size() : limits_.back(); }
 
     std::vector<std::uint8_t> buffer_;
     std::vector<std::size_t> limits_;
+    // The innermost limit, or the buffer's end; kept so that a read checks one word.
+    std::size_t limit_ = 0;
     std::size_t pos_ = 0;
     mutable unsigned int failures_ = 0;
     std::uint8_t channelFlag_ = 0;
@@ -192,12 +258,20 @@ private:
 namespace ByteConnection {
 class In : public Connection::In {
 public:
-    bool nextbool();
-    std::uint16_t nextU16();
-    std::uint32_t nextU32();
-    int nextint();
+    bool nextbool() {
+        std::uint8_t const b = *qorPeek(1, "short bool");
+        if (b > 1) qorBadBool();
+        qorTake(1, "short bool");
+        return b != 0;
+    }
+    std::uint16_t nextU16() { return Connection::qorLoadU16(qorTake(2, "short u16")); }
+    std::uint32_t nextU32() { return Connection::qorLoadU32(qorTake(4, "short u32")); }
+    int nextint() { return static_cast<int>(nextU32()); }
     // Checks the length against what is there before allocating.
     String8 nextString();
+
+private:
+    [[noreturn]] static void qorBadBool();
 };
 }  // namespace ByteConnection
 

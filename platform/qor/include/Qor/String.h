@@ -16,12 +16,18 @@ namespace Qor {
 class QorType;
 
 namespace detail {
+// A long text is hashed when its hash is first asked for: most long texts
+// are values, never keys, and the hash is a byte-serial loop.  Threads that
+// ask at once compute and store the same word.
 struct TextRep {
     std::atomic<std::uint32_t> refs;
     std::uint32_t size;
-    std::uint32_t hash;
+    std::atomic<std::uint32_t> hash;
+    std::atomic<bool> hashed;
     char data[1];
 };
+// Texts up to this length are hashed when made.
+inline constexpr std::size_t eagerHashLength = 256;
 }  // namespace detail
 
 // 32-bit FNV-1a: the one hash of String8 and Name.
@@ -59,7 +65,12 @@ public:
     char const* c_str() const noexcept { return data(); }
     std::string_view view() const noexcept { return {data(), size()}; }
     std::string str() const { return std::string(view()); }
-    std::uint32_t hash() const noexcept { return rep_ ? rep_->hash : textHash({}); }
+    std::uint32_t hash() const noexcept {
+        if (!rep_) return textHash({});
+        if (rep_->hashed.load(std::memory_order_acquire))
+            return rep_->hash.load(std::memory_order_relaxed);
+        return hashNow(rep_);
+    }
     // Holders of this text's storage (0 for the empty text); for tests.
     std::uint32_t qorShares() const noexcept {
         return rep_ ? rep_->refs.load(std::memory_order_relaxed) : 0;
@@ -100,6 +111,7 @@ protected:
         rep_ = nullptr;
     }
     static void freeRep(detail::TextRep* rep) noexcept;
+    static std::uint32_t hashNow(detail::TextRep* rep) noexcept;
     detail::TextRep* rep_ = nullptr;
 };
 
