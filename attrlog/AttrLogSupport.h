@@ -233,22 +233,28 @@ Owner const* qorSaEntity(SaBase const& sa) noexcept {
     return dynamic_cast<Owner const*>(sa.::Qor::PtrInterface::NotifieeConst::notifier());
 }
 
-// Refuses a write on a read-only stream with the descriptor of the attribute
-// of its declaring type.
+// Refuses a write on a read-only stream that cannot be made writable, with
+// the descriptor of the attribute of its declaring type.
 template <class Owner>
-void qorSaThrowReadOnly(SaBase& sa, char const* attrName) {
-    sa.doThrowReadOnly(Owner::_fwkType()->attr(::Qor::Name(attrName)));
+void qorSaRefuseReadOnly(SaBase& sa, char const* attrName) {
+    if (sa.flag(::Qor::StreamAdapter::readOnlyOutboundBit) && !sa.convertedToWritable(false))
+        sa.doThrowReadOnly(Owner::_fwkType()->attr(::Qor::Name(attrName)));
 }
 
-// Gives the adapter an output state and marks one attribute in it.  A null
-// demuxer counts as no output stream: nothing is marked.
-template <class Owner>
-void qorSaMarkDirty(SaBase& sa, ::Qor::AttributeId id, std::uint32_t bit, bool current) {
+// The adapter's output state, made to hold a deferred change when it has
+// none; null when a null demuxer leaves it without an output stream.
+inline ::Qor::Ptr<SaFlowOutBase> qorSaDeferredFlowOut(SaBase& sa) {
     ::Qor::Ptr<::Qor::NboAttrLog::Demuxer> const d = sa.streamDemuxer();
-    if (!d) return;
+    if (!d) return nullptr;
     d->createFlowOut(::Qor::Ptr<::Qor::StreamAdapter>(&sa), ::Qor::ConnectDesc(), false,
                      qorDeferredStart);
-    ::Qor::Ptr<SaFlowOutBase> const fo = sa.::Qor::StreamAdapter::flowOut();
+    return sa.::Qor::StreamAdapter::flowOut();
+}
+
+// Gives the adapter an output state and marks one attribute in it.
+template <class Owner>
+void qorSaMarkDirty(SaBase& sa, ::Qor::AttributeId id, std::uint32_t bit, bool current) {
+    ::Qor::Ptr<SaFlowOutBase> const fo = qorSaDeferredFlowOut(sa);
     if (!fo) return;
     if (current) fo->attrIdIs(id);
     qorDirtyBitIs<Owner>(*fo, bit, true);
@@ -279,8 +285,7 @@ void qorScalarReactor(SaBase& sa, ::Qor::AttributeId id, std::uint32_t bit, char
     if (!out) return;
     Owner const* e = qorSaEntity<Owner>(sa);
     if (!e) return;
-    if (sa.flag(SA::readOnlyOutboundBit) && !sa.convertedToWritable(false))
-        qorSaThrowReadOnly<Owner>(sa, attrName);
+    qorSaRefuseReadOnly<Owner>(sa, attrName);
     bool const room = out->hasSufficientBuffer();
     if (sa.flag(SA::flowOutModeBit)) {
         if (!(sa.flag(SA::flushingBit) || (room && !sa.flag(SA::deferBit)))) {
@@ -338,8 +343,7 @@ bool qorTextWriter(SaBase& sa, ::Qor::AttributeId id, std::uint32_t bit, char co
     if (!out) return true;
     Owner const* e = qorSaEntity<Owner>(sa);
     if (!e) return true;
-    if (sa.flag(SA::readOnlyOutboundBit) && !sa.convertedToWritable(false))
-        qorSaThrowReadOnly<Owner>(sa, attrName);
+    qorSaRefuseReadOnly<Owner>(sa, attrName);
 
     ::Qor::Ptr<SaFlowOutBase> const fo = sa.SA::flowOut();
     bool const flushing = sa.flag(SA::flushingBit);
@@ -366,11 +370,7 @@ bool qorTextWriter(SaBase& sa, ::Qor::AttributeId id, std::uint32_t bit, char co
         qorSaWriteChunk(sa, out, id, it);
         if (it.complete()) return true;
     }
-    ::Qor::Ptr<::Qor::NboAttrLog::Demuxer> const d = sa.streamDemuxer();
-    if (!d) return false;
-    d->createFlowOut(::Qor::Ptr<::Qor::StreamAdapter>(&sa), ::Qor::ConnectDesc(), false,
-                     qorDeferredStart);
-    ::Qor::Ptr<SaFlowOutBase> const parked = sa.SA::flowOut();
+    ::Qor::Ptr<SaFlowOutBase> const parked = qorSaDeferredFlowOut(sa);
     if (!parked) return false;
     parked->attrIdIs(id);
     qorDirtyBitIs<Owner>(*parked, bit, true);

@@ -64,15 +64,20 @@ std::uint32_t qorKeyedSyncedBit() noexcept {
     return qorStageBit<typename K::Owner>(K::aid);
 }
 
-// The reactor writes the member as it stands now: a key that has left the
-// set goes out as a removal.
+// Writes the member of e with that key as it stands now: a key that has
+// left the set goes out as a removal.
+template <class K>
+void qorKeyedWriteCurrent(SaBase& sa, typename K::Owner const& e, ::Qor::String8 const& key) {
+    if (auto const* entry = K::set(e)[key]) K::sing(sa, key, entry->value, false);
+    else K::sing(sa, key, false, true);
+}
+
 template <class K>
 void qorKeyedReactor(SaBase& sa, ::Qor::String8 const& key) {
     auto const* e = qorSaEntity<typename K::Owner>(sa);
     if (!e) return;
     ::Qor::Ptr<SaBase> const hold(&sa);
-    if (auto const* entry = K::set(*e)[key]) K::sing(sa, key, entry->value, false);
-    else K::sing(sa, key, false, true);
+    qorKeyedWriteCurrent<K>(sa, *e, key);
 }
 
 template <class K>
@@ -95,8 +100,7 @@ void qorKeyedWriter(SaBase& sa, ::Qor::String8 const& key, bool value, bool dele
     if (qorSaSendOff(sa)) return;
     ::Qor::Ptr<::Qor::NboAttrLog::Out> const out = sa.nboAttrLogOut();
     if (!out) return;
-    if (sa.flag(SA::readOnlyOutboundBit) && !sa.convertedToWritable(false))
-        qorSaThrowReadOnly<typename K::Owner>(sa, K::attrName);
+    qorSaRefuseReadOnly<typename K::Owner>(sa, K::attrName);
     bool const room = out->hasSufficientBuffer();
     if (sa.flag(SA::flowOutModeBit)) {
         if (sa.flag(SA::flushingBit) || (room && !sa.flag(SA::deferBit))) {
@@ -114,13 +118,8 @@ void qorKeyedWriter(SaBase& sa, ::Qor::String8 const& key, bool value, bool dele
         // output counts as blocked, whatever the framework answered.
         if (fo && !room) fo->qorDataBitsIs(fo->qorDataBits() | SaFlowOutBase::blockedBit);
     }
-    // Without an output state the key would be lost: make one.  A null
-    // demuxer counts as no output stream.
-    ::Qor::Ptr<::Qor::NboAttrLog::Demuxer> const d = sa.streamDemuxer();
-    if (!d) return;
-    d->createFlowOut(::Qor::Ptr<::Qor::StreamAdapter>(&sa), ::Qor::ConnectDesc(), false,
-                     qorDeferredStart);
-    ::Qor::Ptr<SaFlowOutBase> const fo = sa.SA::flowOut();
+    // Without an output state the key would be lost: make one.
+    ::Qor::Ptr<SaFlowOutBase> const fo = qorSaDeferredFlowOut(sa);
     if (!fo) return;
     if (sa.flag(SA::flowOutModeBit)) fo->attrIdIs(K::aid);
     K::dirtyIs(*fo, key);
@@ -144,8 +143,7 @@ bool qorKeyedStage(SaBase& sa) {
     // The applying flag is left as it is: the stage is no reactor.
     if (qorSaSendOff(sa)) return true;
     if (!sa.nboAttrLogOut()) return true;
-    if (sa.flag(SA::readOnlyOutboundBit) && !sa.convertedToWritable(false))
-        qorSaThrowReadOnly<Owner>(sa, K::attrName);
+    qorSaRefuseReadOnly<Owner>(sa, K::attrName);
     ::Qor::Ptr<SaBase> const hold(&sa);
     ::Qor::Ptr<SaFlowOutBase> const fo = sa.SA::flowOut();
     ::Qor::Ptr<Owner const> const e(qorSaEntity<Owner>(sa));
@@ -190,8 +188,7 @@ bool qorKeyedStage(SaBase& sa) {
     for (typename Dirty::Iterator it(K::dirty(*fo)); it; ++it) {
         if (!sa.continueFlowOut()) return false;
         ::Qor::String8 const key = it->key;
-        if (auto const* entry = K::set(*e)[key]) K::sing(sa, key, entry->value, false);
-        else K::sing(sa, key, false, true);
+        qorKeyedWriteCurrent<K>(sa, *e, key);
         if (fo->blocked()) return false;
         K::dirtyDel(*fo, key);
     }
