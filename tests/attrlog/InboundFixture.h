@@ -3,6 +3,7 @@
 // records and markers that A would send, built by hand and handed to B.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AttrLogTestSupport.h"
@@ -57,6 +58,14 @@ struct Cut {
     std::uint32_t fixed;
     Writer value;
 };
+
+// The header forms of a cut record: as the format has it, and for a scalar
+// also declared variable-size, which no header check refuses, so that the
+// adapter's own reading meets the short value.
+inline std::vector<std::pair<std::uint8_t, std::uint32_t>> headerForms(Cut const& c) {
+    if (c.var == 1) return {{c.var, c.fixed}};
+    return {{c.var, c.fixed}, {1, 0}};
+}
 
 // What an ordinary observer hears of a keyed set, by key; failOn makes the
 // hook fail for that key and the failure's report fail in turn, so that the

@@ -182,18 +182,21 @@ TEST(BadInput, EveryRecordKindCutAtEveryByteIsRefusedAndThePumpGoesOn) {
     for (Cut const& c : cuts) {
         Bytes const whole = valueOf(c.value);
         // An empty value field of a text is the empty text, not a cut record.
-        for (std::size_t n = c.aid == 259 ? 1 : 0; n < whole.size(); ++n) {
-            SCOPED_TRACE(std::string(c.what) + " cut at " + std::to_string(n));
-            Mirror<WebServiceStatus> m(make<WebServiceStatus>("w"));
-            m.deliver(m.frame(c.aid, c.var, c.fixed,
-                              [&](auto const& o) { o->qorPutBytes(whole.data(), n); }));
-            EXPECT_EQ(m.p.b.stats().errors, 1u);
-            EXPECT_EQ(m.counter->heard[c.aid], 0u);
-            EXPECT_EQ(m.sa->syncMode(), SA::syncModeNone);
-            EXPECT_FALSE(m.sa->flag(SA::applyingBit));
-            // The next frame is read as usual.
-            m.deliver(m.frame(265, 0, 4, [](auto const& o) { o << 3u; }));
-            EXPECT_EQ(m.mirror->numFailedMsg(), 3u);
+        for (auto const& [var, fixed] : headerForms(c)) {
+            for (std::size_t n = c.aid == 259 ? 1 : 0; n < whole.size(); ++n) {
+                SCOPED_TRACE(std::string(c.what) + " cut at " + std::to_string(n) +
+                             (var == c.var ? "" : ", declared variable-size"));
+                Mirror<WebServiceStatus> m(make<WebServiceStatus>("w"));
+                m.deliver(m.frame(c.aid, var, fixed,
+                                  [&](auto const& o) { o->qorPutBytes(whole.data(), n); }));
+                EXPECT_EQ(m.p.b.stats().errors, 1u);
+                EXPECT_EQ(m.counter->heard[c.aid], 0u);
+                EXPECT_EQ(m.sa->syncMode(), SA::syncModeNone);
+                EXPECT_FALSE(m.sa->flag(SA::applyingBit));
+                // The next frame is read as usual.
+                m.deliver(m.frame(265, 0, 4, [](auto const& o) { o << 3u; }));
+                EXPECT_EQ(m.mirror->numFailedMsg(), 3u);
+            }
         }
     }
     // The enumeration and the address of the other handlers.

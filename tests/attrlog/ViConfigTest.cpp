@@ -771,14 +771,6 @@ std::vector<Cut> viCuts() {
     };
 }
 
-// The header forms of a cut record: as the format has it, and for a scalar
-// also declared variable-size, which no header check refuses, so that the
-// adapter's own reading meets the short value.
-std::vector<std::pair<std::uint8_t, std::uint32_t>> headerForms(Cut const& c) {
-    if (c.var == 1) return {{c.var, c.fixed}};
-    return {{c.var, c.fixed}, {1, 0}};
-}
-
 TEST(ViConfigBadInput, EveryRecordKindCutAtEveryByteIsRefusedAndAppliesNothing) {
     for (Cut const& c : viCuts()) {
         Bytes const whole = valueOf(c.value);
