@@ -194,10 +194,14 @@ using GenericPtr = Qor::Ptr<Qor::GenericIf>;
 using GenericConstPtr = Qor::Ptr<Qor::GenericIf const>;
 
 // The type object through which values of V box and unbox.
+// Kept after the first ask: a get boxes through it every time.
 template <class V>
 Qor::QorType* qorValueTypeOf() {
-    if constexpr (std::is_enum_v<V>) return qorEnumType(static_cast<V*>(nullptr));
-    else return Qor::detail::valueTypeOf<V>();
+    static Qor::QorType* const type = [] {
+        if constexpr (std::is_enum_v<V>) return qorEnumType(static_cast<V*>(nullptr));
+        else return Qor::detail::valueTypeOf<V>();
+    }();
+    return type;
 }
 
 template <class V>
@@ -207,15 +211,18 @@ GenericPtr qorBox(V const& v, bool isConst) {
 
 // The interface's entity as its own type; an interface without one answers
 // with the type exception of its type's short name, never an access.
+// The interface keeps only its own type's entity as its notifier, so the
+// entity is read without the virtual obj().
 template <class G>
-auto& qorEntityOf(G& g) {
-    auto* e = g.obj();
+[[gnu::always_inline]] inline auto& qorEntityOf(G& g) {
+    using T = std::remove_cvref_t<decltype(*g.obj())>;
+    decltype(g.obj()) const e = GenericIfOps<T>::obj(g);
     if (!e) Qor::GenericIf::throwTypeException(Qor::String8(g.type()->shortName()));
     return *e;
 }
 
 // Codes 128 to 255 on a const interface, whatever the identifier.
-inline void qorCheckConst(Qor::GenericIf const& g, AttributeOp const& op) {
+[[gnu::always_inline]] inline void qorCheckConst(Qor::GenericIf const& g, AttributeOp const& op) {
     if (op.modifies() && g.isConst()) Qor::GenericIf::throwConstException("attempting to modify a const instance");
 }
 

@@ -63,10 +63,18 @@ namespace detail {
 constinit thread_local BoxCache boxCache __attribute__((tls_model("initial-exec"))){};
 
 namespace {
-// Frees the thread's cached blocks when the thread ends.
+// Frees the thread's parked boxes and cached blocks when the thread ends.  A
+// parked box that somebody still holds goes with its last release.
 struct BoxCacheRelease {
     ~BoxCacheRelease() {
         BoxCache& cache = boxCache;
+        cache.closed = true;
+        for (GenericIf*& box : cache.ready) {
+            if (GenericIf* const b = box) {
+                box = nullptr;
+                b->qorUnparked();
+            }
+        }
         for (std::size_t c = 0; c < BoxCache::classes; ++c) {
             while (void* p = cache.lists[c]) {
                 cache.lists[c] = *static_cast<void**>(p);
@@ -77,7 +85,29 @@ struct BoxCacheRelease {
         for (auto& n : cache.counts) n = BoxCache::depth;
     }
 };
+void armRelease(BoxCache& cache) noexcept {
+    if (cache.armed) return;
+    thread_local BoxCacheRelease release;
+    (void)release;
+    cache.armed = true;
+}
+
+std::atomic<std::uint32_t> readySlotsTaken{0};
 }  // namespace
+
+std::uint32_t boxReadySlot() noexcept {
+    std::uint32_t const slot = readySlotsTaken.fetch_add(1, std::memory_order_relaxed);
+    return slot < BoxCache::readySlots ? slot : BoxCache::readySlots;
+}
+
+void boxReadyIs(std::uint32_t slot, GenericIf* box, std::size_t size) noexcept {
+    BoxCache& cache = boxCache;
+    if (cache.closed) return;
+    armRelease(cache);
+    box->qorParkedIs();
+    cache.ready[slot] = box;
+    cache.readySizes[slot] = static_cast<std::uint32_t>(size);
+}
 
 void boxCounted(std::size_t size) noexcept {
     bytesOutstanding.fetch_add(static_cast<std::int64_t>(size), std::memory_order_relaxed);
@@ -104,11 +134,7 @@ void boxDeallocateSlow(void* p, std::size_t size) noexcept {
     if (!boxCacheOn || c >= BoxCache::classes) return VFPtrInterface::operator delete(p, size);
     BoxCache& cache = boxCache;
     boxReleased(size);
-    if (!cache.armed) {
-        thread_local BoxCacheRelease release;
-        (void)release;
-        cache.armed = true;
-    }
+    armRelease(cache);
     if (cache.counts[c] < BoxCache::depth) {
         *static_cast<void**>(p) = cache.lists[c];
         cache.lists[c] = p;
@@ -120,7 +146,19 @@ void boxDeallocateSlow(void* p, std::size_t size) noexcept {
 }  // namespace detail
 
 namespace testing {
-std::int64_t sizedBytesOutstanding() noexcept { return bytesOutstanding.load(); }
+// A box parked idle in this thread's cache is storage returned, like a cached
+// block; the caches of other threads free theirs when they end.
+std::int64_t sizedBytesOutstanding() noexcept {
+    std::int64_t bytes = bytesOutstanding.load();
+    detail::BoxCache const& cache = detail::boxCache;
+    for (std::uint32_t s = 0; s < detail::BoxCache::readySlots; ++s) {
+        GenericIf const* const box = cache.ready[s];
+        if (!box) continue;
+        std::uint32_t const w = box->referenceWord();
+        if ((w & PtrInterface::countMask) == 0) bytes -= cache.readySizes[s];
+    }
+    return bytes;
+}
 std::uint64_t sizedAllocations() noexcept { return allocations.load(); }
 }  // namespace testing
 
@@ -169,7 +207,20 @@ void PtrInterface::isNondestructingIs(bool b) {
     if (pinBits != nondestructingPin) return;
     std::uint32_t prev = referenceWord();
     subWord(nondestructingPin);
-    if ((prev & countMask) == nondestructingPin) qorZeroReferences();
+    if ((prev & (countMask | parkedBit)) == nondestructingPin) qorZeroReferences();
+}
+
+// The one read-modify-write orders this against a release on another thread:
+// exactly one of the two sees the count at zero with the bit clear.
+void PtrInterface::qorUnparked() const {
+    std::uint32_t prev;
+    if (enableThreadSafePointers) {
+        prev = word_.fetch_and(~parkedBit, std::memory_order_acq_rel);
+    } else {
+        prev = word_.load(std::memory_order_relaxed);
+        word_.store(prev & ~parkedBit, std::memory_order_relaxed);
+    }
+    if ((prev & countMask) == 0) qorZeroReferences();
 }
 
 void PtrInterface::zeroReferencesIs(bool) {}

@@ -231,17 +231,17 @@ QorType* qorValueType(QorType* t, char const* qualifiedName) {
 
 template <>
 QorType* Builtin<bool>::_fwkType() {
-    static QorType* const t = qorValueType<bool>("bool", "bool");
+    static QorType* const t = qorValueType<bool>("bool", "bool", true);
     return t;
 }
 template <>
 QorType* Builtin<unsigned int>::_fwkType() {
-    static QorType* const t = qorValueType<unsigned int>("unsigned int", "unsigned int");
+    static QorType* const t = qorValueType<unsigned int>("unsigned int", "unsigned int", true);
     return t;
 }
 template <>
 QorType* Builtin<double>::_fwkType() {
-    static QorType* const t = qorValueType<double>("double", "double");
+    static QorType* const t = qorValueType<double>("double", "double", true);
     return t;
 }
 template <>

@@ -145,6 +145,17 @@ public:
     [[noreturn]] static void throwUnknownArgException(String8 const& name);
     [[noreturn]] static void throwUnknownAttrException(String8 const& name);
 
+protected:
+    // A parked box that nobody holds and that is as a new one would be,
+    // observers and flags included; only then may it be handed out again.
+    bool qorIdleAsMade() const noexcept {
+        return qorParkedIdle(notificationActiveBit) && !observers_ && qorAsMade();
+    }
+    void qorReusedAs(bool isConst) noexcept {
+        isConst_ = isConst ? 1 : 0;
+        qorParkedTake(notificationActiveBit);
+    }
+
 private:
     template <class Call>
     void qorTellObservers(Call const& call) const;

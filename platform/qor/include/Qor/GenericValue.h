@@ -18,26 +18,48 @@ namespace detail {
 // a get does not pay the heap twice.  The blocks still count as counted
 // allocations.  Sanitizer builds use the heap alone, where a use after the
 // release is caught.
+//
+// A box of a plain value goes further: the thread keeps the last one of its
+// type parked (see Ptr.h), and the next get of that type hands the same box
+// out again once nobody holds it and nothing was done to it that a new box
+// would not show.  Parked boxes count as outstanding allocations while
+// somebody holds them, as returned storage while they wait.
 struct BoxCache {
     static constexpr std::size_t granule = 16;
     static constexpr std::size_t classes = 8;   // blocks up to 128 bytes
     static constexpr std::uint32_t depth = 32;  // blocks kept per size
+    static constexpr std::uint32_t readySlots = 16;  // value types with a parked box
     void* lists[classes];
     std::uint32_t counts[classes];
+    GenericIf* ready[readySlots];
+    std::uint32_t readySizes[readySlots];
     // Set once the thread's end frees what it keeps.
     bool armed;
+    // Set when it has: nothing is parked any more.
+    bool closed;
 };
 extern constinit thread_local BoxCache boxCache __attribute__((tls_model("initial-exec")));
 void* boxAllocateSlow(std::size_t size);
 void boxDeallocateSlow(void* p, std::size_t size) noexcept;
 void boxCounted(std::size_t size) noexcept;
 void boxReleased(std::size_t size) noexcept;
+// A slot of its own for each value type that parks boxes; readySlots once
+// they are taken.
+std::uint32_t boxReadySlot() noexcept;
+// Parks a new box in the slot, unless the thread's end has freed the cache.
+void boxReadyIs(std::uint32_t slot, GenericIf* box, std::size_t size) noexcept;
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 inline constexpr bool boxCacheOn = false;
 #else
 inline constexpr bool boxCacheOn = true;
 #endif
+
+// Reuse stores over the old value: only values without storage of their own,
+// which a parked box would otherwise keep alive.  Like the block cache, off in
+// sanitizer builds, where a use after the release must reach freed memory.
+template <class T>
+inline constexpr bool boxParks = boxCacheOn && std::is_trivially_copyable_v<T>;
 
 inline void* boxAllocate(std::size_t size) {
     std::size_t const c = (size - 1) / BoxCache::granule;
@@ -90,6 +112,18 @@ public:
         return newCounted<GenericValue>(std::move(value), isConst);
     }
 
+    // The slot's parked box when it may be reused, else a new one, parked in
+    // its place; the box it replaces is let go.
+    static Ptr<GenericIf> qorParkedValueIs(std::uint32_t slot, T const& value, bool isConst) {
+        auto* const box = static_cast<GenericValue*>(detail::boxCache.ready[slot]);
+        if (box && box->qorIdleAsMade()) [[likely]] {
+            box->value_ = value;
+            box->qorReusedAs(isConst);
+            return Ptr<GenericIf>::adopt(box);
+        }
+        return qorParkedValueReplaced(slot, value, isConst);
+    }
+
     T& value() noexcept { return value_; }
     T const& value() const noexcept { return value_; }
 
@@ -103,6 +137,17 @@ public:
     Ptr<GenericIf> clone() override { return GenericValueIs(value_, isConst()); }
 
 private:
+    [[gnu::noinline]] static Ptr<GenericIf> qorParkedValueReplaced(std::uint32_t slot, T const& value,
+                                                                   bool isConst) {
+        if (GenericIf* const old = detail::boxCache.ready[slot]) {
+            detail::boxCache.ready[slot] = nullptr;
+            old->qorUnparked();
+        }
+        Ptr<GenericIf> box = GenericValueIs(value, isConst);
+        detail::boxReadyIs(slot, box.ptr(), sizeof(GenericValue));
+        return box;
+    }
+
     T value_;
 };
 
@@ -111,19 +156,32 @@ private:
 template <class T>
 class GenericValueType : public QorType {
 public:
-    explicit GenericValueType(Name shortName) : QorType(std::move(shortName), nullptr, nullptr, {}) {}
+    // parks: the type's boxes may be parked.  Only the framework's own types
+    // park theirs: a parked box runs its type's code at the thread's end, when
+    // a library that made another type may be unloaded.
+    explicit GenericValueType(Name shortName, bool parks = false)
+        : QorType(std::move(shortName), nullptr, nullptr, {}),
+          readySlot_(detail::boxParks<T> && parks ? detail::boxReadySlot() : detail::BoxCache::readySlots) {}
     using QorType::genericIf;
     Ptr<GenericIf> genericIf(void const* value, bool isConst) const override {
+        if constexpr (detail::boxParks<T>) {
+            if (readySlot_ < detail::BoxCache::readySlots)
+                return GenericValue<T>::qorParkedValueIs(readySlot_, value ? *static_cast<T const*>(value) : T(),
+                                                         isConst);
+        }
         return GenericValue<T>::GenericValueIs(value ? *static_cast<T const*>(value) : T(), isConst);
     }
+
+private:
+    std::uint32_t const readySlot_;
 };
 
 // Finishes a value type's object: pinned, a value, bound to its qualified name.
 QorType* qorValueType(QorType* type, char const* qualifiedName);
 
 template <class T>
-QorType* qorValueType(char const* shortName, char const* qualifiedName) {
-    return qorValueType(new GenericValueType<T>(Name(shortName)), qualifiedName);
+QorType* qorValueType(char const* shortName, char const* qualifiedName, bool parks = false) {
+    return qorValueType(new GenericValueType<T>(Name(shortName), parks), qualifiedName);
 }
 
 }  // namespace Qor

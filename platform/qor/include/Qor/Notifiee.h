@@ -83,6 +83,12 @@ public:
     void pendingAttrIdIs(AttributeId id) noexcept { pendingAttrId_ = id; }
     AttributeId lastNotificationExceptionId() const noexcept { return lastExceptionId_; }
     unsigned int notificationExceptionCount() const noexcept { return exceptionCount_; }
+    // Nothing set, attached or recorded since construction, beyond the
+    // reference word: what a parking cache checks before it reuses one.
+    bool qorAsMade() const noexcept {
+        return flags_ == Qor_BitSet(initialFlags) && !notifier_ && !weak_ && !registered_ &&
+               !pendingAttrId_ && !lastExceptionId_ && !exceptionCount_ && !qorWatchers_;
+    }
 
 private:
     friend class PtrInterface;

@@ -1,11 +1,14 @@
 #pragma once
 // Counted objects and counted pointers.
 //
-// The reference word: bits 0-28 the count, bit 29 notification active, bit 31
-// marked for deletion.  Nondestructing is a pin of 0x1F000000 added to the
+// The reference word: bits 0-28 the count, bit 29 notification active, bit 30
+// parked, bit 31 marked for deletion.  Nondestructing is a pin of 0x1F000000 added to the
 // count, so ordinary releases never reach zero while it is set; zero-reference
 // handling adds a dying pin of 0x10000000 so that temporary holds taken while
 // the object is being destroyed (0 -> 1 -> 0) cannot run it a second time.
+// A parked object belongs to a thread's cache, which keeps it for reuse: its
+// last release leaves it there at count 0, and the cache frees it once it
+// lets it go.
 
 #include <atomic>
 #include <cstddef>
@@ -28,6 +31,7 @@ public:
 
     static constexpr std::uint32_t countMask = 0x1FFFFFFFu;
     static constexpr std::uint32_t notificationActiveBit = 0x20000000u;
+    static constexpr std::uint32_t parkedBit = 0x40000000u;
     static constexpr std::uint32_t markedForDeletionBit = 0x80000000u;
     static constexpr std::uint32_t nondestructingPin = 0x1F000000u;
     static constexpr std::uint32_t dyingPin = 0x10000000u;
@@ -61,7 +65,7 @@ public:
             prev = word_.load(std::memory_order_relaxed);
             word_.store(prev - 1, std::memory_order_relaxed);
         }
-        if ((prev & countMask) == 1) qorZeroReferences();
+        if ((prev & (countMask | parkedBit)) == 1) qorZeroReferences();
     }
 
     std::uint32_t referenceWord() const noexcept { return word_.load(std::memory_order_relaxed); }
@@ -70,6 +74,19 @@ public:
     bool hasNotificationActive() const noexcept { return referenceWord() & notificationActiveBit; }
     bool qorMarkedForDeletion() const noexcept { return referenceWord() & markedForDeletionBit; }
     void qorMarkedForDeletionIs(bool b) const noexcept;
+
+    // The parking cache's side.  Parks an object that nobody else holds yet.
+    void qorParkedIs() const noexcept { setBits(parkedBit, true); }
+    // Parked, held by nobody, and with exactly the given flag bits.
+    [[gnu::always_inline]] bool qorParkedIdle(std::uint32_t flagBits) const noexcept {
+        return word_.load(std::memory_order_acquire) == (parkedBit | flagBits);
+    }
+    // Hands an idle parked object out with one count; nobody else can reach it.
+    [[gnu::always_inline]] void qorParkedTake(std::uint32_t flagBits) const noexcept {
+        word_.store(parkedBit | flagBits | 1u, std::memory_order_relaxed);
+    }
+    // The cache lets it go: freed now when idle, else by its last release.
+    void qorUnparked() const;
 
 protected:
     // Starts with one count and the given flag bits.
