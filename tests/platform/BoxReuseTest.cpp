@@ -62,7 +62,14 @@ private:
     bool saved_;
 };
 
-TEST(BoxReuse, AHeldBoxIsNeverHandedOutAgain) {
+// The value types' objects are made once and kept: before any count starts.
+class BoxReuse : public ::testing::Test {
+protected:
+    Qor::QorType* const types[3] = {Qor::Builtin<unsigned int>::_fwkType(), Qor::Builtin<bool>::_fwkType(),
+                                    Qor::Builtin<double>::_fwkType()};
+};
+
+TEST_F(BoxReuse, AHeldBoxIsNeverHandedOutAgain) {
     Qor::Ptr<GenericIf> const first = boxed(1);
     Qor::Ptr<GenericIf> const second = boxed(2);
     Qor::Ptr<GenericIf> const third = boxed(3, true);
@@ -82,7 +89,7 @@ TEST(BoxReuse, AHeldBoxIsNeverHandedOutAgain) {
     EXPECT_EQ(second->references(), 2u);
 }
 
-TEST(BoxReuse, ADroppedBoxServesTheNextGetWithItsOwnValueAndConstFlag) {
+TEST_F(BoxReuse, ADroppedBoxServesTheNextGetWithItsOwnValueAndConstFlag) {
     struct Get {
         unsigned int value;
         bool isConst;
@@ -106,7 +113,7 @@ TEST(BoxReuse, ADroppedBoxServesTheNextGetWithItsOwnValueAndConstFlag) {
 
 // What was done to a box before it was dropped, and what the next get would
 // show if it came back.
-TEST(BoxReuse, ABoxThatWasChangedOrHasSomethingAttachedIsNotReused) {
+TEST_F(BoxReuse, ABoxThatWasChangedOrHasSomethingAttachedIsNotReused) {
     Heard heard;
     Qor::Ptr<Qor::PtrInterface::NotifieeConst> const watcher = Qor::newCounted<Qor::PtrInterface::NotifieeConst>();
     Qor::Ptr<Qor::PtrInterface::NotifieeConst> const notifier = Qor::newCounted<Qor::PtrInterface::NotifieeConst>();
@@ -154,7 +161,7 @@ TEST(BoxReuse, ABoxThatWasChangedOrHasSomethingAttachedIsNotReused) {
     EXPECT_EQ(Qor::testing::sizedBytesOutstanding(), bytes);
 }
 
-TEST(BoxReuse, EachThreadHasItsOwnBoxesAndBoxesCrossThreadsSafely) {
+TEST_F(BoxReuse, EachThreadHasItsOwnBoxesAndBoxesCrossThreadsSafely) {
     ThreadSafeCounts const on;
     std::int64_t const bytes = Qor::testing::sizedBytesOutstanding();
     Qor::Ptr<GenericIf> const mine = boxed(1);
@@ -190,10 +197,7 @@ TEST(BoxReuse, EachThreadHasItsOwnBoxesAndBoxesCrossThreadsSafely) {
         << "only the box still held";
 }
 
-TEST(BoxReuse, AThreadsEndFreesTheBoxesItKept) {
-    // The type objects are made once and kept: before the count starts.
-    Qor::QorType* const types[] = {Qor::Builtin<unsigned int>::_fwkType(), Qor::Builtin<bool>::_fwkType(),
-                                   Qor::Builtin<double>::_fwkType()};
+TEST_F(BoxReuse, AThreadsEndFreesTheBoxesItKept) {
     std::int64_t const bytes = Qor::testing::sizedBytesOutstanding();
     std::thread([&] {
         for (unsigned int i = 0; i < 10; ++i) {
