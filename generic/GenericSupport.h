@@ -196,7 +196,7 @@ using GenericConstPtr = Qor::Ptr<Qor::GenericIf const>;
 // The type object through which values of V box and unbox.
 // Kept after the first ask: a get boxes through it every time.
 template <class V>
-Qor::QorType* qorValueTypeOf() {
+[[gnu::always_inline]] inline Qor::QorType* qorValueTypeOf() {
     static Qor::QorType* const type = [] {
         if constexpr (std::is_enum_v<V>) return qorEnumType(static_cast<V*>(nullptr));
         else return Qor::detail::valueTypeOf<V>();
@@ -204,9 +204,15 @@ Qor::QorType* qorValueTypeOf() {
     return type;
 }
 
+// A parked box of the value's type is taken here, without the type object's
+// call; anything else is the type object's to make.
 template <class V>
-GenericPtr qorBox(V const& v, bool isConst) {
-    return qorValueTypeOf<V>()->genericIf(static_cast<void const*>(&v), isConst);
+[[gnu::always_inline]] inline GenericPtr qorBox(V const& v, bool isConst) {
+    Qor::QorType* const type = qorValueTypeOf<V>();
+    if constexpr (!std::is_enum_v<V> && Qor::detail::boxParks<V>) {
+        if (GenericPtr box = Qor::GenericValue<V>::qorParkedReused(type->qorBoxSlot(), v, isConst)) return box;
+    }
+    return type->genericIf(static_cast<void const*>(&v), isConst);
 }
 
 // The interface's entity as its own type; an interface without one answers

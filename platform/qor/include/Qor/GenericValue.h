@@ -112,15 +112,21 @@ public:
         return newCounted<GenericValue>(std::move(value), isConst);
     }
 
-    // The slot's parked box when it may be reused, else a new one, parked in
-    // its place; the box it replaces is let go.
-    static Ptr<GenericIf> qorParkedValueIs(std::uint32_t slot, T const& value, bool isConst) {
+    // The slot's parked box holding value, when nobody holds it and it is as
+    // made; else null.  Inline in any library: it writes no vtable pointer.
+    [[gnu::always_inline]] static Ptr<GenericIf> qorParkedReused(std::uint32_t slot, T const& value,
+                                                                 bool isConst) {
+        if (slot >= detail::BoxCache::readySlots) return nullptr;
         auto* const box = static_cast<GenericValue*>(detail::boxCache.ready[slot]);
-        if (box && box->qorIdleAsMade()) [[likely]] {
-            box->value_ = value;
-            box->qorReusedAs(isConst);
-            return Ptr<GenericIf>::adopt(box);
-        }
+        if (!box || !box->qorIdleAsMade()) return nullptr;
+        box->value_ = value;
+        box->qorReusedAs(isConst);
+        return Ptr<GenericIf>::adopt(box);
+    }
+    // The parked box, or a new one parked in its place; the one it replaces
+    // is let go.
+    static Ptr<GenericIf> qorParkedValueIs(std::uint32_t slot, T const& value, bool isConst) {
+        if (Ptr<GenericIf> box = qorParkedReused(slot, value, isConst)) [[likely]] return box;
         return qorParkedValueReplaced(slot, value, isConst);
     }
 
@@ -160,20 +166,20 @@ public:
     // park theirs: a parked box runs its type's code at the thread's end, when
     // a library that made another type may be unloaded.
     explicit GenericValueType(Name shortName, bool parks = false)
-        : QorType(std::move(shortName), nullptr, nullptr, {}),
-          readySlot_(detail::boxParks<T> && parks ? detail::boxReadySlot() : detail::BoxCache::readySlots) {}
+        : QorType(std::move(shortName), nullptr, nullptr, {}) {
+        if (!detail::boxParks<T> || !parks) return;
+        std::uint32_t const slot = detail::boxReadySlot();
+        if (slot < detail::BoxCache::readySlots) qorBoxSlotIs(slot);
+    }
     using QorType::genericIf;
     Ptr<GenericIf> genericIf(void const* value, bool isConst) const override {
         if constexpr (detail::boxParks<T>) {
-            if (readySlot_ < detail::BoxCache::readySlots)
-                return GenericValue<T>::qorParkedValueIs(readySlot_, value ? *static_cast<T const*>(value) : T(),
+            if (qorBoxSlot() != noBoxSlot)
+                return GenericValue<T>::qorParkedValueIs(qorBoxSlot(), value ? *static_cast<T const*>(value) : T(),
                                                          isConst);
         }
         return GenericValue<T>::GenericValueIs(value ? *static_cast<T const*>(value) : T(), isConst);
     }
-
-private:
-    std::uint32_t const readySlot_;
 };
 
 // Finishes a value type's object: pinned, a value, bound to its qualified name.

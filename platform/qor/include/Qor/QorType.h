@@ -132,6 +132,10 @@ public:
     std::vector<Name> const& constructorArgNames() const noexcept { return ctorArgNames_; }
     std::vector<Name> const& constructorArgTypes() const noexcept { return ctorArgTypes_; }
     Ptr<QorAttr> const& valAttr() const noexcept { return valAttr_; }
+    // The slot of a value type whose boxes a thread keeps parked for reuse;
+    // none is noBoxSlot.  Read without a call, on every boxing.
+    static constexpr std::uint32_t noBoxSlot = 0xffffffffu;
+    std::uint32_t qorBoxSlot() const noexcept { return boxSlot_; }
 
     // The attribute scope (this type's own; no walk to the base).
     Ptr<QorAttr> attr(Name const& name) const;
@@ -142,6 +146,9 @@ public:
     // of a listed name replaces that one in place; the scope follows.
     void attributeQEnq(Ptr<QorAttr> const& a);
     std::vector<Ptr<QorAttr>> const& attributes() const noexcept { return list_; }
+
+protected:
+    void qorBoxSlotIs(std::uint32_t slot) noexcept { boxSlot_ = slot; }
 
 private:
     Name shortName_;
@@ -159,6 +166,7 @@ private:
     Ptr<QorAttr> valAttr_;
     std::map<std::string, Ptr<QorAttr>> scope_;
     std::vector<Ptr<QorAttr>> list_;
+    std::uint32_t boxSlot_ = noBoxSlot;
 };
 
 // The type objects of the framework's value types.
