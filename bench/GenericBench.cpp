@@ -69,7 +69,8 @@ void DirectGet(benchmark::State& state) {
 }
 BENCHMARK(DirectGet);
 
-// A get boxes the value it returns.
+// A get boxes the value it returns: the box that the previous get's result
+// left behind, parked by this thread, once nobody holds it.
 void GenericGet(benchmark::State& state) {
     Subject s;
     s.cluster->revisionIs(7);
