@@ -111,6 +111,26 @@ TEST_F(BoxReuse, ADroppedBoxServesTheNextGetWithItsOwnValueAndConstFlag) {
     }
 }
 
+// Being parked is the cache's business: the box's own flags read as on any
+// other counted object.
+TEST_F(BoxReuse, AParkedBoxReadsItsOwnFlags) {
+    std::int64_t const bytes = Qor::testing::sizedBytesOutstanding();
+    {
+        Qor::Ptr<GenericIf> const box = boxed(1);
+        box->hasNotificationActiveIs(false);
+        box->isNondestructingIs(true);
+        EXPECT_TRUE(box->isNondestructing());
+        EXPECT_FALSE(box->hasNotificationActive());
+        EXPECT_FALSE(box->qorMarkedForDeletion());
+        EXPECT_EQ(box->references(), Qor::PtrInterface::nondestructingPin + 1);
+        box->isNondestructingIs(false);
+        EXPECT_FALSE(box->isNondestructing());
+        EXPECT_EQ(box->references(), 1u);
+    }
+    expectAsMade(boxed(2), 2, false);
+    EXPECT_EQ(Qor::testing::sizedBytesOutstanding(), bytes);
+}
+
 // What was done to a box before it was dropped, and what the next get would
 // show if it came back.
 TEST_F(BoxReuse, ABoxThatWasChangedOrHasSomethingAttachedIsNotReused) {

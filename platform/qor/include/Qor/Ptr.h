@@ -70,7 +70,8 @@ public:
 
     std::uint32_t referenceWord() const noexcept { return word_.load(std::memory_order_relaxed); }
     std::uint32_t references() const noexcept { return referenceWord() & countMask; }
-    bool isNondestructing() const noexcept { return (referenceWord() >> 24) == 0x1Fu; }
+    // The parked bit is the cache's, not the object's.
+    bool isNondestructing() const noexcept { return ((referenceWord() & ~parkedBit) >> 24) == 0x1Fu; }
     bool hasNotificationActive() const noexcept { return referenceWord() & notificationActiveBit; }
     bool qorMarkedForDeletion() const noexcept { return referenceWord() & markedForDeletionBit; }
     void qorMarkedForDeletionIs(bool b) const noexcept;
