@@ -6,7 +6,7 @@
 // hook bumps its own counter; every member freed on delete-all.  The peers
 // are built in when CMake finds them (RUZIZUVE_PEER_*).
 //
-// All times are CPU time of this thread, medians of five repetitions unless
+// All times are CPU time of this thread, medians and bests of five repetitions unless
 // --benchmark_repetitions says otherwise; run it pinned to one core.  The
 // collection steps are timed alone (fill and destruction of the container
 // stay outside the clock), on the thread's CPU clock.
@@ -16,6 +16,7 @@
 #include <RuzizuVE/VeredeCommonTypes.h>
 #include <RuzizuVE/VeredeVsTypes.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -327,25 +328,39 @@ void collectionBench(benchmark::State& state, bool fill) {
 
 // ---- Reporting ----------------------------------------------------------------
 
-// Keeps each median and prints the side-by-side tables at the end.
+// The best of the repetitions beside their median: on a shared machine the
+// best run is the steadier figure.
+double best(std::vector<double> const& v) { return *std::min_element(v.begin(), v.end()); }
+
+// Keeps each median and best, and prints the side-by-side tables of both at
+// the end.
 class PeerReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(std::vector<Run> const& runs) override {
         for (auto const& r : runs) {
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+            // A single run (no repetitions) stands for both.
+            bool const single = r.run_type != Run::RT_Aggregate;
+            if (!single && r.aggregate_name != "median" && r.aggregate_name != "best") continue;
             std::string const name = r.run_name.function_name + "/" + r.run_name.args;
             auto perMember = r.counters.find("ns_per_member");
-            if (perMember != r.counters.end()) values_[name] = perMember->second.value;
-            else values_[name] = r.GetAdjustedCPUTime();
+            double const v = perMember != r.counters.end() ? perMember->second.value : r.GetAdjustedCPUTime();
+            for (std::string const& stat : {std::string("median"), std::string("best")})
+                if (single ? !values_[stat].count(name) : r.aggregate_name == stat) values_[stat][name] = v;
         }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
+        for (char const* stat : {"median", "best"}) tables(stat);
+    }
+
+private:
+    void tables(std::string const& stat) {
+        stat_ = stat;
         std::vector<std::string> peers{"qor", "floor"};
         for (char const* p : {"qt", "sigc", "boost"})
             if (values_.count(std::string("notify/") + p + "/1")) peers.push_back(p);
-        std::printf("\none change, ns (median CPU time); ratio = this library / peer\n%-10s", "observers");
+        std::printf("\none change, ns (%s CPU time); ratio = this library / peer\n%-10s", stat_.c_str(), "observers");
         for (auto const& p : peers) std::printf(" %10s", p.c_str());
         for (std::size_t i = 1; i < peers.size(); ++i) std::printf("  qor/%-6s", peers[i].c_str());
         std::printf("\n");
@@ -360,18 +375,18 @@ public:
         collectionTable("fill");
         double const small = value("delall/qor/1000"), large = value("delall/qor/100000");
         if (small > 0 && large > 0)
-            std::printf("\ndelete-all per member, this library, 100k / 1k: %.2f\n", large / small);
+            std::printf("\ndelete-all per member (%s), this library, 100k / 1k: %.2f\n", stat_.c_str(), large / small);
     }
 
-private:
     double value(std::string const& name) const {
-        auto it = values_.find(name);
-        return it == values_.end() ? 0.0 : it->second;
+        auto const& values = values_.at(stat_);
+        auto it = values.find(name);
+        return it == values.end() ? 0.0 : it->second;
     }
     void collectionTable(std::string const& step) {
         std::vector<std::string> peers{"qor", "std"};
         if (values_.count(step + "/absl/1000")) peers.push_back("absl");
-        std::printf("\n%s, ns per member (median); ratio = this library / peer\n%-10s", step.c_str(), "members");
+        std::printf("\n%s, ns per member (%s); ratio = this library / peer\n%-10s", step.c_str(), stat_.c_str(), "members");
         for (auto const& p : peers) std::printf(" %10s", p.c_str());
         for (std::size_t i = 1; i < peers.size(); ++i) std::printf("  qor/%-6s", peers[i].c_str());
         std::printf("\n");
@@ -383,13 +398,14 @@ private:
             std::printf("\n");
         }
     }
-    std::map<std::string, double> values_;
+    std::map<std::string, std::map<std::string, double>> values_{{"median", {}}, {"best", {}}};
+    std::string stat_;
 };
 
 template <class Peer>
 void registerNotify(char const* label) {
     benchmark::RegisterBenchmark((std::string("notify/") + label).c_str(), &notifyBench<Peer>)
-        ->Arg(1)->Arg(4)->Arg(16)->Arg(64);
+        ->Arg(1)->Arg(4)->Arg(16)->Arg(64)->ComputeStatistics("best", best);
 }
 
 template <class C>
@@ -397,7 +413,7 @@ void registerCollection(char const* label) {
     for (bool fill : {false, true}) {
         benchmark::RegisterBenchmark((std::string(fill ? "fill/" : "delall/") + label).c_str(),
                                      [fill](benchmark::State& s) { collectionBench<C>(s, fill); })
-            ->RangeMultiplier(10)->Range(1000, 100000)->UseManualTime();
+            ->RangeMultiplier(10)->Range(1000, 100000)->UseManualTime()->ComputeStatistics("best", best);
     }
 }
 

@@ -347,10 +347,14 @@ TEST(HashMap, DeleteAllAndDestructionReleaseEveryEntry) {
 // member of the initial set the walk removes that member, inserts the key just
 // after it and the key just before it, and every fourth time removes a member
 // further on.
-// The larger map starts at the size from which a walk fetches ahead of
-// itself, which must never read an entry that the walk's changes have
-// released, and grows during the walk.
+// The larger maps start at the sizes from which a walk fetches entries ahead
+// of itself and from which it reads them for their keys and successors; it
+// must never read an entry that the walk's changes have released.  Each map
+// grows during the walk.
 class HashMapIteratorSizes : public ::testing::TestWithParam<int> {};
+// Every third key starts the map: just short of the size at which it would
+// grow past the threshold before the walk.
+constexpr int chainSized = 3 * static_cast<int>(SetMap::lookaheadChainMinBuckets) - 6;
 
 TEST_P(HashMapIteratorSizes, WalkSurvivesRemovalsAndInsertionsAroundIt) {
     std::vector<std::string> const all = sortedByPosition(manyKeys(GetParam()));
@@ -363,6 +367,9 @@ TEST_P(HashMapIteratorSizes, WalkSurvivesRemovalsAndInsertionsAroundIt) {
     std::uint32_t const bucketsBefore = m.bucketCount();
     if (GetParam() > 300) {
         ASSERT_GE(bucketsBefore, SetMap::lookaheadMinBuckets);
+    }
+    if (GetParam() == chainSized) {
+        ASSERT_GE(bucketsBefore, SetMap::lookaheadChainMinBuckets);
     }
 
     std::vector<std::string> expected;
@@ -395,7 +402,7 @@ TEST_P(HashMapIteratorSizes, WalkSurvivesRemovalsAndInsertionsAroundIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, HashMapIteratorSizes,
-                         ::testing::Values(300, 9000));
+                         ::testing::Values(300, 9000, chainSized));
 
 TEST(HashMapIterator, StartsAtTheKeyOrWhereItWouldStand) {
     std::vector<std::string> const keys = sortedByPosition(manyKeys());

@@ -136,33 +136,6 @@ PtrInterface* HashMapGeneric::insertG(PtrInterface* e, std::uint32_t bitrevHash,
     return e;
 }
 
-bool HashMapGeneric::deleteMemberG(PtrInterface const* e, std::uint32_t bitrevHash) {
-    if (!e) return false;
-    std::uint32_t const i = bucketIndex(bitrevHash);
-    PtrInterface* prev = nullptr;
-    PtrInterface* p = head(i);
-    while (p && p != e) {
-        prev = p;
-        p = ops_.next(p);
-    }
-    if (!p) return false;
-    // The counts move along the links: p's count on its successor goes to
-    // whatever pointed at p, and the map's count on p comes back here.
-    PtrInterface* const n = ops_.exchangeNext(p, nullptr);
-    PtrInterface* mapCount;
-    if (prev) {
-        mapCount = ops_.exchangeNext(prev, n);
-    } else {
-        mapCount = buckets_[i].head.qorTake();
-        buckets_[i].head = Ptr<PtrInterface>::adopt(n);
-        buckets_[i].hash = n ? ops_.bitrevHash(n) : 0;
-    }
-    --memberCount_;
-    ++changeCount_;
-    mapCount->deleteRef();
-    return true;
-}
-
 void HashMapGeneric::deleteAllG() {
     std::uint32_t i = 0;
     while (i < bucketCount_) {
@@ -191,47 +164,6 @@ PtrInterface* HashMapGeneric::findNextBucketG(std::int32_t& bucket) const noexce
     }
     bucket = -1;
     return nullptr;
-}
-
-void HashMapGeneric::prefetchAheadG(std::uint32_t& cursor, std::int32_t bucket) const noexcept {
-    if (bucketCount_ < lookaheadMinBuckets || bucket < 0) return;
-    auto const from = static_cast<std::uint32_t>(bucket);
-    std::uint32_t const to = std::min(from + lookaheadBuckets, bucketCount_);
-    // A walk that jumped (a fresh position, or a lookup after a change) starts
-    // over from where it stands.
-    if (cursor < from || cursor > to) cursor = from;
-    // Each third of the way back, what the last step asked for has arrived:
-    // the walk goes one entry further down the chain, asking for that entry's
-    // key and its successor.
-    std::uint32_t constexpr third = lookaheadBuckets / 3;
-    for (; cursor < to; ++cursor) {
-        if (PtrInterface const* e = head(cursor)) ops_.prefetch(e);
-        for (std::uint32_t depth = 1; depth <= 2 && cursor >= from + depth * third; ++depth) {
-            PtrInterface const* e = head(cursor - depth * third);
-            for (std::uint32_t d = 1; e && d < depth; ++d) e = ops_.next(e);
-            if (!e) continue;
-            ops_.prefetchKey(e);
-            if (PtrInterface const* n = ops_.next(e)) ops_.prefetch(n);
-        }
-    }
-}
-
-PtrInterface* HashMapGeneric::findG(std::uint32_t bitrevHash, void const* key, bool orEqual,
-                                    std::int32_t& bucket) const {
-    std::uint32_t const i = bucketIndex(bitrevHash);
-    if (head(i) && allAfter(i, bitrevHash)) {
-        bucket = static_cast<std::int32_t>(i);
-        return head(i);
-    }
-    for (PtrInterface* p = head(i); p; p = ops_.next(p)) {
-        int c = ops_.compare(p, bitrevHash, key);
-        if (c > 0 || (orEqual && c == 0)) {
-            bucket = static_cast<std::int32_t>(i);
-            return p;
-        }
-    }
-    bucket = static_cast<std::int32_t>(i);
-    return findNextBucketG(bucket);
 }
 
 }  // namespace Qor

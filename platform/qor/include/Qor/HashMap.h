@@ -41,6 +41,7 @@
 // reads only bucket heads and their successors as they are at that moment,
 // so it never touches an entry that has left the map.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -120,12 +121,6 @@ public:
     // staying put while the change counter does.
     void maybeGrowG();
 
-    // Unlinks e, clears its link, lowers the member count and advances the
-    // change counter, then releases the map's count (which may destroy e; an
-    // exception from that passes through with the map already consistent).
-    // False, changing nothing, when e is not in the chain bitrevHash selects.
-    bool deleteMemberG(PtrInterface const* e, std::uint32_t bitrevHash);
-
     // Removes and releases every entry, without telling anybody.
     void deleteAllG();
 
@@ -133,16 +128,17 @@ public:
     // at bucket 0), moving `bucket` to it; null and -1 when none is left.
     PtrInterface* findNextBucketG(std::int32_t& bucket) const noexcept;
 
-    // Buckets a walk fetches ahead of itself, and the size below which the
-    // whole map is taken to be in the cache already.  Measured on delete-all
-    // of clusters: from a cold cache the lookahead saves about 40% at 10,000
-    // members and about 60% at 100,000 in a warm one; at 1,000 it is off.
-    // Below the threshold a walk does not call into it at all.
+    // Buckets a walk fetches ahead of itself, the size from which it fetches
+    // the entries there, and the size from which it also reads those entries
+    // to fetch their keys and successors.  Measured on delete-all of
+    // clusters (136 bytes each): at 10,000 members (16,384 buckets) the
+    // entries alone save about 40% from a cold cache and cost about 10% in a
+    // warm one, where reading them as well would cost 20%; at 100,000 the
+    // keys and successors halve the cost, warm or cold.  Below the first
+    // size a walk does not call into the lookahead at all.
     static constexpr std::uint32_t lookaheadBuckets = 64;
     static constexpr std::uint32_t lookaheadMinBuckets = 4096;
-    // Fetches the entries of the buckets up to lookaheadBuckets past `bucket`
-    // that `cursor` (the walk's own state, 0 at its start) has not reached.
-    void prefetchAheadG(std::uint32_t& cursor, std::int32_t bucket) const noexcept;
+    static constexpr std::uint32_t lookaheadChainMinBuckets = 65536;
 
 protected:
     struct Ops {
@@ -151,16 +147,11 @@ protected:
         void (*nextIs)(PtrInterface* e, PtrInterface* next) noexcept;
         // Sets the null link of e to next, taking over a count the caller holds.
         void (*adoptNext)(PtrInterface* e, PtrInterface* next) noexcept;
-        // Sets e's link to next, taking over the caller's count on next, and
-        // hands the caller the link's count on what it held: counts move, none
-        // is taken or dropped.
-        PtrInterface* (*exchangeNext)(PtrInterface* e, PtrInterface* next) noexcept;
         std::uint32_t (*bitrevHash)(PtrInterface const* e) noexcept;
         // Sign of e's position against (bitrevHash, *key).
         int (*compare)(PtrInterface const* e, std::uint32_t bitrevHash, void const* key);
-        // Cache hints only: the entry's own lines, and what its key refers to.
+        // Cache hints only, for growth: the entry's own lines, and its link.
         void (*prefetch)(PtrInterface const* e) noexcept;
-        void (*prefetchKey)(PtrInterface const* e) noexcept;
         void (*prefetchLink)(PtrInterface const* e) noexcept;
     };
 
@@ -181,10 +172,6 @@ protected:
         return !buckets_[i].head || buckets_[i].hash > h;
     }
 
-    // The first entry whose position follows (bitrevHash, *key), or equals it
-    // when orEqual, with its bucket (-1 when none).
-    PtrInterface* findG(std::uint32_t bitrevHash, void const* key, bool orEqual,
-                        std::int32_t& bucket) const;
     // Links e at its position; the entry already holding the key, changing
     // nothing, when there is one.
     PtrInterface* insertG(PtrInterface* e, std::uint32_t bitrevHash, void const* key);
@@ -194,6 +181,19 @@ protected:
     // write to the buckets comes after this.
     void ownBuckets() {
         if (buckets_.get() == &noBuckets) [[unlikely]] buckets_.reset(new Bucket[1]);
+    }
+
+    // For the typed removal: hands over the bucket's count on its head and
+    // makes n the head, taking over the caller's count on it.
+    PtrInterface* headExchange(std::uint32_t i, PtrInterface* n, std::uint32_t hash) noexcept {
+        PtrInterface* const old = buckets_[i].head.qorTake();
+        buckets_[i].head = Ptr<PtrInterface>::adopt(n);
+        buckets_[i].hash = hash;
+        return old;
+    }
+    void memberRemoved() noexcept {
+        --memberCount_;
+        ++changeCount_;
     }
 
 private:
@@ -266,7 +266,7 @@ public:
         std::uint32_t const i = bucketIndex(h);
         if (allAfter(i, h)) return nullptr;
         for (Entry* e = bucket(i); e; e = next(*e)) {
-            int c = compare(e, h, &key);
+            int c = compare(*e, h, key);
             if (c == 0) return e;
             if (c > 0) break;
         }
@@ -295,30 +295,112 @@ public:
             bucket = -1;
             return findNextBucketG(bucket);
         }
-        return static_cast<Entry*>(findG(bitrevHash(key), &key, false, bucket));
+        return findG(bitrevHash(key), key, false, bucket);
     }
     // The key's entry, or the one that would follow it.
     Entry* findAtOrAfterG(Key const& key, std::int32_t& bucket) const {
-        return static_cast<Entry*>(findG(bitrevHash(key), &key, true, bucket));
+        return findG(bitrevHash(key), key, true, bucket);
     }
     Entry* findNextBucketG(std::int32_t& bucket) const noexcept {
         return static_cast<Entry*>(HashMapGeneric::findNextBucketG(bucket));
+    }
+    // The first entry whose position follows (bitrevHash, key), or equals it
+    // when orEqual, with its bucket (-1 when none).
+    Entry* findG(std::uint32_t bitrevHash, Key const& key, bool orEqual, std::int32_t& bucket) const {
+        std::uint32_t const i = bucketIndex(bitrevHash);
+        bucket = static_cast<std::int32_t>(i);
+        Entry* p = this->bucket(i);
+        if (p && allAfter(i, bitrevHash)) return p;
+        for (; p; p = next(*p)) {
+            int const c = compare(*p, bitrevHash, key);
+            if (c > 0 || (orEqual && c == 0)) return p;
+        }
+        return findNextBucketG(bucket);
+    }
+
+    // Unlinks e, clears its link, lowers the member count and advances the
+    // change counter, then releases the map's count (which may destroy e; an
+    // exception from that passes through with the map already consistent).
+    // False, changing nothing, when e is not in the chain bitrevHash selects.
+    // Typed, so that a walk that removes what it passes makes no call here.
+    bool deleteMemberG(Entry const* e, std::uint32_t bitrevHash) {
+        if (!e) return false;
+        std::uint32_t const i = bucketIndex(bitrevHash);
+        Entry* prev = nullptr;
+        Entry* p = this->bucket(i);
+        while (p && p != e) {
+            prev = p;
+            p = next(*p);
+        }
+        if (!p) return false;
+        // The counts move along the links: p's count on its successor goes to
+        // whatever pointed at p, and the map's count on p comes back here.
+        Entry* const n = Traits::link(*p).qorTake();
+        PtrInterface* mapCount;
+        if (prev) {
+            auto& link = Traits::link(*prev);
+            mapCount = link.qorTake();
+            link = Ptr<Entry>::adopt(n);
+        } else {
+            mapCount = headExchange(i, n, n ? bitrevHashOf(*n) : 0);
+        }
+        memberRemoved();
+        mapCount->deleteRef();
+        return true;
     }
 
     // Raw chain heads, i < bucketCount().
     Entry* bucket(std::uint32_t i) const noexcept { return static_cast<Entry*>(head(i)); }
     void bucketIs(std::uint32_t i, Ptr<Entry> const& e) { headIs(i, e.ptr()); }
 
+    // Fetches the entries of the buckets up to lookaheadBuckets past `bucket`
+    // that `cursor` (the walk's own state, 0 at its start) has not reached.
+    // Inline and typed: a walk of a map that is in the cache pays little more
+    // than the loads of the bucket array for it.
+    void prefetchAhead(std::uint32_t& cursor, std::int32_t bucket) const noexcept {
+        if (bucket < 0) return;
+        auto const from = static_cast<std::uint32_t>(bucket);
+        std::uint32_t const to = std::min(from + lookaheadBuckets, bucketCount());
+        // A walk that jumped (a fresh position, or a lookup after a change)
+        // starts over from where it stands.
+        if (cursor < from || cursor > to) cursor = from;
+        // A third of the way back, what was asked for has arrived: the walk
+        // asks for that head's key and its successor.
+        std::uint32_t constexpr third = lookaheadBuckets / 3;
+        bool const chains = bucketCount() >= lookaheadChainMinBuckets;
+        for (; cursor < to; ++cursor) {
+            if (Entry const* e = this->bucket(cursor)) prefetchEntry(e);
+            if (!chains || cursor < from + third) continue;
+            if (Entry const* e = this->bucket(cursor - third)) {
+                prefetchKey(e);
+                if (Entry const* n = next(*e)) prefetchEntry(n);
+            }
+        }
+    }
+
 private:
     static Entry const& entry(PtrInterface const* e) noexcept { return static_cast<Entry const&>(*e); }
+    // Cache hints only: the entry's own lines, and what its key refers to.
+    static void prefetchEntry(Entry const* e) noexcept {
+        auto const* p = reinterpret_cast<char const*>(e);
+        for (std::size_t at = 0; at < sizeof(Entry); at += 64) __builtin_prefetch(p + at, 0, 2);
+        __builtin_prefetch(p + sizeof(Entry) - 1, 0, 2);
+    }
+    static void prefetchKey(Entry const* e) noexcept {
+        decltype(auto) k = Traits::key(*e);
+        if constexpr (requires { k.data(); }) __builtin_prefetch(k.data(), 0, 2);
+    }
 
-    static int compare(PtrInterface const* p, std::uint32_t h, void const* keyp) {
-        std::uint32_t eh = bitrevHashOf(entry(p));
+    // Sign of e's position against (h, key).
+    static int compare(Entry const& e, std::uint32_t h, Key const& key) {
+        std::uint32_t const eh = bitrevHashOf(e);
         if (eh != h) return eh < h ? -1 : 1;
-        decltype(auto) k = Traits::key(entry(p));
-        Key const& key = *static_cast<Key const*>(keyp);
+        decltype(auto) k = Traits::key(e);
         if (k < key) return -1;
         return key < k ? 1 : 0;
+    }
+    static int compareG(PtrInterface const* p, std::uint32_t h, void const* key) {
+        return compare(entry(p), h, *static_cast<Key const*>(key));
     }
 
     static Ops const& ops() noexcept {
@@ -330,23 +412,9 @@ private:
             [](PtrInterface* e, PtrInterface* n) noexcept {
                 Traits::link(static_cast<Entry&>(*e)) = Ptr<Entry>::adopt(static_cast<Entry*>(n));
             },
-            [](PtrInterface* e, PtrInterface* n) noexcept -> PtrInterface* {
-                auto& link = Traits::link(static_cast<Entry&>(*e));
-                Entry* old = link.qorTake();
-                link = Ptr<Entry>::adopt(static_cast<Entry*>(n));
-                return old;
-            },
             [](PtrInterface const* e) noexcept { return bitrevHashOf(entry(e)); },
-            &compare,
-            [](PtrInterface const* e) noexcept {
-                auto const* p = reinterpret_cast<char const*>(&entry(e));
-                for (std::size_t at = 0; at < sizeof(Entry); at += 64) __builtin_prefetch(p + at, 0, 2);
-                __builtin_prefetch(p + sizeof(Entry) - 1, 0, 2);
-            },
-            [](PtrInterface const* e) noexcept {
-                decltype(auto) k = Traits::key(entry(e));
-                if constexpr (requires { k.data(); }) __builtin_prefetch(k.data(), 0, 2);
-            },
+            &compareG,
+            [](PtrInterface const* e) noexcept { prefetchEntry(&entry(e)); },
             [](PtrInterface const* e) noexcept { __builtin_prefetch(&Traits::link(entry(e)), 0, 2); },
         };
         return table;
@@ -420,11 +488,11 @@ public:
         if (map->changeCount() == snapshot) {
             bucket = next ? nextBucket : -1;
         } else {
-            next = static_cast<Entry*>(map->findG(position, &key, false, bucket));
+            next = map->findG(position, key, false, bucket);
             snapshot = map->changeCount();
         }
         current = static_cast<Ptr<EntryType>&&>(next);
-        if (current && map->bucketCount() >= lookaheadMinBuckets) map->prefetchAheadG(ahead, bucket);
+        if (current && map->bucketCount() >= lookaheadMinBuckets) map->prefetchAhead(ahead, bucket);
         return *this;
     }
     IteratorT operator++(int) {
