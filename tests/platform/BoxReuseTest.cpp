@@ -210,7 +210,9 @@ TEST_F(BoxReuse, EachThreadHasItsOwnBoxesAndBoxesCrossThreadsSafely) {
     // The box released on the other thread is this thread's parked one again.
     Qor::Ptr<GenericIf> again = boxed(3, true);
     expectAsMade(again, 3, true);
-    if (Qor::detail::boxParks<unsigned int>) EXPECT_EQ(again.ptr(), handedBox);
+    if (Qor::detail::boxParks<unsigned int>) {
+        EXPECT_EQ(again.ptr(), handedBox);
+    }
     again = nullptr;
     kept.clear();
     EXPECT_EQ(Qor::testing::sizedBytesOutstanding(), bytes + std::int64_t(sizeof(Qor::GenericValue<unsigned int>)))
