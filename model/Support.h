@@ -58,6 +58,17 @@ struct ParamOf<double> {
 template <class T>
 using Param = typename ParamOf<T>::type;
 
+// Calls an observer's hook through its member pointer: GCC then makes the
+// plain virtual call, where a named call would first test each observer for
+// the empty default hook.
+// A keyed attribute's hooks are overloads: Hook names the one meant.
+template <class N, class... A>
+using Hook = void (N::*)(A...);
+template <auto hook, class N, class... A>
+[[gnu::always_inline]] inline void qorHook(N& n, A&&... args) {
+    (n.*hook)(std::forward<A>(args)...);
+}
+
 // The one notification pass.  Filter is the observer class that declares the
 // hook: observers of the list that are not of that class hear nothing, though
 // each still runs inside the callback guard.
@@ -110,7 +121,7 @@ void qorZeroReferencesIs(R& entity) {
     using N = typename R::NotifieeConst;
     if (entity.qorNotifieeList().count() == 0) return;
     qorNotify<N>(entity.qorNotifieeList(), Qor::Entity::zeroReferencesId,
-                 [](N& n) { n.onZeroReferences(); });
+                 [](N& n) { qorHook<&N::onZeroReferences>(n); });
 }
 
 template <class R>
@@ -122,7 +133,7 @@ void qorIsNondestructingIs(R& entity, bool b) {
     entity.Qor::PtrInterface::isNondestructingIs(b);
     if (entity.qorNotifieeList().count() == 0) return;
     qorNotify<N>(entity.qorNotifieeList(), Qor::Entity::isNondestructingId,
-                 [](N& n) { n.onIsNondestructing(); });
+                 [](N& n) { qorHook<&N::onIsNondestructing>(n); });
 }
 
 // The rules by which the observers of root type R enter and leave its list.
@@ -635,14 +646,20 @@ public:                                                                         
     void Owner::mutator(::RuzizuVE::detail::Param<Type> v) {                                     \
         ::RuzizuVE::detail::qorAttributeIs<Owner::NotifieeConst>(                                \
             qorNotifieeList(), name##_, std::move(v), id,                                        \
-            [](Owner::NotifieeConst& n) { n.hook(); });                                          \
+            [](Owner::NotifieeConst& n) {                                                       \
+                ::RuzizuVE::detail::qorHook<&Owner::NotifieeConst::hook>(n);                     \
+            });                                                                                  \
     }
 
 #define RUZIZUVE_DEFINE_KEYED_NOTIFY(Owner, id, Key, hook, xNotify)                              \
     void Owner::xNotify(Key key) {                                                               \
         if (qorNotifieeList().count() == 0) return;                                              \
         ::RuzizuVE::detail::qorNotify<Owner::NotifieeConst>(                                     \
-            qorNotifieeList(), id, [&key](Owner::NotifieeConst& n) { n.hook(key); });            \
+            qorNotifieeList(), id, [&key](Owner::NotifieeConst& n) {                              \
+                ::RuzizuVE::detail::qorHook<                                                     \
+                    ::RuzizuVE::detail::Hook<Owner::NotifieeConst, Key>(&Owner::NotifieeConst::hook)>( \
+                    n, key);                                                                     \
+            });                                                                                  \
     }
 
 #define RUZIZUVE_DEFINE_SET(Owner, id, Key, name, Entry, hook, immediateHook, newX, xIs, xDel,   \
