@@ -69,6 +69,33 @@ template <auto hook, class N, class... A>
     (n.*hook)(std::forward<A>(args)...);
 }
 
+// The hooks of one pass, from the snapshot's position to its end, releasing
+// the counts the way they were taken (shared: the thread-safe way); a loop
+// of its own for each way, so that no release asks again.
+template <bool shared, class Filter, class N, class Call>
+[[gnu::always_inline]] inline void qorNotifyEach(N**& at, N** const end, unsigned int const depth,
+                                                 Qor::AttributeId id, Call const& call) {
+    if (at == end) return;
+    // Every guard of the pass has id 0: named once, and again after what
+    // ran at this depth between two hooks.
+    auto const idAgain = [depth] { Qor::Expect::idIs(0, depth); };
+    idAgain();
+    do {
+        N* observer = *at;
+        try {
+            Qor::Expect guard(Qor::Expect::Again{}, depth);
+            if constexpr (std::is_same_v<Filter, N>) {
+                call(*observer);
+            } else if (auto* own = dynamic_cast<Filter*>(observer)) {
+                call(*own);
+            }
+        } catch (...) {
+            observer->onNotificationException(id);
+            idAgain();
+        }
+    } while (Qor::Snapshot<N>::template advance<shared>(at, end, idAgain));
+}
+
 // The one notification pass.  Filter is the observer class that declares the
 // hook: observers of the list that are not of that class hear nothing, though
 // each still runs inside the callback guard.
@@ -83,19 +110,10 @@ void qorNotify(Qor::ListRaw<N> const& list, Qor::AttributeId id, Call const& cal
     // Guards nest, so each hook returns to this depth.
     unsigned int const depth = Qor::Expect::depth();
     try {
-        while (at != end) {
-            N* observer = *at;
-            try {
-                Qor::Expect guard(0, depth);
-                if constexpr (std::is_same_v<Filter, N>) {
-                    call(*observer);
-                } else if (auto* own = dynamic_cast<Filter*>(observer)) {
-                    call(*own);
-                }
-            } catch (...) {
-                observer->onNotificationException(id);
-            }
-            Qor::Snapshot<N>::advance(at, end);
+        if (taken.shared) [[unlikely]] {
+            qorNotifyEach<true, Filter>(at, end, depth, id, call);
+        } else {
+            qorNotifyEach<false, Filter>(at, end, depth, id, call);
         }
     } catch (...) {
         Qor::Snapshot<N>::drop(at, end, taken);

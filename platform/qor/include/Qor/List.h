@@ -171,6 +171,9 @@ struct Snapshot {
     N** end;
     detail::SnapshotMark mark;
     bool reserved;
+    // The thread-safe switch as the counts were taken: they are released
+    // the same way, and the switch is read once per pass.
+    bool shared;
 
     // Short lists use the caller's slots, longer ones the thread's reserve.
     static Snapshot take(ListRaw<N> const& list, Slots& slots) {
@@ -186,9 +189,8 @@ struct Snapshot {
             at = reinterpret_cast<N**>(taken.slots);
             mark = taken.mark;
         }
-        // Nothing else runs while the counts are taken, so the thread-safe
-        // switch is read once, not once per observer.
-        if (VFPtrInterface::enableThreadSafePointers) [[unlikely]] {
+        bool const shared = VFPtrInterface::enableThreadSafePointers;
+        if (shared) [[unlikely]] {
             for (std::uint32_t i = 0; i != n; ++i) {
                 N* const p = from[i];
                 p->newRef();
@@ -201,7 +203,7 @@ struct Snapshot {
                 at[i] = p;
             }
         }
-        return Snapshot{at, at + n, mark, reserved};
+        return Snapshot{at, at + n, mark, reserved, shared};
     }
 
     bool done() const noexcept { return at == end; }
@@ -209,10 +211,20 @@ struct Snapshot {
 
     // The position moves before each release, so that a release that throws
     // leaves no entry to be released twice.
-    void advance() { advance(at, end); }
-    static void advance(N**& at, N** const end) {
-        (*at++)->deleteRef();
-        while (at != end && (*at)->references() == 1) (*at++)->deleteRef();
+    void advance() {
+        if (shared) advance<true>(at, end);
+        else advance<false>(at, end);
+    }
+    // False at the end: a pass loops on it, with no test of its own.
+    // afterLast runs after each release that ran the zero-reference handling.
+    template <bool shared, class AfterLast = void (*)()>
+    [[gnu::always_inline]] static bool advance(N**& at, N** const end, AfterLast const& afterLast = [] {}) {
+        if ((*at++)->qorDeleteRef(shared)) [[unlikely]] afterLast();
+        for (;;) {
+            if (at == end) return false;
+            if ((*at)->references() != 1) return true;
+            if ((*at++)->qorDeleteRef(shared)) [[unlikely]] afterLast();
+        }
     }
 
     // Releases what is left (only while an exception unwinds a pass: nobody
@@ -221,7 +233,7 @@ struct Snapshot {
     static void drop(N** at, N** const end, Snapshot const& taken) noexcept {
         while (at != end) [[unlikely]] {
             try {
-                (*at++)->deleteRef();
+                (*at++)->qorDeleteRef(taken.shared);
             } catch (...) {
             }
         }
