@@ -197,6 +197,7 @@ struct Snapshot {
                 at[i] = p;
             }
         } else {
+#pragma GCC unroll 4
             for (std::uint32_t i = 0; i != n; ++i) {
                 N* const p = from[i];
                 p->qorNewRefUnshared();
