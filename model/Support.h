@@ -58,12 +58,12 @@ struct ParamOf<double> {
 template <class T>
 using Param = typename ParamOf<T>::type;
 
-// Calls an observer's hook through its member pointer: GCC then makes the
-// plain virtual call, where a named call would first test each observer for
-// the empty default hook.
 // A keyed attribute's hooks are overloads: Hook names the one meant.
 template <class N, class... A>
 using Hook = void (N::*)(A...);
+// Calls an observer's hook through its member pointer: GCC then makes the
+// plain virtual call, where a named call would first test each observer for
+// the empty default hook.
 template <auto hook, class N, class... A>
 [[gnu::always_inline]] inline void qorHook(N& n, A&&... args) {
     (n.*hook)(std::forward<A>(args)...);

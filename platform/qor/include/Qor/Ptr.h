@@ -64,7 +64,7 @@ public:
             left = word_.load(std::memory_order_relaxed) - 1;
             word_.store(left, std::memory_order_relaxed);
         }
-        // The count left, tested without first masking what was there.
+        // Tests the count left: the value just stored serves the test.
         if ((left & countMask) != 0) return false;
         qorZeroReferences();
         return true;
