@@ -58,6 +58,44 @@ struct ParamOf<double> {
 template <class T>
 using Param = typename ParamOf<T>::type;
 
+// A keyed attribute's hooks are overloads: Hook names the one meant.
+template <class N, class... A>
+using Hook = void (N::*)(A...);
+// Calls an observer's hook through its member pointer: GCC then makes the
+// plain virtual call, where a named call would first test each observer for
+// the empty default hook.
+template <auto hook, class N, class... A>
+[[gnu::always_inline]] inline void qorHook(N& n, A&&... args) {
+    (n.*hook)(std::forward<A>(args)...);
+}
+
+// The hooks of one pass, from the snapshot's position to its end, releasing
+// the counts the way they were taken (shared: the thread-safe way); a loop
+// of its own for each way, so that no release asks again.
+template <bool shared, class Filter, class N, class Call>
+[[gnu::always_inline]] inline void qorNotifyEach(N**& at, N** const end, unsigned int const depth,
+                                                 Qor::AttributeId id, Call const& call) {
+    if (at == end) return;
+    // Every guard of the pass has id 0: named once, and again after what
+    // ran at this depth between two hooks.
+    auto const idAgain = [depth] { Qor::Expect::idIs(0, depth); };
+    idAgain();
+    do {
+        N* observer = *at;
+        try {
+            Qor::Expect guard(Qor::Expect::Again{}, depth);
+            if constexpr (std::is_same_v<Filter, N>) {
+                call(*observer);
+            } else if (auto* own = dynamic_cast<Filter*>(observer)) {
+                call(*own);
+            }
+        } catch (...) {
+            observer->onNotificationException(id);
+            idAgain();
+        }
+    } while (Qor::Snapshot<N>::template advance<shared>(at, end, idAgain));
+}
+
 // The one notification pass.  Filter is the observer class that declares the
 // hook: observers of the list that are not of that class hear nothing, though
 // each still runs inside the callback guard.
@@ -72,19 +110,10 @@ void qorNotify(Qor::ListRaw<N> const& list, Qor::AttributeId id, Call const& cal
     // Guards nest, so each hook returns to this depth.
     unsigned int const depth = Qor::Expect::depth();
     try {
-        while (at != end) {
-            N* observer = *at;
-            try {
-                Qor::Expect guard(0, depth);
-                if constexpr (std::is_same_v<Filter, N>) {
-                    call(*observer);
-                } else if (auto* own = dynamic_cast<Filter*>(observer)) {
-                    call(*own);
-                }
-            } catch (...) {
-                observer->onNotificationException(id);
-            }
-            Qor::Snapshot<N>::advance(at, end);
+        if (taken.shared) [[unlikely]] {
+            qorNotifyEach<true, Filter>(at, end, depth, id, call);
+        } else {
+            qorNotifyEach<false, Filter>(at, end, depth, id, call);
         }
     } catch (...) {
         Qor::Snapshot<N>::drop(at, end, taken);
@@ -110,7 +139,7 @@ void qorZeroReferencesIs(R& entity) {
     using N = typename R::NotifieeConst;
     if (entity.qorNotifieeList().count() == 0) return;
     qorNotify<N>(entity.qorNotifieeList(), Qor::Entity::zeroReferencesId,
-                 [](N& n) { n.onZeroReferences(); });
+                 [](N& n) { qorHook<&N::onZeroReferences>(n); });
 }
 
 template <class R>
@@ -122,7 +151,7 @@ void qorIsNondestructingIs(R& entity, bool b) {
     entity.Qor::PtrInterface::isNondestructingIs(b);
     if (entity.qorNotifieeList().count() == 0) return;
     qorNotify<N>(entity.qorNotifieeList(), Qor::Entity::isNondestructingId,
-                 [](N& n) { n.onIsNondestructing(); });
+                 [](N& n) { qorHook<&N::onIsNondestructing>(n); });
 }
 
 // The rules by which the observers of root type R enter and leave its list.
@@ -635,14 +664,20 @@ public:                                                                         
     void Owner::mutator(::RuzizuVE::detail::Param<Type> v) {                                     \
         ::RuzizuVE::detail::qorAttributeIs<Owner::NotifieeConst>(                                \
             qorNotifieeList(), name##_, std::move(v), id,                                        \
-            [](Owner::NotifieeConst& n) { n.hook(); });                                          \
+            [](Owner::NotifieeConst& n) {                                                       \
+                ::RuzizuVE::detail::qorHook<&Owner::NotifieeConst::hook>(n);                     \
+            });                                                                                  \
     }
 
 #define RUZIZUVE_DEFINE_KEYED_NOTIFY(Owner, id, Key, hook, xNotify)                              \
     void Owner::xNotify(Key key) {                                                               \
         if (qorNotifieeList().count() == 0) return;                                              \
         ::RuzizuVE::detail::qorNotify<Owner::NotifieeConst>(                                     \
-            qorNotifieeList(), id, [&key](Owner::NotifieeConst& n) { n.hook(key); });            \
+            qorNotifieeList(), id, [&key](Owner::NotifieeConst& n) {                              \
+                ::RuzizuVE::detail::qorHook<                                                     \
+                    ::RuzizuVE::detail::Hook<Owner::NotifieeConst, Key>(&Owner::NotifieeConst::hook)>( \
+                    n, key);                                                                     \
+            });                                                                                  \
     }
 
 #define RUZIZUVE_DEFINE_SET(Owner, id, Key, name, Entry, hook, immediateHook, newX, xIs, xDel,   \

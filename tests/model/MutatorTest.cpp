@@ -494,15 +494,20 @@ public:
 
     std::function<void()> action;  // runs inside onNumSuccessfulMsg
     std::function<void()> onGone;  // runs inside onZeroReferences
+    std::function<void()> onFailure;   // runs inside onNotificationException
+    std::function<void()> onReleased;  // runs when the last count goes
     bool hookThrows = false;
     bool handlerThrows = false;
     bool throwsWhenReleased = false;
     // Callback guards open on this thread when the hook and the failure handler ran.
     unsigned int guardsInHook = 0;
     unsigned int guardsInHandler = 0;
+    // The innermost guard's id when the hook ran.
+    Qor::Exception::Id guardIdInHook = 0;
 
     void onNumSuccessfulMsg() override {
         guardsInHook = Qor::Expect::depth();
+        guardIdInHook = Qor::Expect::current();
         auto const* status = static_cast<WebServiceStatus const*>(notifier());
         journal_.push_back(name_ + (status ? " " + std::to_string(status->numSuccessfulMsg())
                                            : std::string(" without notifier")));
@@ -517,9 +522,11 @@ public:
     void onNotificationException(Qor::AttributeId id) override {
         guardsInHandler = Qor::Expect::depth();
         journal_.push_back(name_ + " exception " + std::to_string(id));
+        if (onFailure) onFailure();
         if (handlerThrows) throw std::runtime_error("handler failed");
     }
     void zeroReferencesIs(bool b) override {
+        if (b && onReleased) onReleased();
         if (b && throwsWhenReleased) throw std::runtime_error("release failed");
     }
 
@@ -567,6 +574,35 @@ TEST_F(MutatorPass, ThrowingExceptionHandlerLeavesTheMutatorWithTheValueStored) 
     b->hookThrows = b->handlerThrows = false;
     status->numSuccessfulMsgIs(2);
     EXPECT_THAT(journal, ElementsAre("a 2", "b 2", "c 2"));
+}
+
+// What runs between two hooks, at the pass's own depth, may open a guard of
+// its own there; the hooks after it still run inside the pass's guard.
+TEST_F(MutatorPass, GuardOpenedBetweenTwoHooksLeavesTheNextHookInsideThePassGuard) {
+    struct Case {
+        char const* between;
+        std::function<void(Probe& a, Qor::Ptr<Probe>& b)> arrange;
+    } const cases[] = {
+        {"a failure handler",
+         [](Probe& a, Qor::Ptr<Probe>&) {
+             a.hookThrows = true;
+             a.onFailure = [] { Qor::Expect other(12); };
+         }},
+        {"the release of an observer that only the pass held",
+         [](Probe& a, Qor::Ptr<Probe>& b) {
+             b->onReleased = [] { Qor::Expect other(12); };
+             a.action = [&b] { b = nullptr; };
+         }},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.between);
+        status = Qor::newCounted<WebServiceStatus>(Qor::Name("ws"));
+        auto a = add("a"), b = add("b"), d = add("d");
+        c.arrange(*a, b);
+        status->numSuccessfulMsgIs(1);
+        EXPECT_EQ(d->guardsInHook, 1u);
+        EXPECT_EQ(d->guardIdInHook, 0u);
+    }
 }
 
 TEST_F(MutatorPass, RefusedCallbackGuardIsReportedLikeAThrowingHook) {

@@ -32,17 +32,26 @@ extern constinit thread_local ExpectState expectState __attribute__((tls_model("
 class Expect {
 public:
     // May throw: see testing::expectFailuresIs and expectRangeFailuresIs.
-    explicit Expect(Exception::Id id) : Expect(id, detail::expectState.depth) {}
-    // For a caller that opens guard after guard at one depth and read that
-    // depth once: opening and closing then only store the depth, so that a
-    // loop of guards carries no dependency from one store to the next load.
-    Expect(Exception::Id id, unsigned int depth) : outer_(depth) {
+    explicit Expect(Exception::Id id) : Expect(Again{}, detail::expectState.depth) {
+        idIs(id, outer_);
+    }
+    // For a caller that opens guard after guard with one id at one depth,
+    // and read that depth once: it names the id once (idIs), and each guard
+    // then checks the knobs and stores the depth, so that a loop of guards
+    // carries no dependency from one store to the next load.  Whatever runs
+    // at that depth between two guards may open a guard there itself: the
+    // caller names its id again after it.
+    struct Again {};
+    Expect(Again, unsigned int depth) : outer_(depth) {
         auto& s = detail::expectState;
         std::uint64_t toInject;
         std::memcpy(&toInject, s.toInject, sizeof toInject);
         if (toInject != 0) [[unlikely]] detail::throwExpectInjected();
-        s.ids[depth < s.maxDepth ? depth : s.maxDepth] = id;
         s.depth = depth + 1;
+    }
+    static void idIs(Exception::Id id, unsigned int depth) noexcept {
+        auto& s = detail::expectState;
+        s.ids[depth < s.maxDepth ? depth : s.maxDepth] = id;
     }
     ~Expect() { detail::expectState.depth = outer_; }
     Expect(Expect const&) = delete;

@@ -2,6 +2,7 @@
 // The intrusive observer list and the snapshot a notification pass walks.
 
 #include <cstdint>
+#include <memory>
 
 #include "Qor/Ptr.h"
 
@@ -11,6 +12,17 @@ namespace Qor {
 template <class N>
 class ListRaw {
 public:
+    // The observers in list order, side by side: a snapshot reads them
+    // there rather than following one link after another.
+    struct Order {
+        N* const* observers;
+        std::uint32_t count;
+    };
+
+    ListRaw() noexcept = default;
+    ListRaw(ListRaw const&) = delete;
+    ListRaw& operator=(ListRaw const&) = delete;
+
     N* head() const noexcept { return head_; }
     N* tail() const noexcept { return tail_; }
     std::uint32_t count() const noexcept { return count_; }
@@ -52,17 +64,44 @@ public:
         head_ = tail_ = nullptr;
         ++version_;
         count_ = 0;
+        orderValid_ = false;
+    }
+
+    // Made again by the first pass after the list changed, so that a pass
+    // over an unchanged list allocates nothing; may throw, leaving the list
+    // as it was.
+    Order order() const {
+        if (!orderValid_) [[unlikely]] orderRebuild();
+        return {order_.get(), orderCount_};
     }
 
 private:
     void changed(int delta) noexcept {
         ++version_;
         count_ += delta;
+        orderValid_ = false;
     }
+    [[gnu::noinline]] void orderRebuild() const {
+        if (orderCapacity_ < count_) {
+            std::uint32_t const capacity = count_ > 2 * orderCapacity_ ? count_ : 2 * orderCapacity_;
+            order_ = std::make_unique_for_overwrite<N*[]>(capacity);
+            orderCapacity_ = capacity;
+        }
+        // Bounded by the count as well as the links, like every walk of the list.
+        std::uint32_t n = 0;
+        for (N* p = head_; p && n != count_; p = p->qorListLink_) order_[n++] = p;
+        orderCount_ = n;
+        orderValid_ = true;
+    }
+
     N* head_ = nullptr;
     N* tail_ = nullptr;
     std::uint32_t count_ = 0;
     std::uint32_t version_ = 0;
+    mutable std::unique_ptr<N*[]> order_;
+    mutable std::uint32_t orderCapacity_ = 0;
+    mutable std::uint32_t orderCount_ = 0;
+    mutable bool orderValid_ = false;
 };
 
 namespace detail {
@@ -132,10 +171,16 @@ struct Snapshot {
     N** end;
     detail::SnapshotMark mark;
     bool reserved;
+    // The thread-safe switch as the counts were taken: they are released
+    // the same way, and the switch is read once per pass.
+    bool shared;
 
     // Short lists use the caller's slots, longer ones the thread's reserve.
     static Snapshot take(ListRaw<N> const& list, Slots& slots) {
-        std::uint32_t const n = list.count();
+        // First, as it may throw: nothing is taken yet.
+        auto const order = list.order();
+        std::uint32_t const n = order.count;
+        N* const* const from = order.observers;
         N** at = slots;
         detail::SnapshotMark mark{};
         bool const reserved = n > inlineCapacity;
@@ -144,23 +189,22 @@ struct Snapshot {
             at = reinterpret_cast<N**>(taken.slots);
             mark = taken.mark;
         }
-        // Filled through locals: the result's own storage is written once.
-        N** end = at;
-        N** const last = at + n;
-        // Nothing else runs while the counts are taken, so the thread-safe
-        // switch is read once, not once per observer.
-        if (VFPtrInterface::enableThreadSafePointers) [[unlikely]] {
-            for (N* p = list.head(); p && end != last; p = p->qorListLink_) {
+        bool const shared = VFPtrInterface::enableThreadSafePointers;
+        if (shared) [[unlikely]] {
+            for (std::uint32_t i = 0; i != n; ++i) {
+                N* const p = from[i];
                 p->newRef();
-                *end++ = p;
+                at[i] = p;
             }
         } else {
-            for (N* p = list.head(); p && end != last; p = p->qorListLink_) {
+#pragma GCC unroll 4
+            for (std::uint32_t i = 0; i != n; ++i) {
+                N* const p = from[i];
                 p->qorNewRefUnshared();
-                *end++ = p;
+                at[i] = p;
             }
         }
-        return Snapshot{at, end, mark, reserved};
+        return Snapshot{at, at + n, mark, reserved, shared};
     }
 
     bool done() const noexcept { return at == end; }
@@ -168,10 +212,20 @@ struct Snapshot {
 
     // The position moves before each release, so that a release that throws
     // leaves no entry to be released twice.
-    void advance() { advance(at, end); }
-    static void advance(N**& at, N** const end) {
-        (*at++)->deleteRef();
-        while (at != end && (*at)->references() == 1) (*at++)->deleteRef();
+    void advance() {
+        if (shared) advance<true>(at, end);
+        else advance<false>(at, end);
+    }
+    // False at the end: a pass loops on it, with no test of its own.
+    // afterLast runs after each release that ran the zero-reference handling.
+    template <bool shared, class AfterLast = void (*)()>
+    [[gnu::always_inline]] static bool advance(N**& at, N** const end, AfterLast const& afterLast = [] {}) {
+        if ((*at++)->qorDeleteRef(shared)) [[unlikely]] afterLast();
+        for (;;) {
+            if (at == end) return false;
+            if ((*at)->references() != 1) return true;
+            if ((*at++)->qorDeleteRef(shared)) [[unlikely]] afterLast();
+        }
     }
 
     // Releases what is left (only while an exception unwinds a pass: nobody
@@ -180,7 +234,7 @@ struct Snapshot {
     static void drop(N** at, N** const end, Snapshot const& taken) noexcept {
         while (at != end) [[unlikely]] {
             try {
-                (*at++)->deleteRef();
+                (*at++)->qorDeleteRef(taken.shared);
             } catch (...) {
             }
         }

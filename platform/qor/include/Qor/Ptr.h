@@ -57,15 +57,22 @@ public:
         word_.store(word_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     }
     // Releasing the last count runs the zero-reference handling at once.
-    [[gnu::always_inline]] void deleteRef() const {
-        std::uint32_t prev;
-        if (enableThreadSafePointers) {
-            prev = word_.fetch_sub(1, std::memory_order_acq_rel);
+    [[gnu::always_inline]] void deleteRef() const { qorDeleteRef(enableThreadSafePointers); }
+    // deleteRef for a caller that read the thread-safe switch itself, once
+    // for many releases; true when it released the last count.
+    [[gnu::always_inline]] bool qorDeleteRef(bool shared) const {
+        std::uint32_t left;
+        if (shared) {
+            left = word_.fetch_sub(1, std::memory_order_acq_rel) - 1;
         } else {
-            prev = word_.load(std::memory_order_relaxed);
-            word_.store(prev - 1, std::memory_order_relaxed);
+            left = word_.load(std::memory_order_relaxed) - 1;
+            word_.store(left, std::memory_order_relaxed);
         }
-        if ((prev & (countMask | parkedBit)) == 1) qorZeroReferences();
+        // Tests the count left: the value just stored serves the test.  A
+        // parked object at zero stays with its cache.
+        if ((left & (countMask | parkedBit)) != 0) return false;
+        qorZeroReferences();
+        return true;
     }
 
     std::uint32_t referenceWord() const noexcept { return word_.load(std::memory_order_relaxed); }
