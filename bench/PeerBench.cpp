@@ -359,7 +359,7 @@ private:
         stat_ = stat;
         std::vector<std::string> peers{"qor", "floor"};
         for (char const* p : {"qt", "sigc", "boost"})
-            if (values_.count(std::string("notify/") + p + "/1")) peers.push_back(p);
+            if (values_.at(stat_).count(std::string("notify/") + p + "/1")) peers.push_back(p);
         std::printf("\none change, ns (%s CPU time); ratio = this library / peer\n%-10s", stat_.c_str(), "observers");
         for (auto const& p : peers) std::printf(" %10s", p.c_str());
         for (std::size_t i = 1; i < peers.size(); ++i) std::printf("  qor/%-6s", peers[i].c_str());
@@ -385,7 +385,7 @@ private:
     }
     void collectionTable(std::string const& step) {
         std::vector<std::string> peers{"qor", "std"};
-        if (values_.count(step + "/absl/1000")) peers.push_back("absl");
+        if (values_.at(stat_).count(step + "/absl/1000")) peers.push_back("absl");
         std::printf("\n%s, ns per member (%s); ratio = this library / peer\n%-10s", step.c_str(), stat_.c_str(), "members");
         for (auto const& p : peers) std::printf(" %10s", p.c_str());
         for (std::size_t i = 1; i < peers.size(); ++i) std::printf("  qor/%-6s", peers[i].c_str());
