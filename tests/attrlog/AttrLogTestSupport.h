@@ -47,6 +47,14 @@ using Qor::testing::SocketLink;
 using Sa = Qor::Entity::QorNboAttrLogSa;
 using SA = Qor::StreamAdapter;
 
+// Makes o an ordinary registered observer of entity (a pointer or a Ptr), as
+// an application would be.
+template <class O, class E>
+void listenTo(O& o, E const& entity) {
+    o.isRegisteredNotifieeIs(true);
+    o.notifierIs(Ptr<Qor::PtrInterface const>(entity));
+}
+
 inline std::string textOf(std::size_t n) {
     std::string s(n, ' ');
     for (std::size_t i = 0; i < n; ++i) s[i] = char('a' + i % 26);

@@ -55,8 +55,7 @@ TYPED_TEST(EndToEnd, AnnouncedEntityMirrorsEveryAttributeOnceWithoutEcho) {
     EXPECT_EQ(peerSa->qorNotifierEntity(), mirror);
 
     auto counter = Qor::newCounted<Counter<T>>();
-    counter->isRegisteredNotifieeIs(true);
-    counter->notifierIs(Ptr<Qor::PtrInterface const>(mirror));
+    listenTo(*counter, mirror);
     unsigned int const recordsAtA = p.a.stats().records;
 
     int k = 1;
@@ -100,8 +99,7 @@ TYPED_TEST(EndToEndText, LongTextArrivesWholeOnce) {
     auto* const mirror = p.template mirror<Cluster>();
     ASSERT_NE(mirror, nullptr);
     auto counter = Qor::newCounted<Counter<Cluster>>();
-    counter->isRegisteredNotifieeIs(true);
-    counter->notifierIs(Ptr<Qor::PtrInterface const>(mirror));
+    listenTo(*counter, mirror);
     Qor::String8 const text(textOf(70000).c_str());
     e->datacenterIs(text);
     p.link.settle();
@@ -125,8 +123,7 @@ struct TextPeers {
 
     TextPeers() {
         if (!mirror) return;
-        counter->isRegisteredNotifieeIs(true);
-        counter->notifierIs(Ptr<Qor::PtrInterface const>(mirror));
+        listenTo(*counter, mirror);
     }
     ~TextPeers() {
         counter->notifierIs(nullptr);

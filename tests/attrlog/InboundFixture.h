@@ -24,8 +24,7 @@ struct Mirror {
         mirror = p.template mirror<T>();
         sa = Qor::dynamicPtrCast<typename T::QorNboAttrLogSa>(
             p.b.demuxer()->reactor(p.b.demuxer()->reactors().front()->entityId()));
-        counter->isRegisteredNotifieeIs(true);
-        counter->notifierIs(Ptr<Qor::PtrInterface const>(mirror));
+        listenTo(*counter, mirror);
         p.b.onErrorIs(AttrLogSide::OnError::keepGoing);
         p.b.out()->take();
     }

@@ -69,8 +69,7 @@ struct SetPeers {
         sa = p.mount(e);
         mirror = p.template mirror<T>();
         if (!mirror) return;
-        heard->isRegisteredNotifieeIs(true);
-        heard->notifierIs(Ptr<Qor::PtrInterface const>(mirror));
+        listenTo(*heard, mirror);
     }
     ~SetPeers() {
         heard->notifierIs(nullptr);
@@ -398,8 +397,7 @@ TYPED_TEST(KeyedSetEndToEnd, LongTextStartedWhileAPassIsOpen) {
         f.extraOnB({"x"});
         f.heard->keys.clear();
         auto counter = Qor::newCounted<Counter<T>>();
-        counter->isRegisteredNotifieeIs(true);
-        counter->notifierIs(Ptr<Qor::PtrInterface const>(f.mirror));
+        listenTo(*counter, f.mirror);
         f.sa->flagIs(SA::flowOutModeBit, flowOutMode);
         f.resyncFrom(S::id);
         adapterKnobs(*f.sa).flowOutPaused = true;

@@ -120,8 +120,7 @@ struct Watched {
     Ptr<Counter<T>> plain = Qor::newCounted<Counter<T>>();
     Ptr<typename T::QorNboAttrLogSa> sa;
     explicit Watched(Ptr<T> entity, std::uint32_t bits = 0) : e(std::move(entity)) {
-        plain->isRegisteredNotifieeIs(true);
-        plain->notifierIs(Ptr<Qor::PtrInterface const>(e));
+        listenTo(*plain, e);
         sa = Qor::dynamicPtrCast<typename T::QorNboAttrLogSa>(side.mount(e, false, bits));
     }
     ~Watched() { plain->notifierIs(nullptr); }

@@ -73,8 +73,7 @@ struct SetMirror : Mirror<typename S::Entity> {
     using E = typename S::Entity;
     Ptr<typename S::Heard> heard = Qor::newCounted<typename S::Heard>();
     SetMirror() : Mirror<E>(Qor::newCounted<E>(Qor::Name("e"), networkScopeType)) {
-        heard->isRegisteredNotifieeIs(true);
-        heard->notifierIs(Ptr<Qor::PtrInterface const>(this->mirror));
+        listenTo(*heard, this->mirror);
     }
     ~SetMirror() { heard->notifierIs(nullptr); }
     void fill(Keys const& keys) {

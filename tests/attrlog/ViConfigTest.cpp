@@ -582,8 +582,7 @@ TEST(ViConfigHooks, ForeignAdapterIsReplaced) {
     EntityId const old = foreign->entityId();
     auto const stand = Qor::newCounted<ForeignObserver>();
     stand->adapter = foreign.ptr();
-    stand->isRegisteredNotifieeIs(true);
-    stand->notifierIs(Ptr<Qor::PtrInterface const>(e));
+    listenTo(*stand, e);
     ASSERT_EQ(e->qorNboAttrLogSa(Ptr<Qor::NboAttrLog::Out const>(side.out())), foreign);
     Ptr<Sa> const own = e->qorNboAttrLogSaIs(0, 1, side.out(), nullptr);
     EXPECT_NE(own, foreign);
@@ -612,8 +611,7 @@ TEST(ViConfigLifecycle, ObserverAtTheHeadAheadOfAnOlderObserver) {
     AttrLogSide side;
     auto const e = make<ViConfig>("vi");
     auto const plain = Qor::newCounted<Counter<ViConfig>>();
-    plain->isRegisteredNotifieeIs(true);
-    plain->notifierIs(Ptr<Qor::PtrInterface const>(e));
+    listenTo(*plain, e);
     auto const sa = Qor::dynamicPtrCast<ViConfig::QorNboAttrLogSa>(side.mount(e, false));
     EXPECT_EQ(e->qorNotifieeList().count(), 2u);
     EXPECT_EQ(e->qorNotifieeList().head(), sa->qorObserver());
