@@ -495,10 +495,11 @@ bool qorSaFreeTextState(::Qor::Ptr<SaFlowOutBase> const& fo) {
 // list, holding e without a count.
 template <class Obs, class T, class Sa>
 ::Qor::Ptr<Obs> qorObserverNew(::Qor::Ptr<T> const& e, ::Qor::Ptr<Sa> const& sa) {
-    using R = RootOf<T>;
+    using N = typename RootOf<T>::NotifieeConst;
     ::Qor::Ptr<Obs> o = ::Qor::newCounted<Obs>(e, sa);
-    o->R::NotifieeConst::isRegisteredNotifieeIs(true);
-    o->R::NotifieeConst::notifierIs(::Qor::Ptr<::Qor::PtrInterface const>(e));
+    N& n = *o;
+    n.N::isRegisteredNotifieeIs(true);
+    n.N::notifierIs(::Qor::Ptr<::Qor::PtrInterface const>(e));
     o->isWeakReferenceIs(true);
     o->hasNotificationActiveIs(true);
     return o;

@@ -76,24 +76,23 @@ template <bool shared, class Filter, class N, class Call>
 [[gnu::always_inline]] inline void qorNotifyEach(N**& at, N** const end, unsigned int const depth,
                                                  Qor::AttributeId id, Call const& call) {
     if (at == end) return;
-    // Every guard of the pass has id 0: named once, and again after what
-    // ran at this depth between two hooks.
-    auto const idAgain = [depth] { Qor::Expect::idIs(0, depth); };
-    idAgain();
+    Qor::Expect::Pass const guard(depth);
+    auto const outside = [&guard](auto const& f) { guard.outside(f); };
+    N* observer = *at;
     do {
-        N* observer = *at;
         try {
-            Qor::Expect guard(Qor::Expect::Again{}, depth);
+            Qor::Expect::Pass::hook();
             if constexpr (std::is_same_v<Filter, N>) {
                 call(*observer);
             } else if (auto* own = dynamic_cast<Filter*>(observer)) {
                 call(*own);
             }
         } catch (...) {
-            observer->onNotificationException(id);
-            idAgain();
+            outside([observer, id] { observer->onNotificationException(id); });
         }
-    } while (Qor::Snapshot<N>::template advance<shared>(at, end, idAgain));
+        if (!Qor::Snapshot<N>::template advance<shared>(at, end, observer, outside)) break;
+        observer = *at;
+    } while (true);
 }
 
 // The one notification pass.  Filter is the observer class that declares the

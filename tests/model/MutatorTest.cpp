@@ -590,7 +590,11 @@ TEST_F(MutatorPass, GuardOpenedBetweenTwoHooksLeavesTheNextHookInsideThePassGuar
          }},
         {"the release of an observer that only the pass held",
          [](Probe& a, Qor::Ptr<Probe>& b) {
-             b->onReleased = [] { Qor::Expect other(12); };
+             b->onReleased = [] {
+                 // A release runs between two hooks, outside the pass's guard.
+                 EXPECT_EQ(Qor::Expect::depth(), 0u);
+                 Qor::Expect other(12);
+             };
              a.action = [&b] { b = nullptr; };
          }},
     };

@@ -32,26 +32,11 @@ extern constinit thread_local ExpectState expectState __attribute__((tls_model("
 class Expect {
 public:
     // May throw: see testing::expectFailuresIs and expectRangeFailuresIs.
-    explicit Expect(Exception::Id id) : Expect(Again{}, detail::expectState.depth) {
-        idIs(id, outer_);
-    }
-    // For a caller that opens guard after guard with one id at one depth,
-    // and read that depth once: it names the id once (idIs), and each guard
-    // then checks the knobs and stores the depth, so that a loop of guards
-    // carries no dependency from one store to the next load.  Whatever runs
-    // at that depth between two guards may open a guard there itself: the
-    // caller names its id again after it.
-    struct Again {};
-    Expect(Again, unsigned int depth) : outer_(depth) {
+    explicit Expect(Exception::Id id) : outer_(detail::expectState.depth) {
+        knobsCheck();
         auto& s = detail::expectState;
-        std::uint64_t toInject;
-        std::memcpy(&toInject, s.toInject, sizeof toInject);
-        if (toInject != 0) [[unlikely]] detail::throwExpectInjected();
-        s.depth = depth + 1;
-    }
-    static void idIs(Exception::Id id, unsigned int depth) noexcept {
-        auto& s = detail::expectState;
-        s.ids[depth < s.maxDepth ? depth : s.maxDepth] = id;
+        s.ids[outer_ < s.maxDepth ? outer_ : s.maxDepth] = id;
+        s.depth = outer_ + 1;
     }
     ~Expect() { detail::expectState.depth = outer_; }
     Expect(Expect const&) = delete;
@@ -61,7 +46,45 @@ public:
     static Exception::Id current() noexcept;
     static unsigned int depth() noexcept { return detail::expectState.depth; }
 
+    // One guard of id 0 for each hook of a pass, at the depth read when the
+    // pass began.  Every hook returns to the guard's depth, so the guard
+    // stays open from the first hook to the last and each hook only checks
+    // the knobs; what runs between two hooks at the pass's own depth (a
+    // failure handler, a release) runs through outside(), which closes the
+    // guard around it and opens it again with its id named afresh, as a
+    // guard opened there may have changed it.
+    class Pass {
+    public:
+        explicit Pass(unsigned int depth) noexcept : outer_(depth) { reopen(); }
+        ~Pass() { detail::expectState.depth = outer_; }
+        Pass(Pass const&) = delete;
+        Pass& operator=(Pass const&) = delete;
+
+        // Before each hook.  May throw, as opening a guard may.
+        [[gnu::always_inline]] static void hook() { knobsCheck(); }
+        // If f throws, the guard stays closed: the pass is left.
+        template <class F>
+        void outside(F const& f) const {
+            detail::expectState.depth = outer_;
+            f();
+            reopen();
+        }
+
+    private:
+        void reopen() const noexcept {
+            auto& s = detail::expectState;
+            s.ids[outer_ < s.maxDepth ? outer_ : s.maxDepth] = 0;
+            s.depth = outer_ + 1;
+        }
+        unsigned int outer_;
+    };
+
 private:
+    [[gnu::always_inline]] static void knobsCheck() {
+        std::uint64_t toInject;
+        std::memcpy(&toInject, detail::expectState.toInject, sizeof toInject);
+        if (toInject != 0) [[unlikely]] detail::throwExpectInjected();
+    }
     unsigned int outer_;
 };
 

@@ -217,15 +217,25 @@ struct Snapshot {
         else advance<false>(at, end);
     }
     // False at the end: a pass loops on it, with no test of its own.
-    // afterLast runs after each release that ran the zero-reference handling.
-    template <bool shared, class AfterLast = void (*)()>
-    [[gnu::always_inline]] static bool advance(N**& at, N** const end, AfterLast const& afterLast = [] {}) {
-        if ((*at++)->qorDeleteRef(shared)) [[unlikely]] afterLast();
+    // `passed` is the observer at the position, which the caller already
+    // holds in a register.  Each release's zero-reference handling, when
+    // due, runs as around(handling).  The hints lay a pass out as one
+    // straight loop, with a single taken branch per observer.
+    template <bool shared, class Around>
+    [[gnu::always_inline]] static bool advance(N**& at, N** const end, N* const passed, Around const& around) {
+        ++at;
+        passed->qorDeleteRef(shared, around);
         for (;;) {
-            if (at == end) return false;
-            if ((*at)->references() != 1) return true;
-            if ((*at++)->qorDeleteRef(shared)) [[unlikely]] afterLast();
+            if (at == end) [[unlikely]] return false;
+            N* const next = *at;
+            if (next->references() != 1) [[likely]] return true;
+            ++at;
+            next->qorDeleteRef(shared, around);
         }
+    }
+    template <bool shared>
+    static bool advance(N**& at, N** const end) {
+        return advance<shared>(at, end, *at, [](auto const& handle) { handle(); });
     }
 
     // Releases what is left (only while an exception unwinds a pass: nobody

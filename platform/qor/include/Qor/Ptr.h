@@ -61,6 +61,12 @@ public:
     // deleteRef for a caller that read the thread-safe switch itself, once
     // for many releases; true when it released the last count.
     [[gnu::always_inline]] bool qorDeleteRef(bool shared) const {
+        return qorDeleteRef(shared, [](auto const& handle) { handle(); });
+    }
+    // The same, with the zero-reference handling, when due, run as
+    // around(handling).
+    template <class Around>
+    [[gnu::always_inline]] bool qorDeleteRef(bool shared, Around const& around) const {
         std::uint32_t left;
         if (shared) {
             left = word_.fetch_sub(1, std::memory_order_acq_rel) - 1;
@@ -70,8 +76,8 @@ public:
         }
         // Tests the count left: the value just stored serves the test.  A
         // parked object at zero stays with its cache.
-        if ((left & (countMask | parkedBit)) != 0) return false;
-        qorZeroReferences();
+        if ((left & (countMask | parkedBit)) != 0) [[likely]] return false;
+        around([this] { qorZeroReferences(); });
         return true;
     }
 
