@@ -364,8 +364,12 @@ public:
         // A walk that jumped (a fresh position, or a lookup after a change)
         // starts over from where it stands.
         if (cursor < from || cursor > to) cursor = from;
-        // A third of the way back, what was asked for has arrived: the walk
-        // asks for that head's key and its successor.
+        // Each step reads only what an earlier one asked for: a third of the
+        // way back the head has arrived, and the walk asks for its key and
+        // its successor; two thirds back the successor has, and the walk asks
+        // for the successor's key and the entry after it.  A successor asked
+        // for together with its head would stall the walk on the head's link,
+        // and one never asked for stalls the removal that reads its hash.
         std::uint32_t constexpr third = lookaheadBuckets / 3;
         bool const chains = bucketCount() >= lookaheadChainMinBuckets;
         for (; cursor < to; ++cursor) {
@@ -375,16 +379,24 @@ public:
                 prefetchKey(e);
                 if (Entry const* n = next(*e)) prefetchEntry(n);
             }
+            if (cursor < from + 2 * third) continue;
+            if (Entry const* e = this->bucket(cursor - 2 * third)) {
+                if (Entry const* n = next(*e)) {
+                    prefetchKey(n);
+                    if (Entry const* n2 = next(*n)) prefetchEntry(n2);
+                }
+            }
         }
     }
 
 private:
     static Entry const& entry(PtrInterface const* e) noexcept { return static_cast<Entry const&>(*e); }
     // Cache hints only: the entry's own lines, and what its key refers to.
+    // Each line the entry spans once, wherever the allocator placed it.
     static void prefetchEntry(Entry const* e) noexcept {
-        auto const* p = reinterpret_cast<char const*>(e);
-        for (std::size_t at = 0; at < sizeof(Entry); at += 64) __builtin_prefetch(p + at, 0, 2);
-        __builtin_prefetch(p + sizeof(Entry) - 1, 0, 2);
+        auto const start = reinterpret_cast<std::uintptr_t>(e);
+        for (std::uintptr_t at = start & ~std::uintptr_t(63); at < start + sizeof(Entry); at += 64)
+            __builtin_prefetch(reinterpret_cast<char const*>(at), 0, 2);
     }
     static void prefetchKey(Entry const* e) noexcept {
         decltype(auto) k = Traits::key(*e);
