@@ -392,11 +392,10 @@ public:
 private:
     static Entry const& entry(PtrInterface const* e) noexcept { return static_cast<Entry const&>(*e); }
     // Cache hints only: the entry's own lines, and what its key refers to.
-    // Each line the entry spans once, wherever the allocator placed it.
     static void prefetchEntry(Entry const* e) noexcept {
-        auto const start = reinterpret_cast<std::uintptr_t>(e);
-        for (std::uintptr_t at = start & ~std::uintptr_t(63); at < start + sizeof(Entry); at += 64)
-            __builtin_prefetch(reinterpret_cast<char const*>(at), 0, 2);
+        auto const* p = reinterpret_cast<char const*>(e);
+        for (std::size_t at = 0; at < sizeof(Entry); at += 64) __builtin_prefetch(p + at, 0, 2);
+        __builtin_prefetch(p + sizeof(Entry) - 1, 0, 2);
     }
     static void prefetchKey(Entry const* e) noexcept {
         decltype(auto) k = Traits::key(*e);
