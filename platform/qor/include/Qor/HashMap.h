@@ -134,8 +134,9 @@ public:
     // clusters (136 bytes each): at 10,000 members (16,384 buckets) the
     // entries alone save about 40% from a cold cache and cost about 10% in a
     // warm one, where reading them as well would cost 20%; at 100,000 the
-    // keys and successors halve the cost, warm or cold.  Below the first
-    // size a walk does not call into the lookahead at all.
+    // keys and successors halve the cost, warm or cold, and the successors'
+    // keys and the entries after them take another third off.  Below the
+    // first size a walk does not call into the lookahead at all.
     static constexpr std::uint32_t lookaheadBuckets = 64;
     static constexpr std::uint32_t lookaheadMinBuckets = 4096;
     static constexpr std::uint32_t lookaheadChainMinBuckets = 65536;
