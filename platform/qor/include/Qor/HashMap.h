@@ -134,8 +134,9 @@ public:
     // clusters (136 bytes each): at 10,000 members (16,384 buckets) the
     // entries alone save about 40% from a cold cache and cost about 10% in a
     // warm one, where reading them as well would cost 20%; at 100,000 the
-    // keys and successors halve the cost, warm or cold.  Below the first
-    // size a walk does not call into the lookahead at all.
+    // keys and successors halve the cost, warm or cold, and the successors'
+    // keys and the entries after them take another third off.  Below the
+    // first size a walk does not call into the lookahead at all.
     static constexpr std::uint32_t lookaheadBuckets = 64;
     static constexpr std::uint32_t lookaheadMinBuckets = 4096;
     static constexpr std::uint32_t lookaheadChainMinBuckets = 65536;
@@ -364,8 +365,12 @@ public:
         // A walk that jumped (a fresh position, or a lookup after a change)
         // starts over from where it stands.
         if (cursor < from || cursor > to) cursor = from;
-        // A third of the way back, what was asked for has arrived: the walk
-        // asks for that head's key and its successor.
+        // Each step reads only what an earlier one asked for: a third of the
+        // way back the head has arrived, and the walk asks for its key and
+        // its successor; two thirds back the successor has, and the walk asks
+        // for the successor's key and the entry after it.  A successor asked
+        // for together with its head would stall the walk on the head's link,
+        // and one never asked for stalls the removal that reads its hash.
         std::uint32_t constexpr third = lookaheadBuckets / 3;
         bool const chains = bucketCount() >= lookaheadChainMinBuckets;
         for (; cursor < to; ++cursor) {
@@ -374,6 +379,13 @@ public:
             if (Entry const* e = this->bucket(cursor - third)) {
                 prefetchKey(e);
                 if (Entry const* n = next(*e)) prefetchEntry(n);
+            }
+            if (cursor < from + 2 * third) continue;
+            if (Entry const* e = this->bucket(cursor - 2 * third)) {
+                if (Entry const* n = next(*e)) {
+                    prefetchKey(n);
+                    if (Entry const* n2 = next(*n)) prefetchEntry(n2);
+                }
             }
         }
     }
