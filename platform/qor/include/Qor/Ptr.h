@@ -59,14 +59,14 @@ public:
     // Releasing the last count runs the zero-reference handling at once.
     [[gnu::always_inline]] void deleteRef() const { qorDeleteRef(enableThreadSafePointers); }
     // deleteRef for a caller that read the thread-safe switch itself, once
-    // for many releases; true when it released the last count.
-    [[gnu::always_inline]] bool qorDeleteRef(bool shared) const {
-        return qorDeleteRef(shared, [](auto const& handle) { handle(); });
+    // for many releases.
+    [[gnu::always_inline]] void qorDeleteRef(bool shared) const {
+        qorDeleteRef(shared, [](auto const& handle) { handle(); });
     }
     // The same, with the zero-reference handling, when due, run as
     // around(handling).
     template <class Around>
-    [[gnu::always_inline]] bool qorDeleteRef(bool shared, Around const& around) const {
+    [[gnu::always_inline]] void qorDeleteRef(bool shared, Around const& around) const {
         std::uint32_t left;
         if (shared) {
             left = word_.fetch_sub(1, std::memory_order_acq_rel) - 1;
@@ -76,9 +76,8 @@ public:
         }
         // Tests the count left: the value just stored serves the test.  A
         // parked object at zero stays with its cache.
-        if ((left & (countMask | parkedBit)) != 0) [[likely]] return false;
+        if ((left & (countMask | parkedBit)) != 0) [[likely]] return;
         around([this] { qorZeroReferences(); });
-        return true;
     }
 
     std::uint32_t referenceWord() const noexcept { return word_.load(std::memory_order_relaxed); }
