@@ -8,8 +8,16 @@
 #include <cstdlib>
 #include <new>
 
+#include <Qor/Testing.h>
+
 namespace benchsupport {
 inline std::atomic<unsigned long> allocationCount{0};
+// Both heaps: the program's operator new, and the framework's own (counted
+// objects, bucket arrays, texts), which passes it by.  The latter is this
+// thread's.
+inline unsigned long allocations() {
+    return allocationCount.load() + static_cast<unsigned long>(Qor::testing::heapAllocationsOfThread());
+}
 }  // namespace benchsupport
 
 #pragma GCC diagnostic push

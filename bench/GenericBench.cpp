@@ -2,8 +2,9 @@
 // by identifier against the accessor and the mutator on the same entity, the
 // lookup of an attribute's identifier by name, and a walk of a 10,000-member
 // collection through the generic iterator against the map's own walk.  Each
-// case reports the allocations it makes per iteration (heap and counted
-// objects), so that the cost of boxing a value is seen apart from the rest.
+// case reports the allocations it makes per iteration (all heap allocations,
+// and the counted objects among them), so that the cost of boxing a value is
+// seen apart from the rest.
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +21,8 @@
 #include <new>
 #include <string>
 
-// Heap allocations are counted here; counted objects by the framework itself.
+// Heap allocations of every kind are counted here and by the framework;
+// counted objects, by the framework alone.
 #include "CountingNew.h"
 
 namespace {
@@ -42,11 +44,10 @@ Op opOf(Qor::AttributeId id, Op::OpId code) {
 class Allocations {
 public:
     Allocations()
-        : heap_(benchsupport::allocationCount.load(std::memory_order_relaxed)),
-          counted_(Qor::testing::sizedAllocations()) {}
+        : heap_(benchsupport::allocations()), counted_(Qor::testing::sizedAllocations()) {}
     void report(benchmark::State& state) const {
         double const n = double(state.iterations());
-        state.counters["heap_allocs"] = double(benchsupport::allocationCount.load() - heap_) / n;
+        state.counters["heap_allocs"] = double(benchsupport::allocations() - heap_) / n;
         state.counters["counted_allocs"] = double(Qor::testing::sizedAllocations() - counted_) / n;
     }
 

@@ -93,9 +93,9 @@ unsigned long allocationsOf(int observers, bool change) {
     Fixture f(observers);
     unsigned int v = 0;
     f.status->numSuccessfulMsgIs(1);
-    unsigned long before = benchsupport::allocationCount.load();
+    unsigned long before = benchsupport::allocations();
     for (int i = 0; i < 1000; ++i) f.status->numSuccessfulMsgIs(change ? ++v : 1);
-    return benchsupport::allocationCount.load() - before;
+    return benchsupport::allocations() - before;
 }
 
 // A traced operation with tracing off and no coverage stream.
@@ -110,9 +110,9 @@ unsigned long traceOffAllocations() {
     auto a = Qor::newCounted<RuzizuVE::Cluster>(Qor::Name("a"), RuzizuVE::clusterType);
     RuzizuVE::Cluster::PtrConst b = Qor::newCounted<RuzizuVE::Cluster>(Qor::Name("b"), RuzizuVE::clusterType);
     a->isOlderThan(b);
-    unsigned long before = benchsupport::allocationCount.load();
+    unsigned long before = benchsupport::allocations();
     for (int i = 0; i < 1000; ++i) benchmark::DoNotOptimize(a->isOlderThan(b));
-    return benchsupport::allocationCount.load() - before;
+    return benchsupport::allocations() - before;
 }
 
 // The library's own console reporter takes its options from the flags, but a

@@ -226,9 +226,9 @@ unsigned long allocationsPerThousandChanges(int observers) {
     Peer peer(observers);
     unsigned int v = 0;
     peer.change(++v);
-    unsigned long const before = benchsupport::allocationCount.load();
+    unsigned long const before = benchsupport::allocations();
     for (int i = 0; i < 1000; ++i) peer.change(++v);
-    return benchsupport::allocationCount.load() - before;
+    return benchsupport::allocations() - before;
 }
 
 // ---- Collections ----------------------------------------------------------

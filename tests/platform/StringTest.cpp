@@ -1,5 +1,6 @@
 // Counted texts: the hash is that of the bytes whatever the length, whether
-// it was made with the text or first asked for later, and on every copy.
+// it was made with the text or first asked for later, and on every copy; and
+// their storage comes from the heap of counted objects.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,9 @@
 #include <thread>
 #include <vector>
 
+#include "Qor/Ptr.h"
 #include "Qor/String.h"
+#include "Qor/Testing.h"
 
 namespace {
 
@@ -34,6 +37,21 @@ TEST(Text, ThreadsAskingForALongTextsHashAtOnceAgree) {
         threads.emplace_back([&, i] { got[i] = text.hash(); });
     for (auto& t : threads) t.join();
     for (std::uint32_t h : got) EXPECT_EQ(h, want);
+}
+
+// A large container frees its members' names along with them, in the same
+// random order: they share the heap that is made for that.  Where that heap is
+// the program's operator new, the thread's count stays 0 for both.
+TEST(Text, StorageComesFromTheHeapOfCountedObjects) {
+    struct Counted : Qor::PtrInterface {};
+    std::uint64_t const start = Qor::testing::heapAllocationsOfThread();
+    auto const object = Qor::newCounted<Counted>();
+    std::uint64_t const perAllocation = Qor::testing::heapAllocationsOfThread() - start;
+    Qor::String8 const text("a member's name");
+    Qor::String8 const share = text;
+    Qor::Name const empty("");
+    EXPECT_EQ(Qor::testing::heapAllocationsOfThread() - start, 2 * perAllocation)
+        << "one allocation for the text, none for its share or for the empty name";
 }
 
 }  // namespace

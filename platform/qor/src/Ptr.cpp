@@ -1,6 +1,7 @@
 #include "Qor/Ptr.h"
 
 #include <cassert>
+#include <cstdlib>
 #include <new>
 
 #if RUZIZUVE_WITH_MIMALLOC
@@ -19,8 +20,12 @@ bool VFPtrInterface::enableThreadSafePointers = false;
 namespace {
 std::atomic<std::int64_t> bytesOutstanding{0};
 std::atomic<std::uint64_t> allocations{0};
+// Allocations that pass the program's operator new by; per thread, so that
+// counting costs the heap no shared write.
+constinit thread_local std::uint64_t threadHeapAllocations __attribute__((tls_model("initial-exec"))) = 0;
 }  // namespace
 
+// Counted objects, bucket arrays and the storage of texts come from here.
 // Containers free their members in the order they walk them, which for a
 // hashed container is random in memory.  The ordinary heap then merges each
 // block with neighbours long out of the cache; mimalloc frees into a list of
@@ -29,8 +34,23 @@ std::atomic<std::uint64_t> allocations{0};
 // large bucket arrays that a growing map frees for the next one, where the
 // ordinary heap returns them to the system and faults them in again.
 namespace detail {
+#if RUZIZUVE_WITH_MIMALLOC
+namespace {
+// The same walk over a large container lands on a fresh page at nearly every
+// member, and on ordinary pages each such step is also a page walk, which
+// stalls even the prefetches sent ahead of it: large pages let the walk run at
+// what the cache misses cost.  MIMALLOC_LARGE_OS_PAGES in the environment
+// still decides; and where the system has no large pages to give, mimalloc
+// takes ordinary ones.
+[[gnu::constructor(101)]] void largePagesByDefault() noexcept {
+    if (!std::getenv("MIMALLOC_LARGE_OS_PAGES")) mi_option_enable(mi_option_large_os_pages);
+}
+}  // namespace
+#endif
+
 void* allocate(std::size_t size) {
 #if RUZIZUVE_WITH_MIMALLOC
+    ++threadHeapAllocations;
     return mi_new(size);
 #else
     return ::operator new(size);
@@ -160,6 +180,7 @@ std::int64_t sizedBytesOutstanding() noexcept {
     return bytes;
 }
 std::uint64_t sizedAllocations() noexcept { return allocations.load(); }
+std::uint64_t heapAllocationsOfThread() noexcept { return threadHeapAllocations; }
 }  // namespace testing
 
 void PtrInterface::subWord(std::uint32_t delta) const noexcept {

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <vector>
 
+#include "Allocation.h"
 #include "Qor/Ptr.h"
 
 namespace Qor {
@@ -23,7 +24,7 @@ std::uint32_t textHash(std::string_view bytes) noexcept {
 namespace {
 detail::TextRep* makeRep(std::string_view s) {
     if (s.empty()) return nullptr;
-    void* mem = ::operator new(offsetof(detail::TextRep, data) + s.size() + 1);
+    void* mem = detail::allocate(offsetof(detail::TextRep, data) + s.size() + 1);
     auto* rep = static_cast<detail::TextRep*>(mem);
     new (&rep->refs) std::atomic<std::uint32_t>(1);
     rep->size = static_cast<std::uint32_t>(s.size());
@@ -47,7 +48,7 @@ void StringN<C>::freeRep(detail::TextRep* rep) noexcept {
     rep->refs.~atomic();
     rep->hash.~atomic();
     rep->hashed.~atomic();
-    ::operator delete(rep);
+    detail::deallocate(rep, offsetof(detail::TextRep, data) + rep->size + 1);
 }
 
 template <class C>

@@ -10,6 +10,11 @@ namespace Qor::testing {
 // returned, and how many allocations it has made.
 std::int64_t sizedBytesOutstanding() noexcept;
 std::uint64_t sizedAllocations() noexcept;
+// The allocations this thread has made from the framework's own heap
+// (counted objects, bucket arrays, the storage of texts) where that heap is
+// not the program's operator new, so that a count of operator new misses
+// them; 0 where it is.
+std::uint64_t heapAllocationsOfThread() noexcept;
 
 // The next n callback guards constructed on this thread throw
 // Qor::InternalException "callback guard refused".
