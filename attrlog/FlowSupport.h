@@ -40,9 +40,8 @@ bool qorDirtyMapDel(Map& map, typename Map::KeyType const& key) {
 template <class Map>
 bool qorDirtyMapDel(Map& map, typename Map::Iterator& it) {
     if (!it) return false;
-    ::Qor::Ptr<typename Map::EntryType> const node(it.ptr());
-    if (!map.deleteMemberG(node.ptr(), Map::bitrevHash(node->key))) return false;
-    return node->value;
+    ::Qor::Ptr<typename Map::EntryType> const node = map.memberTakeG(it.ptr(), Map::bitrevHash(it->key));
+    return node && node->value;
 }
 
 // ---- Keyed sets on the stream ------------------------------------------------------

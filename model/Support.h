@@ -268,10 +268,10 @@ struct Collection {
     template <class Notify>
     static Qor::Ptr<Member> del(Map& map, typename Map::Iterator& it, Notify const& notify) {
         if (!it) return nullptr;
-        Qor::Ptr<Member> m(it.ptr());
-        // m holds the member, so its stored name and hash serve without a
-        // copy.  An iterator may still stand on a member removed before.
-        if (!map.deleteMemberG(m.ptr(), Map::bitrevHashOf(*m))) return nullptr;
+        // The iterator holds the member, so its stored name and hash serve
+        // without a copy.  It may still stand on a member removed before.
+        Qor::Ptr<Member> m = map.memberTakeG(it.ptr(), Map::bitrevHashOf(*it));
+        if (!m) return nullptr;
         m->parentIs(nullptr);
         notify(m->qorName());
         return m;
@@ -361,8 +361,8 @@ struct KeyedSet {
     static bool del(Map& map, typename Map::Iterator& it, Notify const& notify) {
         if (!it) return false;
         // e holds the entry, and its key never changes: no copy is needed.
-        Qor::Ptr<Entry> e(it.ptr());
-        if (!map.deleteMemberG(e.ptr(), Map::bitrevHash(e->key))) return false;
+        Qor::Ptr<Entry> e = map.memberTakeG(it.ptr(), Map::bitrevHash(it->key));
+        if (!e) return false;
         notify(e->key);
         return e->value;
     }

@@ -295,6 +295,23 @@ TEST(HashMap, HoldsOneCountPerEntryAndHandsItOverOnRemoval) {
     EXPECT_EQ(m.bucket(m.bucketIndex(SetMap::bitrevHash(second->key))), second.ptr());
 }
 
+// The same behind another entry, where the count comes off a link.
+TEST(HashMap, HandsOverTheCountOfAnEntryBehindAnother) {
+    SetMap m(1);
+    auto first = insert(m, collidingB[0]);  // chained in front of its partner
+    auto second = insert(m, collidingA[0]);
+    ASSERT_EQ(first->next, second);
+
+    Qor::Ptr<SetEntry> removed = m.memberTakeG(second.ptr(), SetMap::bitrevHash(second->key));
+    EXPECT_EQ(removed, second);
+    EXPECT_EQ(second->references(), 2u);  // ours and the one handed over
+    EXPECT_EQ(first->next, nullptr);
+    EXPECT_EQ(first->references(), 2u);
+    EXPECT_EQ(m.memberCount(), 1u);
+    EXPECT_FALSE(m.memberTakeG(second.ptr(), SetMap::bitrevHash(second->key))) << "no longer a member";
+    EXPECT_EQ(second->references(), 2u);
+}
+
 // Maps that have never held a key start out alike; each must still be a map
 // of its own, whichever way its first entry arrives.
 TEST(HashMap, FreshMapsShareNoEntries) {

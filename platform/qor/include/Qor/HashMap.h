@@ -284,9 +284,9 @@ public:
 
     // Removes the key's entry and hands over the map's count; null when absent.
     Ptr<Entry> memberDel(Key const& key) {
-        Ptr<Entry> e = (*this)[key];
-        if (e) deleteMemberG(e.ptr(), bitrevHash(key));
-        return e;
+        Entry* const e = (*this)[key];
+        if (!e) return nullptr;
+        return memberTakeG(e, bitrevHash(key));
     }
 
     // The first entry after key's position with its bucket; the first entry of
@@ -320,12 +320,12 @@ public:
     }
 
     // Unlinks e, clears its link, lowers the member count and advances the
-    // change counter, then releases the map's count (which may destroy e; an
-    // exception from that passes through with the map already consistent).
-    // False, changing nothing, when e is not in the chain bitrevHash selects.
+    // change counter, and hands the map's count on e to the caller; null,
+    // changing nothing, when e is not in the chain bitrevHash selects.  A
+    // removal that returns the member costs no count of its own this way.
     // Typed, so that a walk that removes what it passes makes no call here.
-    bool deleteMemberG(Entry const* e, std::uint32_t bitrevHash) {
-        if (!e) return false;
+    Ptr<Entry> memberTakeG(Entry const* e, std::uint32_t bitrevHash) noexcept {
+        if (!e) return nullptr;
         std::uint32_t const i = bucketIndex(bitrevHash);
         Entry* prev = nullptr;
         Entry* p = this->bucket(i);
@@ -333,20 +333,27 @@ public:
             prev = p;
             p = next(*p);
         }
-        if (!p) return false;
+        if (!p) return nullptr;
         // The counts move along the links: p's count on its successor goes to
-        // whatever pointed at p, and the map's count on p comes back here.
+        // whatever pointed at p, and the map's count on p to the caller.
         Entry* const n = Traits::link(*p).qorTake();
-        PtrInterface* mapCount;
         if (prev) {
             auto& link = Traits::link(*prev);
-            mapCount = link.qorTake();
+            link.qorTake();
             link = Ptr<Entry>::adopt(n);
         } else {
-            mapCount = headExchange(i, n, n ? bitrevHashOf(*n) : 0);
+            headExchange(i, n, n ? bitrevHashOf(*n) : 0);
         }
         memberRemoved();
-        mapCount->deleteRef();
+        return Ptr<Entry>::adopt(p);
+    }
+
+    // The same, releasing the map's count (which may destroy e; an exception
+    // from that passes through with the map already consistent).
+    bool deleteMemberG(Entry const* e, std::uint32_t bitrevHash) {
+        Ptr<Entry> taken = memberTakeG(e, bitrevHash);
+        if (!taken) return false;
+        taken.release();
         return true;
     }
 
