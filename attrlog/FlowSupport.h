@@ -39,8 +39,7 @@ bool qorDirtyMapDel(Map& map, typename Map::KeyType const& key) {
 // The iterator is left where it stands; its next step finds the successor.
 template <class Map>
 bool qorDirtyMapDel(Map& map, typename Map::Iterator& it) {
-    if (!it) return false;
-    ::Qor::Ptr<typename Map::EntryType> const node = map.memberTakeG(it.ptr(), Map::bitrevHash(it->key));
+    ::Qor::Ptr<typename Map::EntryType> const node = map.memberTakeG(it);
     return node && node->value;
 }
 

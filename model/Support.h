@@ -267,10 +267,9 @@ struct Collection {
     // The iterator keeps designating the removed member.
     template <class Notify>
     static Qor::Ptr<Member> del(Map& map, typename Map::Iterator& it, Notify const& notify) {
-        if (!it) return nullptr;
         // The iterator holds the member, so its stored name and hash serve
         // without a copy.  It may still stand on a member removed before.
-        Qor::Ptr<Member> m = map.memberTakeG(it.ptr(), Map::bitrevHashOf(*it));
+        Qor::Ptr<Member> m = map.memberTakeG(it);
         if (!m) return nullptr;
         m->parentIs(nullptr);
         notify(m->qorName());
@@ -359,9 +358,8 @@ struct KeyedSet {
 
     template <class Notify>
     static bool del(Map& map, typename Map::Iterator& it, Notify const& notify) {
-        if (!it) return false;
         // e holds the entry, and its key never changes: no copy is needed.
-        Qor::Ptr<Entry> e = map.memberTakeG(it.ptr(), Map::bitrevHash(it->key));
+        Qor::Ptr<Entry> e = map.memberTakeG(it);
         if (!e) return false;
         notify(e->key);
         return e->value;

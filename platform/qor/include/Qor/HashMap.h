@@ -348,6 +348,12 @@ public:
         return Ptr<Entry>::adopt(p);
     }
 
+    // The entry the iterator stands on; null when it stands on none, or on
+    // one that has left the map already.
+    Ptr<Entry> memberTakeG(Iterator const& it) noexcept {
+        return it ? memberTakeG(it.ptr(), bitrevHashOf(*it)) : nullptr;
+    }
+
     // The same, releasing the map's count (which may destroy e; an exception
     // from that passes through with the map already consistent).
     bool deleteMemberG(Entry const* e, std::uint32_t bitrevHash) {
