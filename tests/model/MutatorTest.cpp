@@ -672,18 +672,21 @@ TEST_F(MutatorPass, ObserversReleasedByTheirOwnersAreSkippedAndGoBeforeTheNextCa
 
 // More observers than the snapshot keeps inline.
 TEST_F(MutatorPass, LongListIsCalledInOrderWithReleasedObserversSkipped) {
+    int const n = static_cast<int>(Qor::Snapshot<WebServiceStatus::NotifieeConst>::inlineCapacity) + 4;
     std::vector<Qor::Ptr<Probe>> owned;
     Journal expected = {"p0 1"};
-    for (int i = 0; i < 12; ++i) owned.push_back(add(("p" + std::to_string(i)).c_str()));
-    for (int i = 1; i < 12; ++i) {
+    unsigned int kept = 1;
+    for (int i = 0; i < n; ++i) owned.push_back(add(("p" + std::to_string(i)).c_str()));
+    for (int i = 1; i < n; ++i) {
         expected.push_back("p" + std::to_string(i) + (i % 3 == 0 ? " destroyed" : " 1"));
+        kept += i % 3 != 0;
     }
     owned[0]->action = [&] {
-        for (int i = 3; i < 12; i += 3) owned[i] = nullptr;
+        for (int i = 3; i < n; i += 3) owned[i] = nullptr;
     };
     status->numSuccessfulMsgIs(1);
     EXPECT_EQ(journal, expected);
-    EXPECT_EQ(status->qorNotifieeList().count(), 9u);
+    EXPECT_EQ(status->qorNotifieeList().count(), kept);
 }
 
 // Long lists nested three passes deep, more than one block of the thread's

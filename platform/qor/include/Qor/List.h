@@ -164,7 +164,9 @@ inline void snapshotSlotsGive(SnapshotMark mark) noexcept {
 // SnapshotIterator is the same with a destructor.
 template <class N>
 struct Snapshot {
-    static constexpr std::uint32_t inlineCapacity = 8;
+    // Enough for the lists a pass mostly walks: below it, a pass reaches no
+    // thread-local state for its slots.
+    static constexpr std::uint32_t inlineCapacity = 16;
     using Slots = N* [inlineCapacity];
 
     N** at;

@@ -53,9 +53,7 @@ public:
     // Always inline, like text shares: they sit on every walk and pass.
     [[gnu::always_inline]] void newRef() const noexcept { addWord(1); }
     // newRef for a caller that has read the thread-safe switch off itself.
-    [[gnu::always_inline]] void qorNewRefUnshared() const noexcept {
-        word_.store(word_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
-    }
+    [[gnu::always_inline]] void qorNewRefUnshared() const noexcept { ++plainWord(); }
     // Releasing the last count runs the zero-reference handling at once.
     [[gnu::always_inline]] void deleteRef() const { qorDeleteRef(enableThreadSafePointers); }
     // deleteRef for a caller that read the thread-safe switch itself, once
@@ -71,8 +69,7 @@ public:
         if (shared) {
             left = word_.fetch_sub(1, std::memory_order_acq_rel) - 1;
         } else {
-            left = word_.load(std::memory_order_relaxed) - 1;
-            word_.store(left, std::memory_order_relaxed);
+            left = --plainWord();
         }
         // Tests the count left: the value just stored serves the test.  A
         // parked object at zero stays with its cache.
@@ -106,8 +103,9 @@ protected:
     explicit PtrInterface(std::uint32_t flagBits) noexcept : word_(1u | flagBits) {}
     [[gnu::always_inline]] void addWord(std::uint32_t delta) const noexcept {
         if (enableThreadSafePointers) word_.fetch_add(delta, std::memory_order_relaxed);
-        else word_.store(word_.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
+        else plainWord() += delta;
     }
+    [[gnu::always_inline]] std::uint32_t& plainWord() const noexcept { return detail::plainCount(word_); }
     void subWord(std::uint32_t delta) const noexcept;
     void setBits(std::uint32_t bits, bool on) const noexcept;
 

@@ -96,7 +96,7 @@ protected:
     [[gnu::always_inline]] void share() const noexcept {
         if (!rep_) return;
         if (VFPtrInterface::enableThreadSafePointers) rep_->refs.fetch_add(1, std::memory_order_relaxed);
-        else rep_->refs.store(rep_->refs.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+        else ++detail::plainCount(rep_->refs);
     }
     [[gnu::always_inline]] void drop() noexcept {
         if (!rep_) return;
@@ -104,8 +104,7 @@ protected:
         if (VFPtrInterface::enableThreadSafePointers) {
             prev = rep_->refs.fetch_sub(1, std::memory_order_acq_rel);
         } else {
-            prev = rep_->refs.load(std::memory_order_relaxed);
-            rep_->refs.store(prev - 1, std::memory_order_relaxed);
+            prev = detail::plainCount(rep_->refs)--;
         }
         if (prev == 1) freeRep(rep_);
         rep_ = nullptr;
