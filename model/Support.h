@@ -287,7 +287,7 @@ struct Collection {
 // a call) that a container nobody observes need not pay on every removal.
 template <class Owner, class Key>
 auto qorRemovalNotify(Owner& owner, void (Owner::*notify)(Key)) {
-    return [&owner, notify](Key const& key) {
+    return [&owner, notify](Key const& key) __attribute__((always_inline)) {
         if (owner.qorNotifieeList().count() != 0) (owner.*notify)(key);
     };
 }

@@ -370,7 +370,8 @@ TEST(HashMap, DeleteAllAndDestructionReleaseEveryEntry) {
 // grows during the walk.
 class HashMapIteratorSizes : public ::testing::TestWithParam<int> {};
 // Every third key starts the map: just short of the size at which it would
-// grow past the threshold before the walk.
+// grow past each threshold before the walk.
+constexpr int lookaheadSized = 3 * static_cast<int>(SetMap::lookaheadMinBuckets) - 6;
 constexpr int chainSized = 3 * static_cast<int>(SetMap::lookaheadChainMinBuckets) - 6;
 
 TEST_P(HashMapIteratorSizes, WalkSurvivesRemovalsAndInsertionsAroundIt) {
@@ -419,7 +420,7 @@ TEST_P(HashMapIteratorSizes, WalkSurvivesRemovalsAndInsertionsAroundIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, HashMapIteratorSizes,
-                         ::testing::Values(300, 9000, chainSized));
+                         ::testing::Values(300, lookaheadSized, chainSized));
 
 TEST(HashMapIterator, StartsAtTheKeyOrWhereItWouldStand) {
     std::vector<std::string> const keys = sortedByPosition(manyKeys());

@@ -7,7 +7,6 @@
 namespace Qor {
 
 Entity::Entity(Name name) : name_(std::move(name)), nameBitrevHash_(bitReverse(name_.hash())) {}
-Entity::~Entity() = default;
 
 QorType* Entity::fwkType() const { return _fwkType(); }
 

@@ -247,7 +247,7 @@ void PtrInterface::qorUnparked() const {
 void PtrInterface::zeroReferencesIs(bool) {}
 QorType* PtrInterface::fwkType() const { return nullptr; }
 
-PtrInterface::~PtrInterface() {
+void PtrInterface::qorWatchersClear() noexcept {
     for (NotifieeConst* w = qorWatchers_; w;) {
         NotifieeConst* next = w->watcherNext_;
         w->notifier_ = nullptr;

@@ -28,7 +28,8 @@ public:
     static constexpr AttributeId isNondestructingId = 6;
 
     explicit Entity(Name name);
-    ~Entity() override;
+    // Inline: it runs on every member a container frees.
+    ~Entity() override = default;
 
     QorType* fwkType() const override;
     static QorType* _fwkType();

@@ -131,14 +131,15 @@ public:
     // Buckets a walk fetches ahead of itself, the size from which it fetches
     // the entries there, and the size from which it also reads those entries
     // to fetch their keys and successors.  Measured on delete-all of
-    // clusters (136 bytes each): at 10,000 members (16,384 buckets) the
-    // entries alone save about 40% from a cold cache and cost about 10% in a
-    // warm one, where reading them as well would cost 20%; at 100,000 the
-    // keys and successors halve the cost, warm or cold, and the successors'
-    // keys and the entries after them take another third off.  Below the
-    // first size a walk does not call into the lookahead at all.
+    // clusters (160 bytes each, as allocated): up to 10,000 members (16,384
+    // buckets) the clusters and their names fit a 2 MiB second-level cache
+    // that the fill has just warmed, and the lookahead costs 10-15% there,
+    // reading the entries as well about 50%; at 100,000 the keys and
+    // successors halve the cost, warm or cold, and the successors' keys and
+    // the entries after them take another third off.  Below the first size
+    // a walk does not call into the lookahead at all.
     static constexpr std::uint32_t lookaheadBuckets = 64;
-    static constexpr std::uint32_t lookaheadMinBuckets = 4096;
+    static constexpr std::uint32_t lookaheadMinBuckets = 32768;
     static constexpr std::uint32_t lookaheadChainMinBuckets = 65536;
 
 protected:
@@ -186,7 +187,7 @@ protected:
 
     // For the typed removal: hands over the bucket's count on its head and
     // makes n the head, taking over the caller's count on it.
-    PtrInterface* headExchange(std::uint32_t i, PtrInterface* n, std::uint32_t hash) noexcept {
+    [[gnu::always_inline]] PtrInterface* headExchange(std::uint32_t i, PtrInterface* n, std::uint32_t hash) noexcept {
         PtrInterface* const old = buckets_[i].head.qorTake();
         buckets_[i].head = Ptr<PtrInterface>::adopt(n);
         buckets_[i].hash = hash;
@@ -302,8 +303,19 @@ public:
     Entry* findAtOrAfterG(Key const& key, std::int32_t& bucket) const {
         return findG(bitrevHash(key), key, true, bucket);
     }
+    // Inline, unlike the generic one: a walk that removes what it passes
+    // comes here for nearly every entry, and at the usual load the next
+    // entry stands a bucket or two ahead.
     Entry* findNextBucketG(std::int32_t& bucket) const noexcept {
-        return static_cast<Entry*>(HashMapGeneric::findNextBucketG(bucket));
+        std::uint32_t const n = bucketCount();
+        for (std::uint32_t i = static_cast<std::uint32_t>(bucket) + 1u; i < n; ++i) {
+            if (PtrInterface* const h = head(i)) {
+                bucket = static_cast<std::int32_t>(i);
+                return static_cast<Entry*>(h);
+            }
+        }
+        bucket = -1;
+        return nullptr;
     }
     // The first entry whose position follows (bitrevHash, key), or equals it
     // when orEqual, with its bucket (-1 when none).

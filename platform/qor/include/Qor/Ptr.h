@@ -46,7 +46,10 @@ public:
     virtual void isNondestructingIs(bool b);
     virtual void zeroReferencesIs(bool b);
     virtual QorType* fwkType() const;
-    virtual ~PtrInterface();
+    // Only an object that still has watchers leaves the header.
+    virtual ~PtrInterface() {
+        if (qorWatchers_) [[unlikely]] qorWatchersClear();
+    }
     // The type object of every counted object.
     static QorType* _fwkType();
 
@@ -112,6 +115,7 @@ protected:
 private:
     friend class NotifieeConst;
     void qorZeroReferences() const;
+    void qorWatchersClear() noexcept;
 
     mutable std::atomic<std::uint32_t> word_;
     // Observers whose notifier is this object, whatever their flags: the
