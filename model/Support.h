@@ -695,8 +695,12 @@ public:                                                                         
         return ::RuzizuVE::detail::KeyedSet<Entry>::del(                                         \
             name##_, it, ::RuzizuVE::detail::qorRemovalNotify(*this, &Owner::xNotify));          \
     }                                                                                            \
+    /* As for collections, the removal rather than a call of xDel. */                          \
     void Owner::xDelAll() {                                                                      \
-        ::RuzizuVE::detail::qorDelAll(*this, name##_, [this](auto& it) { xDel(it); });           \
+        auto const notify = ::RuzizuVE::detail::qorRemovalNotify(*this, &Owner::xNotify);       \
+        ::RuzizuVE::detail::qorDelAll(*this, name##_, [this, &notify](auto& it) {               \
+            ::RuzizuVE::detail::KeyedSet<Entry>::del(name##_, it, notify);                       \
+        });                                                                                      \
     }                                                                                            \
     RUZIZUVE_DEFINE_KEYED_NOTIFY(Owner, id, Key, hook, xNotify)
 
@@ -722,8 +726,13 @@ public:                                                                         
         return ::RuzizuVE::detail::Collection<Member>::del(                                      \
             name##_, it, ::RuzizuVE::detail::qorRemovalNotify(*this, &Owner::xNotify));          \
     }                                                                                            \
+    /* The removal itself rather than a call of the exported xDel, which the */                \
+    /* compiler may not inline: it could be interposed. */                                       \
     void Owner::xDelAll() {                                                                      \
-        ::RuzizuVE::detail::qorDelAll(*this, name##_, [this](auto& it) { xDel(it).release(); }); \
+        auto const notify = ::RuzizuVE::detail::qorRemovalNotify(*this, &Owner::xNotify);       \
+        ::RuzizuVE::detail::qorDelAll(*this, name##_, [this, &notify](auto& it) {               \
+            ::RuzizuVE::detail::Collection<Member>::del(name##_, it, notify).release();          \
+        });                                                                                      \
     }                                                                                            \
     RUZIZUVE_DEFINE_KEYED_NOTIFY(Owner, id, ::Qor::Name, hook, xNotify)
 
