@@ -155,15 +155,4 @@ void HashMapGeneric::deleteAllG() {
     }
 }
 
-PtrInterface* HashMapGeneric::findNextBucketG(std::int32_t& bucket) const noexcept {
-    for (std::uint32_t i = bucket < 0 ? 0 : static_cast<std::uint32_t>(bucket) + 1; i < bucketCount_; ++i) {
-        if (buckets_[i].head) {
-            bucket = static_cast<std::int32_t>(i);
-            return buckets_[i].head.ptr();
-        }
-    }
-    bucket = -1;
-    return nullptr;
-}
-
 }  // namespace Qor

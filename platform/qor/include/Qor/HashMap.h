@@ -126,7 +126,18 @@ public:
 
     // The first entry of the first non-empty bucket after `bucket` (-1 starts
     // at bucket 0), moving `bucket` to it; null and -1 when none is left.
-    PtrInterface* findNextBucketG(std::int32_t& bucket) const noexcept;
+    // Inline: a walk that removes what it passes comes here for nearly every
+    // entry, and at the usual load the next entry stands a bucket or two ahead.
+    PtrInterface* findNextBucketG(std::int32_t& bucket) const noexcept {
+        for (std::uint32_t i = static_cast<std::uint32_t>(bucket) + 1u; i < bucketCount_; ++i) {
+            if (PtrInterface* const h = head(i)) {
+                bucket = static_cast<std::int32_t>(i);
+                return h;
+            }
+        }
+        bucket = -1;
+        return nullptr;
+    }
 
     // Buckets a walk fetches ahead of itself, the size from which it fetches
     // the entries there, and the size from which it also reads those entries
@@ -303,19 +314,8 @@ public:
     Entry* findAtOrAfterG(Key const& key, std::int32_t& bucket) const {
         return findG(bitrevHash(key), key, true, bucket);
     }
-    // Inline, unlike the generic one: a walk that removes what it passes
-    // comes here for nearly every entry, and at the usual load the next
-    // entry stands a bucket or two ahead.
     Entry* findNextBucketG(std::int32_t& bucket) const noexcept {
-        std::uint32_t const n = bucketCount();
-        for (std::uint32_t i = static_cast<std::uint32_t>(bucket) + 1u; i < n; ++i) {
-            if (PtrInterface* const h = head(i)) {
-                bucket = static_cast<std::int32_t>(i);
-                return static_cast<Entry*>(h);
-            }
-        }
-        bucket = -1;
-        return nullptr;
+        return static_cast<Entry*>(HashMapGeneric::findNextBucketG(bucket));
     }
     // The first entry whose position follows (bitrevHash, key), or equals it
     // when orEqual, with its bucket (-1 when none).
