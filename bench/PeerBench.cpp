@@ -75,14 +75,33 @@ private:
     std::vector<Qor::Ptr<Observer>> observers_;
 };
 
+}  // namespace
+
+// The floor's observer interface is open, as the library's is: a class the
+// compiler cannot see may implement it, so each call stays the virtual call
+// the floor stands for.
+namespace peerbench {
+struct OpenObserver {
+    virtual ~OpenObserver() = default;
+    virtual void onValue() = 0;
+};
+}  // namespace peerbench
+
+namespace {
+
+// The same interface closed: every class that implements it is in this file,
+// so the compiler calls the one it finds directly.  Beside the floor, it
+// shows what the virtual call itself costs.
+struct ClosedObserver {
+    virtual ~ClosedObserver() = default;
+    virtual void onValue() = 0;
+};
+
 // What the work needs at the least: compare, store, one virtual call per
 // observer; no counts, no guard, no snapshot.
+template <class Observer>
 class FloorPeer {
 public:
-    struct Observer {
-        virtual ~Observer() = default;
-        virtual void onValue() = 0;
-    };
     explicit FloorPeer(int observers) {
         for (int i = 0; i < observers; ++i) owned_.push_back(std::make_unique<Counter>());
         for (auto& o : owned_) subject_.observers.push_back(o.get());
@@ -91,7 +110,7 @@ public:
 
 private:
     // Out of line, so that the call stays a call even where the compiler
-    // guesses the target.
+    // knows the target.
     struct Counter : Observer {
         [[gnu::noinline]] void onValue() override { hookBody(heard); }
         unsigned long heard = 0;
@@ -357,7 +376,7 @@ public:
 private:
     void tables(std::string const& stat) {
         stat_ = stat;
-        std::vector<std::string> peers{"qor", "floor"};
+        std::vector<std::string> peers{"qor", "floor", "direct"};
         for (char const* p : {"qt", "sigc", "boost"})
             if (values_.at(stat_).count(std::string("notify/") + p + "/1")) peers.push_back(p);
         std::printf("\none change, ns (%s CPU time); ratio = this library / peer\n%-10s", stat_.c_str(), "observers");
@@ -428,7 +447,8 @@ void printAllocations(char const* label) {
 template <class F>
 void forEachNotifyPeer(F const& f) {
     f.template operator()<QorPeer>("qor");
-    f.template operator()<FloorPeer>("floor");
+    f.template operator()<FloorPeer<peerbench::OpenObserver>>("floor");
+    f.template operator()<FloorPeer<ClosedObserver>>("direct");
 #if RUZIZUVE_PEER_QT
     f.template operator()<QtPeer>("qt");
 #endif
