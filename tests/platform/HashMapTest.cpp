@@ -364,15 +364,13 @@ TEST(HashMap, DeleteAllAndDestructionReleaseEveryEntry) {
 // member of the initial set the walk removes that member, inserts the key just
 // after it and the key just before it, and every fourth time removes a member
 // further on.
-// The larger maps start at the sizes from which a walk fetches entries ahead
-// of itself and from which it reads them for their keys and successors; it
-// must never read an entry that the walk's changes have released.  Each map
-// grows during the walk.
+// The larger map starts at the size from which a walk fetches entries ahead of
+// itself and reads them for their keys and successors; it must never read an
+// entry that the walk's changes have released.  Each map grows during the walk.
 class HashMapIteratorSizes : public ::testing::TestWithParam<int> {};
 // Every third key starts the map: just short of the size at which it would
-// grow past each threshold before the walk.
+// grow past the threshold before the walk.
 constexpr int lookaheadSized = 3 * static_cast<int>(SetMap::lookaheadMinBuckets) - 6;
-constexpr int chainSized = 3 * static_cast<int>(SetMap::lookaheadChainMinBuckets) - 6;
 
 TEST_P(HashMapIteratorSizes, WalkSurvivesRemovalsAndInsertionsAroundIt) {
     std::vector<std::string> const all = sortedByPosition(manyKeys(GetParam()));
@@ -385,9 +383,6 @@ TEST_P(HashMapIteratorSizes, WalkSurvivesRemovalsAndInsertionsAroundIt) {
     std::uint32_t const bucketsBefore = m.bucketCount();
     if (GetParam() > 300) {
         ASSERT_GE(bucketsBefore, SetMap::lookaheadMinBuckets);
-    }
-    if (GetParam() == chainSized) {
-        ASSERT_GE(bucketsBefore, SetMap::lookaheadChainMinBuckets);
     }
 
     std::vector<std::string> expected;
@@ -420,7 +415,7 @@ TEST_P(HashMapIteratorSizes, WalkSurvivesRemovalsAndInsertionsAroundIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, HashMapIteratorSizes,
-                         ::testing::Values(300, lookaheadSized, chainSized));
+                         ::testing::Values(300, lookaheadSized));
 
 TEST(HashMapIterator, StartsAtTheKeyOrWhereItWouldStand) {
     std::vector<std::string> const keys = sortedByPosition(manyKeys());

@@ -39,7 +39,8 @@
 // over a map larger than the caches misses on every entry; the iterator asks
 // for the entries some buckets ahead while it works on the current one.  It
 // reads only bucket heads and their successors as they are at that moment,
-// so it never touches an entry that has left the map.
+// and the entry the walk holds, so it never touches an entry that has left
+// the map.
 
 #include <algorithm>
 #include <cstdint>
@@ -139,19 +140,15 @@ public:
         return nullptr;
     }
 
-    // Buckets a walk fetches ahead of itself, the size from which it fetches
-    // the entries there, and the size from which it also reads those entries
-    // to fetch their keys and successors.  Measured on delete-all of
-    // clusters (160 bytes each, as allocated): up to 10,000 members (16,384
-    // buckets) the clusters and their names fit a 2 MiB second-level cache
-    // that the fill has just warmed, and the lookahead costs 10-15% there,
-    // reading the entries as well about 50%; at 100,000 the keys and
-    // successors halve the cost, warm or cold, and the successors' keys and
-    // the entries after them take another third off.  Below the first size
-    // a walk does not call into the lookahead at all.
+    // Buckets a walk fetches ahead of itself, and the size from which it
+    // does.  Measured on delete-all of clusters (160 bytes each, as
+    // allocated): at 10,000 members (16,384 buckets) the clusters and their
+    // names still fit a 2 MiB second-level cache that the fill has just
+    // warmed, and the lookahead neither costs nor gains there; from 20,000 it
+    // takes 40% off, and at 100,000 more than half.  Smaller maps do not call
+    // into it at all.
     static constexpr std::uint32_t lookaheadBuckets = 64;
-    static constexpr std::uint32_t lookaheadMinBuckets = 32768;
-    static constexpr std::uint32_t lookaheadChainMinBuckets = 65536;
+    static constexpr std::uint32_t lookaheadMinBuckets = 16384;
 
 protected:
     struct Ops {
@@ -380,10 +377,11 @@ public:
     void bucketIs(std::uint32_t i, Ptr<Entry> const& e) { headIs(i, e.ptr()); }
 
     // Fetches the entries of the buckets up to lookaheadBuckets past `bucket`
-    // that `cursor` (the walk's own state, 0 at its start) has not reached.
-    // Inline and typed: a walk of a map that is in the cache pays little more
-    // than the loads of the bucket array for it.
-    void prefetchAhead(std::uint32_t& cursor, std::int32_t bucket) const noexcept {
+    // that `cursor` (the walk's own state, 0 at its start) has not reached;
+    // `here` is the entry the walk holds.  Inline and typed: a walk of a map
+    // that is in the cache pays little more than the loads of the bucket
+    // array for it.
+    void prefetchAhead(std::uint32_t& cursor, std::int32_t bucket, Entry const& here) const noexcept {
         if (bucket < 0) return;
         auto const from = static_cast<std::uint32_t>(bucket);
         std::uint32_t const to = std::min(from + lookaheadBuckets, bucketCount());
@@ -396,22 +394,21 @@ public:
         // for the successor's key and the entry after it.  A successor asked
         // for together with its head would stall the walk on the head's link,
         // and one never asked for stalls the removal that reads its hash.
+        // An empty bucket or a chain's end stands for `here`, which is in the
+        // cache: a branch on either would guess wrong at about every other
+        // bucket, which cost more than all the fetches together.
         std::uint32_t constexpr third = lookaheadBuckets / 3;
-        bool const chains = bucketCount() >= lookaheadChainMinBuckets;
+        auto const orHere = [&here](Entry const* e) noexcept { return e ? e : &here; };
         for (; cursor < to; ++cursor) {
-            if (Entry const* e = this->bucket(cursor)) prefetchEntry(e);
-            if (!chains || cursor < from + third) continue;
-            if (Entry const* e = this->bucket(cursor - third)) {
-                prefetchKey(e);
-                if (Entry const* n = next(*e)) prefetchEntry(n);
-            }
+            prefetchEntry(orHere(this->bucket(cursor)));
+            if (cursor < from + third) continue;
+            Entry const* const e = orHere(this->bucket(cursor - third));
+            prefetchKey(e);
+            prefetchEntry(orHere(next(*e)));
             if (cursor < from + 2 * third) continue;
-            if (Entry const* e = this->bucket(cursor - 2 * third)) {
-                if (Entry const* n = next(*e)) {
-                    prefetchKey(n);
-                    if (Entry const* n2 = next(*n)) prefetchEntry(n2);
-                }
-            }
+            Entry const* const n = orHere(next(*orHere(this->bucket(cursor - 2 * third))));
+            prefetchKey(n);
+            prefetchEntry(orHere(next(*n)));
         }
     }
 
@@ -529,7 +526,7 @@ public:
             snapshot = map->changeCount();
         }
         current = static_cast<Ptr<EntryType>&&>(next);
-        if (current && map->bucketCount() >= lookaheadMinBuckets) map->prefetchAhead(ahead, bucket);
+        if (current && map->bucketCount() >= lookaheadMinBuckets) map->prefetchAhead(ahead, bucket, *current);
         return *this;
     }
     IteratorT operator++(int) {
