@@ -144,9 +144,9 @@ public:
     // does.  Measured on delete-all of clusters (160 bytes each, as
     // allocated): at 10,000 members (16,384 buckets) the clusters and their
     // names still fit a 2 MiB second-level cache that the fill has just
-    // warmed, and the lookahead neither costs nor gains there; from 20,000 it
-    // takes 40% off, and at 100,000 more than half.  Smaller maps do not call
-    // into it at all.
+    // warmed, and the lookahead neither costs nor gains there; at 100,000 it
+    // cuts the cost to about a third.  Smaller maps do not call into it at
+    // all.
     static constexpr std::uint32_t lookaheadBuckets = 64;
     static constexpr std::uint32_t lookaheadMinBuckets = 16384;
 
@@ -396,7 +396,7 @@ public:
         // and one never asked for stalls the removal that reads its hash.
         // An empty bucket or a chain's end stands for `here`, which is in the
         // cache: a branch on either would guess wrong at about every other
-        // bucket, which cost more than all the fetches together.
+        // bucket, which cost a walk of 100,000 members a third of its time.
         std::uint32_t constexpr third = lookaheadBuckets / 3;
         auto const orHere = [&here](Entry const* e) noexcept { return e ? e : &here; };
         for (; cursor < to; ++cursor) {
