@@ -146,7 +146,7 @@ public:
     // names still fit a 2 MiB second-level cache that the fill has just
     // warmed, and the lookahead neither costs nor gains there; at 100,000 it
     // cuts the cost to about a third.  Smaller maps do not call into it at
-    // all.
+    // all.  Growth fetches ahead from the same size.
     static constexpr std::uint32_t lookaheadBuckets = 64;
     static constexpr std::uint32_t lookaheadMinBuckets = 16384;
 
