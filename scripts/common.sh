@@ -2,7 +2,42 @@
 # not run. Sets RUZIZUVE_ROOT and offers package, configure and build steps.
 
 RUZIZUVE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-JOBS="${JOBS:-$(nproc)}"
+
+# Bytes of memory this process may still use: what the kernel reports as
+# available, or less when a cgroup (a container, systemd-run -p MemoryMax=)
+# caps it.
+available_memory() {
+    local avail dir max cur
+    avail=$(awk '/^MemAvailable:/ { printf "%.0f", $2 * 1024 }' /proc/meminfo 2>/dev/null)
+    # cgroup v2 ("0::/path"), then v1's memory controller ("N:memory:/path").
+    dir=$(awk -F: '$1 == "0" && $3 != "/" { print "/sys/fs/cgroup" $3 }' /proc/self/cgroup 2>/dev/null)
+    if [[ -n "$dir" && -r "$dir/memory.max" ]]; then
+        max=$(<"$dir/memory.max") cur=$(<"$dir/memory.current")
+    else
+        dir=$(awk -F: '$2 == "memory" { print "/sys/fs/cgroup/memory" $3 }' /proc/self/cgroup 2>/dev/null)
+        if [[ -n "$dir" && -r "$dir/memory.limit_in_bytes" ]]; then
+            max=$(<"$dir/memory.limit_in_bytes") cur=$(<"$dir/memory.usage_in_bytes")
+        fi
+    fi
+    if [[ "${max:-}" =~ ^[0-9]+$ && "${cur:-}" =~ ^[0-9]+$ ]] && ((max - cur < ${avail:-max})); then
+        avail=$((max - cur))
+    fi
+    echo "${avail:-0}"
+}
+
+# One compiler process of this project takes up to about 700 MB, and a link
+# step more: as many jobs
+# as there are cores, but no more than the memory holds.  JOBS overrides it.
+default_jobs() {
+    local cores mem per=$((900 * 1024 * 1024)) n
+    cores=$(nproc)
+    mem=$(available_memory)
+    n=$((mem / per))
+    ((n < 1)) && n=1
+    ((n > cores)) && n=$cores
+    echo "$n"
+}
+JOBS="${JOBS:-$(default_jobs)}"
 
 banner() {
     printf '\n==== %s ====\n' "$*"
