@@ -16,5 +16,5 @@ foreach(_kind LIBDIR INCLUDEDIR)
   endif()
 endforeach()
 
-configure_file("${CMAKE_CURRENT_LIST_DIR}/ruzizuve.pc.in" "${CMAKE_BINARY_DIR}/ruzizuve.pc" @ONLY)
-install(FILES "${CMAKE_BINARY_DIR}/ruzizuve.pc" DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/ruzizuve.pc.in" "${PROJECT_BINARY_DIR}/ruzizuve.pc" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/ruzizuve.pc" DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
