@@ -60,8 +60,9 @@ root_command() {
     fi
 }
 
-# Installs the Debian packages in "$@" that are missing. apt-get update runs at
-# most once per run, also across nested scripts, through the exported flag.
+# Installs the Debian packages in "$@" that are missing, or with
+# RUZIZUVE_INSTALL=0 names them and stops. apt-get update runs at most once per
+# run, also across nested scripts, through the exported flag.
 ensure_packages() {
     local missing=() p
     for p in "$@"; do
@@ -72,6 +73,9 @@ ensure_packages() {
     done
     ((${#missing[@]} == 0)) && return 0
 
+    if [[ "${RUZIZUVE_INSTALL:-1}" == 0 ]]; then
+        die "missing Debian packages: ${missing[*]} (RUZIZUVE_INSTALL=0: install them yourself, e.g. apt-get install ${missing[*]})"
+    fi
     root_command "missing Debian packages: ${missing[*]}" "install them"
     echo "installing Debian packages: ${missing[*]}"
     if [[ -z "${RUZIZUVE_APT_UPDATED:-}" ]]; then
@@ -108,6 +112,9 @@ configure_fuzz() {
 # next package install then refreshes the package lists.
 ensure_architecture() {
     dpkg --print-foreign-architectures | grep -qx "$1" && return 0
+    if [[ "${RUZIZUVE_INSTALL:-1}" == 0 ]]; then
+        die "Debian architecture $1 is missing (RUZIZUVE_INSTALL=0: add it yourself, dpkg --add-architecture $1)"
+    fi
     root_command "Debian architecture $1 is missing" "add it"
     echo "adding Debian architecture $1"
     "${SUDO[@]}" dpkg --add-architecture "$1"
