@@ -237,9 +237,10 @@ TYPED_TEST(EndToEndText, TextsChangedBehindAndAheadOfAPausedFlowBothArrive) {
     Qor::String8 const sent(textOf(40000).c_str());
     Qor::String8 const error(std::string(40000, 'e').c_str());
     for (bool behindFirst : {true, false}) {
-        std::vector<std::string> const wire =
-            behindFirst ? std::vector<std::string>{behind, scalar, behind, behind, ahead, ahead, ahead}
-                        : std::vector<std::string>{ahead, scalar, ahead, ahead, behind, behind, behind};
+        std::string const first = behindFirst ? behind : ahead;
+        std::string const second = behindFirst ? ahead : behind;
+        std::vector<std::string> const wire{first,  scalar, first, first,
+                                            second, second, second};
         for (bool bySettle : {false, true}) {
             SCOPED_TRACE(std::string(behindFirst ? "259 first" : "268 first") +
                          (bySettle ? ", settle" : ", tap"));

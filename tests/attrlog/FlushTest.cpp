@@ -211,8 +211,10 @@ void checkWaitForTextBehind(char const* type, Stage const& parked, Stage const& 
 }
 
 TEST(Flush, TextWaitingForAParkedTextBehindTheFlowEndsThePass) {
-    checkWaitForTextBehind<WebServiceStatus>("WebServiceStatus", webServiceStages[2], webServiceStages[11], 262);
-    checkWaitForTextBehind<RestStatus>("RestStatus", webServiceStages[5], webServiceStages[11], 264);
+    checkWaitForTextBehind<WebServiceStatus>("WebServiceStatus", webServiceStages[2],
+                                             webServiceStages[11], 262);
+    checkWaitForTextBehind<RestStatus>("RestStatus", webServiceStages[5], webServiceStages[11],
+                                       264);
     checkWaitForTextBehind<VsConfig>("VsConfig", configStages[1], configStages[3], 259);
     checkWaitForTextBehind<Cluster>("Cluster", dataModelStages[1], clusterStages[1], 386);
 }
