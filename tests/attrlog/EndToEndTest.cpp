@@ -279,26 +279,37 @@ TYPED_TEST(EndToEndText, TextsChangedBehindAndAheadOfAPausedFlowBothArrive) {
 
 // A full-state flow scheduled (doThis()) while a text is parked: the peer's
 // partial is aborted, and the new flow sends the whole state, the text
-// afresh; B applies it once.
+// afresh; B applies it once.  A text changed before the new flow has run
+// (in flow-out mode too, where a text may otherwise start at once) waits for
+// it, behind the abort.
 TYPED_TEST(EndToEndText, FullStateFlowWhileATextIsParkedAbortsThePartialFirst) {
-    TextPeers<TypeParam> f;
-    auto& [p, tap, e, sa, mirror, counter] = f;
-    ASSERT_NE(mirror, nullptr);
-    Qor::String8 const text(textOf(40000).c_str());
-    e->lastErrorCodeIs(text);
-    tap.carry();
-    ASSERT_EQ(p.b.demuxer()->flowInCount(), 1u);
-    sa->doThis();
-    tap.drain(sa);
-    std::vector<std::string> ofText;
-    for (auto const& w : tap.wire)
-        if (w.find(" 268") != std::string::npos) ofText.push_back(w);
-    EXPECT_EQ(ofText, (std::vector<std::string>{"rec 268", "abort 268", "rec 268", "rec 268",
-                                                 "rec 268"}));
-    EXPECT_EQ(tap.wire.at(1), "abort 268") << "the abort goes first";
-    EXPECT_TRUE(sameText(mirror->lastErrorCode(), text));
-    EXPECT_EQ(counter->heard[268], 1u);
-    f.checkQuietB();
+    for (bool flowOutMode : {false, true}) {
+        SCOPED_TRACE(flowOutMode ? "flow-out mode" : "flow mode");
+        TextPeers<TypeParam> f;
+        auto& [p, tap, e, sa, mirror, counter] = f;
+        ASSERT_NE(mirror, nullptr);
+        sa->flagIs(SA::flowOutModeBit, flowOutMode);
+        Qor::String8 const text(textOf(40000).c_str());
+        e->lastErrorCodeIs(text);
+        tap.carry();
+        ASSERT_EQ(p.b.demuxer()->flowInCount(), 1u);
+        sa->doThis();
+        Qor::String8 const failed(std::string(20000, 'f').c_str());
+        e->lastFailedMsgIs(failed);
+        tap.drain(sa);
+        std::vector<std::string> ofText;
+        for (auto const& w : tap.wire)
+            if (w.find(" 268") != std::string::npos) ofText.push_back(w);
+        EXPECT_EQ(ofText, (std::vector<std::string>{"rec 268", "abort 268", "rec 268", "rec 268",
+                                                     "rec 268"}));
+        EXPECT_EQ(tap.wire.at(1), "abort 268") << "the abort goes first";
+        EXPECT_EQ(tap.count("rec 264"), 2u);
+        EXPECT_TRUE(sameText(mirror->lastErrorCode(), text));
+        EXPECT_TRUE(sameText(mirror->lastFailedMsg(), failed));
+        EXPECT_EQ(counter->heard[268], 1u);
+        EXPECT_EQ(counter->heard[264], 1u);
+        f.checkQuietB();
+    }
 }
 
 }  // namespace
