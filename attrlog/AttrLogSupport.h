@@ -358,9 +358,11 @@ bool qorTextWriter(SaBase& sa, ::Qor::AttributeId id, std::uint32_t bit, char co
                             : ::Qor::String8::IteratorConst(get(*e), 0);
         return qorSaFlowChunks(sa, out, *fo, id, std::move(it));
     }
-    if (fo && (!flowOutMode || fo->valueIterOccupied())) {
+    if (fo && (!flowOutMode || fo->valueIterOccupied() || !fo->pendingAborts().empty())) {
         // Hand the change to the flow; a parked older value of this attribute
-        // is dropped and aborted on the peer by the framework.
+        // is dropped and aborted on the peer by the framework.  In flow-out
+        // mode too, one transfer per adapter is in flight, and a superseded
+        // one's abort reaches the peer before any other chunk.
         sa.prepareImmediateTransmission(id, true);
         qorDirtyBitIs<Owner>(*fo, bit, true);
         return false;
@@ -462,6 +464,12 @@ template <class T, class Run, class Base>
             if (fo->valueIter() || (qorDirtyWord<T>(*fo) & bit)) {
                 complete = run(row.id);
                 qorDirtyBitIs<T>(*fo, bit, !complete);
+                // A text that waits for another attribute's parked one stays
+                // owed but does not hold the flow at its stage: the flow goes
+                // on to the parked text or, if that lies behind where this call
+                // began, ends its pass so that the next flow, from 0, meets it.
+                if (!complete && fo->valueIterOccupied() && fo->valueIterKey() != row.id)
+                    complete = true;
             }
         } else {
             complete = run(row.id);
