@@ -49,8 +49,6 @@ struct RootOfImpl<T, false> {
 };
 template <class T>
 using RootOf = typename RootOfImpl<T>::type;
-template <class T>
-inline constexpr bool qorIsRootType = std::is_same_v<typename T::QorBase, ::Qor::Entity>;
 
 // Entity types that the peer's announcement may create.
 template <class T>

@@ -8,6 +8,8 @@
 #include <RuzizuVE/RuzizuVeTypes.h>
 #include <RuzizuVE/VeredeCommonTypes.h>
 #include <RuzizuVE/VeredeVsTypes.h>
+#include <RuzizuVE/generic/VeredeCommonTypes.h>
+#include <RuzizuVE/generic/VeredeVsTypes.h>
 
 #include <Qor/GenericIf.h>
 #include <Ovrix/IpAddr.h>
@@ -124,6 +126,22 @@ void genericRoad() {
     Ovrix::IpAddr const group = Ovrix::IpAddr::fromOctets(239, 1, 1, 1);
     std::printf("  IpAddr %s\n",
                 Ovrix::IpAddr::_fwkType()->genericIf(static_cast<void const*>(&group), false)->strRep().c_str());
+
+    // With the generic headers included, the interface classes are the
+    // program's to name: a cast reaches a type's own members.
+    if (auto* typed = dynamic_cast<RuzizuVE::Cluster::GenericIf_*>(gi.ptr())) {
+        std::printf("  as Cluster::GenericIf_: %s, revision %u\n", typed->obj()->name().c_str(),
+                    typed->obj()->revision());
+    }
+    Qor::Ptr<Qor::GenericIf> held = modeType->genericIf(static_cast<void const*>(&mode), false);
+    if (auto* typed = dynamic_cast<RuzizuVE::ControlPlaneMode_GenericIf_*>(held.ptr())) {
+        typed->valIs(RuzizuVE::unicast);
+        std::printf("  as ControlPlaneMode_GenericIf_: set to %s\n", held->strRep().c_str());
+    }
+    // A const pointer boxes too, and gives a const interface.
+    RuzizuVE::Cluster const* const fixed = cluster.ptr();
+    std::printf("  through a const pointer: const %d\n",
+                Qor::Entity::_fwkType()->genericIf(fixed, false)->isConst());
 }
 
 }  // namespace

@@ -25,9 +25,6 @@
 
 namespace RuzizuVE::detail {
 
-template <class T>
-constexpr bool qorIsRootType = std::is_same_v<typename T::QorBase, Qor::Entity>;
-
 // The operations of T::GenericIf_ at its own level of the class chain.
 template <class T>
 struct GenericIfOps {
@@ -289,7 +286,12 @@ GenericPtr qorCallOp(G& g, char const* name, char const* param, AttributeOp cons
     O const& self = qorEntityOf(g);
     if (op.op != AttributeOp::opGet) Qor::GenericIf::throwOpNotSupportedException(name, op.op, false);
     Qor::GenericArgs args(index.ptr());
-    Qor::Ptr<O const> rhs(static_cast<O const*>(args.next(O::_fwkType(), param)));
+    Qor::Ptr<Qor::GenericIf> const arg = args.nextOrNull(param);
+    // An interface of O that holds no record is as missing as a null one; an
+    // interface of another type answers for itself.
+    if (!arg || (!arg->obj() && arg->type() == O::_fwkType())) Qor::GenericIf::throwTypeException(param);
+    Qor::Ptr<O const> rhs(
+        static_cast<O const*>(arg->voidPtrIs(Qor::Ptr<Qor::QorType const>(O::_fwkType()))));
     args.done(name);
     if (!rhs) Qor::GenericIf::throwTypeException(param);
     R const r = (self.*f)(rhs);
@@ -665,7 +667,7 @@ Qor::Ptr<Qor::GenericIf> qorEnumGenericIf(Qor::String8 const& text, bool isConst
 
 #define RUZIZUVE_GENERIC_IF_MEMBERS(T)                                                           \
 public:                                                                                          \
-    class RUZIZUVE_INTERNAL GenericIf_Adapter_;                                                \
+    class GenericIf_Adapter_;                                                                    \
     GenericIf_(::Qor::Ptr<T> const& entity, bool isConst);                                       \
     ~GenericIf_() override;                                                                      \
     void hasNotificationActiveIs(bool b) override;                                               \
@@ -720,7 +722,7 @@ public:                                                                         
 
 // A root type's interface and the one adapter it holds.
 #define RUZIZUVE_ROOT_GENERIC_IF_CLASS(T)                                                        \
-    class RUZIZUVE_INTERNAL T::GenericIf_ : public ::Qor::GenericIfEntity {                      \
+    class T::GenericIf_ : public ::Qor::GenericIfEntity {                                        \
         RUZIZUVE_GENERIC_IF_MEMBERS(T)                                                           \
         RUZIZUVE_GENERIC_HANDLE_NOTIFICATION                                                     \
         void onIsNondestructing() { ::RuzizuVE::detail::qorNondestructingMirror(*this); }        \
@@ -734,7 +736,7 @@ public:                                                                         
 // HANDLES is RUZIZUVE_GENERIC_HANDLE_NOTIFICATION, or empty for a type that
 // delivers with its base type's handler.
 #define RUZIZUVE_DERIVED_GENERIC_IF_CLASS(T, Base, HANDLES)                                      \
-    class RUZIZUVE_INTERNAL T::GenericIf_ : public Base::GenericIf_ {                            \
+    class T::GenericIf_ : public Base::GenericIf_ {                                              \
         RUZIZUVE_GENERIC_IF_MEMBERS(T)                                                           \
         HANDLES                                                                                  \
         virtual void onIsNondestructing() { ::RuzizuVE::detail::qorNondestructingMirror(*this); } \
@@ -764,7 +766,7 @@ public:                                                                         
 
 // INHERITED adds the reactors of the base type's attributes.
 #define RUZIZUVE_GENERIC_IF_ADAPTER_CLASS(T, INHERITED)                                          \
-    class RUZIZUVE_INTERNAL T::GenericIf_::GenericIf_Adapter_ : public T::Notifiee {             \
+    class T::GenericIf_::GenericIf_Adapter_ : public T::Notifiee {                               \
     public:                                                                                      \
         void onIsNondestructing() override {                                                     \
             if (qorReactor_) qorReactor_->onIsNondestructing();                                  \
@@ -1054,7 +1056,7 @@ public:                                                                         
 
 // Class is E's interface, named E_GenericIf_, and Factory its E_GenericIf_Is.
 #define RUZIZUVE_ENUM_GENERIC_IF_CLASS(E, Class, Factory)                                        \
-    class RUZIZUVE_INTERNAL Class : public ::Qor::GenericIf {                                    \
+    class Class : public ::Qor::GenericIf {                                                      \
     public:                                                                                      \
         Class(E value, bool isConst);                                                            \
         static ::Qor::Ptr<Class> Factory(E value, bool isConst);                                 \

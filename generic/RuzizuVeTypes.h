@@ -1,7 +1,7 @@
 #pragma once
 // The reflective view of the types of module RuzizuVeTypes: the library's
-// own generic interface, which the framework reaches only through the type's
-// descriptor.
+// own generic interface, which the framework reaches through the type's
+// descriptor; exported, so that a program may name it too.
 
 #include "RuzizuVE/RuzizuVeTypes.h"
 #include "RuzizuVE/generic/GenericSupport.h"

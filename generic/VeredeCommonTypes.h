@@ -1,7 +1,7 @@
 #pragma once
 // The reflective view of the types of module VeredeCommonTypes: the
-// library's own generic interfaces, which the framework reaches only through
-// the types' descriptors.
+// library's own generic interfaces, which the framework reaches through the
+// types' descriptors; exported, so that a program may name them too.
 
 #include "RuzizuVE/VeredeCommonTypes.h"
 #include "RuzizuVE/generic/GenericSupport.h"

@@ -372,6 +372,11 @@ struct KeyedSet {
 
 namespace RuzizuVE::detail {
 
+// A type derived from the framework's entity directly, not from another
+// library type; the attribute-log and generic layers both ask.
+template <class T>
+inline constexpr bool qorIsRootType = std::is_same_v<typename T::QorBase, ::Qor::Entity>;
+
 // The generic interfaces that the descriptors make; defined with the generic
 // interfaces themselves, one instance per type.
 template <class T>
@@ -503,7 +508,7 @@ public:                                                                         
     class NotifieeConst;                                                                         \
     class Notifiee;                                                                              \
     class RUZIZUVE_INTERNAL _Type;                                                               \
-    class RUZIZUVE_INTERNAL GenericIf_;                                                          \
+    class GenericIf_;                                                                            \
     /* Its stream adapter on an attribute log (attrlog/). */                                     \
     class QorNboAttrLogSa;                                                                       \
     ~T() override;                                                                               \

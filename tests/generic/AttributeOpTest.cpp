@@ -356,10 +356,32 @@ TEST(GenericFunctionAttributes, IsOlderThanTakesOneRecordOfItsOwnType) {
     b->endIs(Ovrix::IpAddr(9u));
     EXPECT_EQ(isOlder(aIf, 388, argsOf({bIf}))->strRep(), box(true)->strRep());
 
-    // Without an entity on either side: orderly reports.
+    // Without an entity on either side: orderly reports.  An argument of the
+    // record's own type without one is missing, as a null one is, before
+    // further arguments count; any other argument keeps its type's name,
+    // whether it holds anything or not.
     GenericPtr const empty = testsupport::genericIfOf<Cluster>(nullptr);
+    GenericPtr const emptySeg = testsupport::genericIfOf<VxlanSegment>(nullptr);
     EXPECT_TRUE(raises<Qor::TypeException>([&] { isOlder(empty, 388, argsOf({newerIf})); }, "Cluster"));
-    EXPECT_TRUE(raises<Qor::TypeException>([&] { isOlder(gi, 388, argsOf({empty})); }, "Cluster"));
+    struct {
+        GenericPtr self;
+        Qor::AttributeId id;
+        GenericPtr arg;
+        char const* error;
+    } const missing[] = {
+        {gi, 388, empty, "rhs"},
+        {segIf, 391, emptySeg, "rhs"},
+        {rangeIf, 388, empty, "Cluster"},
+        {gi, 388, emptySeg, "VxlanSegment"},
+        {gi, 388, box(stateConnected), "SessionState"},
+    };
+    for (auto const& c : missing) {
+        EXPECT_TRUE(raises<Qor::TypeException>([&] { isOlder(c.self, c.id, argsOf({c.arg})); }, c.error))
+            << c.error;
+        EXPECT_TRUE(raises<Qor::TypeException>([&] { isOlder(c.self, c.id, argsOf({c.arg, newerIf})); },
+                                               c.error))
+            << c.error;
+    }
 }
 
 }  // namespace

@@ -73,6 +73,16 @@ TEST(ExportedSymbols, OnlyThePublicInterfaceLeavesTheLibrary) {
         "RuzizuVE::ViConfig::QorNboAttrLogSa::handleAttrTransaction(",
         "RuzizuVE::ViConfig::QorNboAttrLogSa::qorHandlePasswordSerialize()",
         "typeinfo for RuzizuVE::ViConfig::QorNboAttrLogSa::FlowOut",
+        // The generic interface classes, their adapters and the enumerations'
+        // interfaces: a user's code casts to them and calls through them.
+        "typeinfo for RuzizuVE::Cluster::GenericIf_",
+        "vtable for RuzizuVE::VsDataModel::GenericIf_",
+        "RuzizuVE::Cluster::GenericIf_::attributeOp(",
+        "RuzizuVE::ViConfig::GenericIf_::obj()",
+        "typeinfo for RuzizuVE::Cluster::GenericIf_::GenericIf_Adapter_",
+        "RuzizuVE::VS::GenericIf_::GenericIf_Adapter_::qorReactorAdapter()",
+        "typeinfo for RuzizuVE::SessionState_GenericIf_",
+        "RuzizuVE::ControlPlaneMode_GenericIf_::valIs(",
     };
     for (std::string const& e : expected) {
         bool found = false;

@@ -121,6 +121,9 @@ Ptr<GenericIf> QorType::genericIf(PtrInterface* object, bool isConst) const {
     QorType* own = object->fwkType();
     return own ? own->genericIf_(object, isConst) : nullptr;
 }
+Ptr<GenericIf> QorType::genericIf(PtrInterface const* object, bool) const {
+    return genericIf(const_cast<PtrInterface*>(object), true);
+}
 
 void QorType::typeNodeIs(QorType* type, Name qualifiedName) {
     record("typeNodeIs", type, qualifiedName.str());

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Qor/Notifiee.h"
@@ -102,6 +103,16 @@ public:
     virtual Ptr<GenericIf> genericIf_(PtrInterface* object, bool isConst) const;
     // An object's own interface, made by its most-derived type; null for null.
     Ptr<GenericIf> genericIf(PtrInterface* object, bool isConst) const;
+    // The same through a const pointer: the interface is const whatever
+    // isConst says, since nothing may write the object through it.
+    Ptr<GenericIf> genericIf(PtrInterface const* object, bool isConst) const;
+    // A value goes by its address as void const*, which says that the caller
+    // chose the type object for it.  Any other typed address (a handle, a
+    // string literal, a value of some type) would convert to that silently
+    // and box garbage or null: the compiler refuses it here instead.
+    template <class T>
+        requires(!std::is_void_v<T> && !std::is_base_of_v<PtrInterface, T>)
+    Ptr<GenericIf> genericIf(T const* value, bool isConst) const = delete;
 
     Name const& shortName() const noexcept { return shortName_; }
     QorType* enclosing() const noexcept { return enclosing_; }
