@@ -123,9 +123,10 @@ std::vector<std::uint8_t> markerFrame(EntityId eid, AttributeId aid, std::uint8_
 
 // Sides.
 
-AttrLogSide::AttrLogSide(String8 name)
+AttrLogSide::AttrLogSide(String8 name, NboAttrLog::PeerRole role)
     : in_(newCounted<NboAttrLog::In>()), out_(newCounted<NboAttrLog::Out>(in_)) {
     out_->peerNameIs(name);
+    roleIs(role);
 }
 
 AttrLogSide::~AttrLogSide() {
@@ -135,9 +136,10 @@ AttrLogSide::~AttrLogSide() {
 
 Ptr<Entity::QorNboAttrLogSa> AttrLogSide::mount(Ptr<Entity> const& e, bool announce,
                                                 PtrInterface::NotifieeConst::Qor_BitSet bits) {
+    Ptr<Entity::QorNboAttrLogSa> const before = e->qorNboAttrLogSa(Ptr<NboAttrLog::Out const>(out_));
     Ptr<Entity::QorNboAttrLogSa> sa = e->qorNboAttrLogSaIs(bits, 1, out_, channelEntry_);
     sa->qorOnInit();
-    if (announce) sa->doSerializeOrphan();
+    if (announce && sa != before) sa->doSerializeOrphan();
     return sa;
 }
 
@@ -249,6 +251,10 @@ void AttrLogSide::announce(std::size_t valueSize) {
         if (!type) throwAttrLogRecordException("announced type unknown");
         if (in.nextPayloadSection() != 3)
             throwAttrLogRecordException("announcement without its constructor values");
+        if (Ptr<Entity::QorNboAttrLogSa> const held = in_->demuxer()->reactor(eid)) {
+            reannounce(*held, type, eid);
+            return;
+        }
         entity = type->newEntity(in_, mountBits_, 1, channelEntry_);
     }
     if (!entity) throwAttrLogRecordException("announced type creates no entity");
@@ -258,6 +264,16 @@ void AttrLogSide::announce(std::size_t valueSize) {
         entity->qorNboAttrLogSaIs(mountBits_, 1, out_, channelEntry_);
     sa->doEntityIdIs(eid, in_->demuxer(), true);
     created_.push_back(entity);
+}
+
+// The reader stands at the announcement's constructor values, under a limit.
+void AttrLogSide::reannounce(Entity::QorNboAttrLogSa& held, QorType const* type, EntityId eid) {
+    Entity const* const entity = held.qorNotifierEntity();
+    String8 const name = in_->nextString();
+    if (!entity || entity->fwkType() != type || String8(entity->name()) != name)
+        throwAttrLogRecordException("announcement under an entity id in use by another entity");
+    in_->demuxer()->flowInDel(eid);
+    ++stats_.reannouncements;
 }
 
 void handIn(Ptr<Entity::QorNboAttrLogSa> const& sa, std::vector<std::uint8_t> const& frame) {
@@ -286,6 +302,11 @@ void sendSyncMode(Entity::QorNboAttrLogSa const& sa, unsigned int mode) {
 }
 
 // Links.
+
+AttrLogLink::AttrLogLink(AttrLogSide& a, AttrLogSide& b) : a_(a), b_(b) {
+    a_.roleIs(NboAttrLog::PeerRole::first);
+    b_.roleIs(NboAttrLog::PeerRole::second);
+}
 
 AttrLogLink::~AttrLogLink() = default;
 

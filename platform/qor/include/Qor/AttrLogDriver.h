@@ -40,7 +40,8 @@ public:
     // A length word above this cannot be a frame: the stream is broken for good.
     static constexpr std::uint32_t maxFrameLength = 16u << 20;
 
-    explicit AttrLogSide(String8 name = String8("side"));
+    explicit AttrLogSide(String8 name = String8("side"),
+                         NboAttrLog::PeerRole role = NboAttrLog::PeerRole::first);
     ~AttrLogSide();
     AttrLogSide(AttrLogSide const&) = delete;
     AttrLogSide& operator=(AttrLogSide const&) = delete;
@@ -48,9 +49,14 @@ public:
     Ptr<NboAttrLog::Out> const& out() const noexcept { return out_; }
     Ptr<NboAttrLog::In> const& in() const noexcept { return in_; }
     Ptr<NboAttrLog::Demuxer> demuxer() const { return in_->demuxer(); }
+    // The two sides of one connection take opposite roles, before either
+    // mounts anything; see Demuxer::roleIs.
+    NboAttrLog::PeerRole role() const noexcept { return in_->demuxer()->role(); }
+    void roleIs(NboAttrLog::PeerRole r) { in_->demuxer()->roleIs(r); }
 
     // The creation hook with (bits, 1, out, channel entry), then qorOnInit();
-    // announce adds doSerializeOrphan() (which ends in doThis()).
+    // announce adds doSerializeOrphan() (which ends in doThis()) for an adapter
+    // new on this side: an entity mounted already is not announced again.
     Ptr<Entity::QorNboAttrLogSa> mount(Ptr<Entity> const& e, bool announce = true,
                                        PtrInterface::NotifieeConst::Qor_BitSet bits = 0);
 
@@ -60,8 +66,13 @@ public:
     // to handleAttrTransaction of the adapter under its eid; eid 1 with aid 136
     // is an announcement; any other record goes to handleAttrDeserialization
     // under a size anchor of its value field.  Unknown eids are counted.
+    // An announcement under an eid that an adapter here holds creates nothing:
+    // for an entity of the announced type and name it is a re-announcement,
+    // which drops the eid's partial inbound text (the peer starts afresh);
+    // for any other it is refused with AttrLogRecordException.
     unsigned int pump();
-    // One flow step of every adapter with a FlowOut.
+    // One flow step of every adapter with a FlowOut; the first adapter's
+    // failure reaches the caller once every adapter has run.
     unsigned int runFlows();
 
     std::vector<Ptr<Entity>> const& created() const noexcept { return created_; }
@@ -78,6 +89,7 @@ public:
         unsigned int records = 0;
         unsigned int markers = 0;
         unsigned int announcements = 0;
+        unsigned int reannouncements = 0;
         unsigned int unknownEids = 0;
         unsigned int errors = 0;
     };
@@ -87,6 +99,7 @@ public:
 private:
     void dispatch(std::size_t end);
     void announce(std::size_t valueSize);
+    void reannounce(Entity::QorNboAttrLogSa& held, QorType const* type, EntityId eid);
 
     Ptr<NboAttrLog::In> in_;
     Ptr<NboAttrLog::Out> out_;
@@ -118,7 +131,8 @@ public:
     AttrLogSide& b() const noexcept { return b_; }
 
 protected:
-    AttrLogLink(AttrLogSide& a, AttrLogSide& b) noexcept : a_(a), b_(b) {}
+    // Makes a the first side and b the second (AttrLogSide::roleIs).
+    AttrLogLink(AttrLogSide& a, AttrLogSide& b);
 
 private:
     AttrLogSide& a_;
@@ -127,7 +141,7 @@ private:
 
 class MemoryLink : public AttrLogLink {
 public:
-    MemoryLink(AttrLogSide& a, AttrLogSide& b) noexcept : AttrLogLink(a, b) {}
+    MemoryLink(AttrLogSide& a, AttrLogSide& b) : AttrLogLink(a, b) {}
     std::size_t transfer() override;
 };
 
