@@ -4,6 +4,7 @@
 // frames to the other, in memory or through a kernel byte stream.  The
 // library never calls any of it.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -173,6 +174,65 @@ private:
     std::size_t readSize_ = 3;
     std::size_t reads_ = 0;
     bool pumpEveryRead_ = false;
+};
+
+// A side on one end of a connected stream socket (a Unix-domain socket, one
+// half of a socketpair), driven as a process drives its connection: each
+// round reads what has arrived and hands it in (receive), pumps, runs the
+// flows and writes the side's frames out, taking the next frames only once
+// the last are all written, so that what the socket has not taken yet still
+// counts against the side's room.  Handler and flow failures reach the
+// caller as pump and runFlows pass them (a side that keeps going records
+// them instead).
+class SocketLoop {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // Makes fd non-blocking; the loop owns it from here and closes it.
+    SocketLoop(AttrLogSide& side, int fd);
+    ~SocketLoop();
+    SocketLoop(SocketLoop const&) = delete;
+    SocketLoop& operator=(SocketLoop const&) = delete;
+
+    // One round, after waiting at most `wait` for the socket (no wait while
+    // the side has work in hand).  True when anything was read, written,
+    // dispatched or run.
+    bool step(std::chrono::milliseconds wait);
+    // Rounds until done() holds (tested before each round), the input has
+    // ended and nothing moves any more, or the deadline passes; gives done().
+    bool runUntil(std::function<bool()> const& done, Clock::time_point deadline);
+
+    // Nothing owed: the last round ran no flow, every frame taken is
+    // written and none waits in the side's output.
+    bool idle() const;
+    // Bytes to go out as they are after what is taken already: a test's
+    // hand-made frames.
+    void rawIs(std::vector<std::uint8_t> const& bytes);
+    // Shuts the writing half, so that the peer reads end of input; what the
+    // side writes afterwards stays in its output.
+    void writeShutIs();
+
+    bool inputEnded() const noexcept { return inputEnded_; }
+    // A read or write met a reset or a closed peer.
+    bool broken() const noexcept { return broken_; }
+    std::size_t bytesRead() const noexcept { return read_; }
+    std::size_t bytesWritten() const noexcept { return written_; }
+    int fd() const noexcept { return fd_; }
+
+private:
+    std::size_t readAll();
+    std::size_t writeSome();
+
+    AttrLogSide& side_;
+    int fd_;
+    std::vector<std::uint8_t> pending_;
+    std::size_t sent_ = 0;  // of pending_
+    std::size_t read_ = 0;
+    std::size_t written_ = 0;
+    unsigned int lastFlows_ = 0;
+    bool inputEnded_ = false;
+    bool writeShut_ = false;
+    bool broken_ = false;
 };
 
 }  // namespace Qor::testing
