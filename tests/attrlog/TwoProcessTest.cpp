@@ -217,7 +217,7 @@ TEST(TwoProcesses, ForkedPeersMirrorEachOtherUnderEidsOfTheirOwn) {
     AttrLogSide side{Qor::String8("peer")};
     int fds[2];
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
-    auto const deadline = Clock::now() + std::chrono::seconds(30);
+    auto const deadline = Clock::now() + std::chrono::seconds(15);
     std::fflush(nullptr);
     Child child;
     child.pid = ::fork();
