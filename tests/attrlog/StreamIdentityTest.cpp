@@ -150,7 +150,7 @@ TEST(StreamIdentity, ReplacementsTakeTheOldAdapterOffAndRebindItsEid) {
         foreign->doEntityIdIs(EntityId(41, 7), side.demuxer(), true);
         Ptr<Sa> const own = soap->qorNboAttrLogSaIs(0, 1, side.out(), nullptr);
         ASSERT_NE(own, foreign);
-        own->doEntityIdIs(EntityId(41, 7), side.demuxer(), true);
+        EXPECT_NO_THROW(own->doEntityIdIs(EntityId(41, 7), side.demuxer(), true));
         EXPECT_EQ(side.demuxer()->reactor(EntityId(41, 7)), own);
     }
     {
@@ -164,7 +164,7 @@ TEST(StreamIdentity, ReplacementsTakeTheOldAdapterOffAndRebindItsEid) {
         EXPECT_TRUE(old->qorNboAttrLogSaDel(p.b.out()));
         auto const fresh = Qor::newCounted<VxlanSegment>(Qor::Name("seg"), vniRangeType);
         Ptr<Sa> const sa = fresh->qorNboAttrLogSaIs(0, 1, p.b.out(), nullptr);
-        sa->doEntityIdIs(eid, p.b.demuxer(), true);
+        EXPECT_NO_THROW(sa->doEntityIdIs(eid, p.b.demuxer(), true));
         EXPECT_EQ(p.b.demuxer()->reactor(eid), sa);
         w->networkScopeIs(Qor::String8("scope"));
         p.link.settle();
@@ -213,6 +213,7 @@ TEST(StreamIdentity, NewPeerUnderTheOldEidsIsNotHeldUpByTheOldPartialText) {
     for (bool const keepCopies : {false, true}) {
         SCOPED_TRACE(keepCopies ? "B keeps its copy" : "B drops its copy's adapter");
         AttrLogSide b{Qor::String8("B")};
+        b.onErrorIs(AttrLogSide::OnError::keepGoing);
         EntityId eid;
         {
             AttrLogSide a1{Qor::String8("A1")};
@@ -249,7 +250,7 @@ TEST(StreamIdentity, NewPeerUnderTheOldEidsIsNotHeldUpByTheOldPartialText) {
         EXPECT_EQ(b.created().size(), keepCopies ? 1u : 2u);
         EXPECT_TRUE(sameText(copy->lastMsgSent(), Qor::String8("m2")));
         EXPECT_TRUE(sameText(copy->lastErrorCode(), Qor::String8("e2")));
-        EXPECT_EQ(b.stats().errors, 0u);
+        EXPECT_EQ(b.stats().errors, 0u) << (b.errors().empty() ? "" : b.errors()[0].c_str());
         w->isNondestructingIs(false);
         for (auto const& e : b.created()) e->isNondestructingIs(false);
     }
