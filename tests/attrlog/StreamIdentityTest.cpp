@@ -125,7 +125,8 @@ TEST(StreamIdentity, BindingUnderAHeldEidIsRefused) {
         sy->doEntityIdIs(ex, side.demuxer(), true);
         ADD_FAILURE() << "no refusal";
     } catch (Qor::AttrLogRecordException const& e) {
-        EXPECT_STREQ(e.what(), "attribute-log record: entity id held by another adapter on the stream");
+        EXPECT_STREQ(e.what(),
+                     "attribute-log record: entity id held by another adapter on the stream");
     }
     EXPECT_EQ(side.demuxer()->reactor(ex), sx);
     EXPECT_EQ(side.demuxer()->reactor(ey), sy);

@@ -138,7 +138,8 @@ AttrLogSide::~AttrLogSide() {
 
 Ptr<Entity::QorNboAttrLogSa> AttrLogSide::mount(Ptr<Entity> const& e, bool announce,
                                                 PtrInterface::NotifieeConst::Qor_BitSet bits) {
-    Ptr<Entity::QorNboAttrLogSa> const before = e->qorNboAttrLogSa(Ptr<NboAttrLog::Out const>(out_));
+    Ptr<Entity::QorNboAttrLogSa> const before =
+        e->qorNboAttrLogSa(Ptr<NboAttrLog::Out const>(out_));
     Ptr<Entity::QorNboAttrLogSa> sa = e->qorNboAttrLogSaIs(bits, 1, out_, channelEntry_);
     sa->qorOnInit();
     if (announce && sa != before) sa->doSerializeOrphan();
