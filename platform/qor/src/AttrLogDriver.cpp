@@ -438,11 +438,11 @@ std::size_t SocketLoop::writeSome() {
         if (w > 0) {
             sent_ += static_cast<std::size_t>(w);
             put += static_cast<std::size_t>(w);
-        } else if (w < 0 && errno == EINTR) {
-            continue;
-        } else if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        } else if (w == 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
             break;
-        } else if (w < 0 && (errno == EPIPE || errno == ECONNRESET)) {
+        } else if (errno == EINTR) {
+            continue;
+        } else if (errno == EPIPE || errno == ECONNRESET) {
             broken_ = true;
             break;
         } else {

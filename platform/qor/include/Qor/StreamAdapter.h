@@ -161,8 +161,9 @@ public:
     // The resume id, 0 when done; the base writes nothing.
     virtual AttributeId handleAttrFlowOut(AttributeId aid);
     virtual void freeResyncState(Ptr<NboAttrLog::FlowOut> const& fo);
-    // Assigns and registers an eid when there is none (an odd low word from 3,
-    // the demuxer's id as high word; the deserialising anchor's eid if one is open).
+    // Assigns and registers an eid when there is none (Demuxer::entityIdNew;
+    // the deserialising anchor's eid if one is open, refused with
+    // AttrLogRecordException while another adapter holds it).
     virtual void qorOnInit();
     // Sets the FlowOut's current attribute to 0, so that passes begin afresh.
     virtual void qorInstantiateSerialize();
