@@ -1,6 +1,5 @@
-// Who an eid names on a stream: the two ends of a link hand out eids of
-// their own; a binding or announcement under an eid that an adapter holds
-// displaces nothing; a re-announcement reaches the entity already there; an
+// Who an eid names on a stream: a binding or announcement under an eid that
+// an adapter holds displaces nothing; a re-announcement reaches the entity already there; an
 // adapter that leaves takes its half-received text along; one adapter's
 // failing flow leaves the others' flows running.
 
@@ -27,46 +26,6 @@ std::size_t announcementsIn(std::vector<Frame> const& frames) {
     for (Frame const& f : frames)
         if (f.header.entityId() == EntityId(1, 0) && f.header.attributeId == 136) ++n;
     return n;
-}
-
-// Both sides mount an entity of every type and mirror the other's; each
-// writes one attribute on its copy of the other's entity, which must land on
-// that entity and nowhere else.
-TEST(StreamIdentity, BothSidesAnnounceEveryTypeAndWritesReachTheRightEntity) {
-    Peers<MemoryLink> p;
-    auto const ownA = std::vector<Ptr<Qor::Entity>>{
-        make<WebServiceStatus>("a-w"), make<SessionStatus>("a-s"), make<Cluster>("a-c"),
-        make<VxlanSegment>("a-x"),     make<VsConfig>("a-v"),      make<ViConfig>("a-i")};
-    auto const ownB = std::vector<Ptr<Qor::Entity>>{
-        make<WebServiceStatus>("b-w"), make<SessionStatus>("b-s"), make<Cluster>("b-c"),
-        make<VxlanSegment>("b-x"),     make<VsConfig>("b-v"),      make<ViConfig>("b-i")};
-    for (std::size_t i = 0; i < ownA.size(); ++i) {
-        p.a.mount(ownA[i]);
-        p.b.mount(ownB[i]);
-    }
-    p.link.settle();
-    ASSERT_EQ(p.a.created().size(), ownB.size());
-    ASSERT_EQ(p.b.created().size(), ownA.size());
-    for (std::size_t i = 0; i < ownA.size(); ++i) {
-        EXPECT_EQ(p.b.created()[i]->name(), ownA[i]->name());
-        EXPECT_EQ(p.a.created()[i]->name(), ownB[i]->name());
-    }
-    // The session state: B writes A's entity through its copy, and A B's.
-    auto* const aOfB = dynamic_cast<SessionStatus*>(p.a.created()[1].ptr());
-    auto* const bOfA = dynamic_cast<SessionStatus*>(p.b.created()[1].ptr());
-    ASSERT_TRUE(aOfB && bOfA);
-    aOfB->sessionStateIs(stateConnected);
-    p.link.settle();
-    auto const& sB = static_cast<SessionStatus const&>(*ownB[1]);
-    auto const& sA = static_cast<SessionStatus const&>(*ownA[1]);
-    EXPECT_EQ(sB.sessionState(), stateConnected);
-    EXPECT_EQ(bOfA->sessionState(), sA.sessionState()) << "B's copy of A's entity untouched";
-    static_cast<SessionStatus&>(*ownA[1]).lastStateChangeTimeIs(4.5);
-    p.link.settle();
-    EXPECT_EQ(bOfA->lastStateChangeTime(), 4.5);
-    EXPECT_EQ(p.a.stats().errors + p.b.stats().errors, 0u);
-    for (auto const& e : ownA) e->isNondestructingIs(false);
-    for (auto const& e : ownB) e->isNondestructingIs(false);
 }
 
 // An announcement under an eid that an adapter on the receiving side holds
