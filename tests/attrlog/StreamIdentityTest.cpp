@@ -1,7 +1,7 @@
 // Who an eid names on a stream: a binding or announcement under an eid that
-// an adapter holds displaces nothing; a re-announcement reaches the entity already there; an
-// adapter that leaves takes its half-received text along; one adapter's
-// failing flow leaves the others' flows running.
+// an adapter holds displaces nothing; a re-announcement reaches the entity
+// already there; an adapter that leaves takes its half-received text along;
+// one adapter's failing flow leaves the others' flows running.
 
 #include <gtest/gtest.h>
 
