@@ -55,8 +55,10 @@ int main(int argc, char** argv) {
     trace->enabledIs(true);
     trace->levelEnabledIs(5, true);
 
-    Qor::testing::AttrLogSide a(Qor::String8("A"));
-    Qor::testing::AttrLogSide b(Qor::String8("B"));
+    // The two ends of a connection take opposite roles, so that the entity
+    // ids each hands out never meet the other's.
+    Qor::testing::AttrLogSide a(Qor::String8("A"), Qor::NboAttrLog::PeerRole::first);
+    Qor::testing::AttrLogSide b(Qor::String8("B"), Qor::NboAttrLog::PeerRole::second);
 
     auto session = sessionStatusFactory(Qor::Name("vi-session"));
     auto cluster = Qor::newCounted<Cluster>(Qor::Name("cluster-7"), clusterType);
