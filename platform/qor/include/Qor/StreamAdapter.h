@@ -60,7 +60,8 @@ public:
     class DeserializingEidAnchor;
 };
 
-// The message channel's entry that an adapter carries; records each mode set.
+// The message channel's entry that an adapter carries; records each mode set
+// while testing::adapterRecording() is on.
 class MsgChannel::Constrainer::QorEntry : public PtrInterface {
 public:
     virtual void modeIs(Mode m);
@@ -91,6 +92,9 @@ private:
     DeserializingEidAnchor const* outer_;
 };
 
+// What tests steer and read of an adapter lives in a table beside the
+// adapters, never in them: an adapter that no test asked about costs nothing,
+// and a peer's markers and unknown records leave nothing behind.
 namespace testing {
 // Steers an adapter's answers to its outbound and inbound decisions.
 struct AdapterKnobs {
@@ -101,7 +105,8 @@ struct AdapterKnobs {
     bool convertedToWritable = false;
     bool readOnlyRemoteOk = false;
 };
-// What the base handlers were asked to do.
+// What the base handlers were asked to do, kept only while
+// adapterRecording() is on (see Qor/Testing.h).
 struct AdapterLog {
     std::vector<std::tuple<AttributeId, unsigned int, unsigned int>> transactions;
     std::vector<AttributeId> baseMessages;
@@ -109,8 +114,10 @@ struct AdapterLog {
     unsigned int zeroReferences = 0;
     std::vector<AttributeId> notificationExceptions;
 };
-AdapterKnobs& adapterKnobs(StreamAdapter& sa) noexcept;
-AdapterLog const& adapterLog(StreamAdapter const& sa) noexcept;
+// Each gives the adapter's entry of the table, made on first use; it goes with
+// the adapter.
+AdapterKnobs& adapterKnobs(StreamAdapter& sa);
+AdapterLog const& adapterLog(StreamAdapter const& sa);
 }  // namespace testing
 
 class StreamAdapter : public PtrInterface::NotifieeConst {
@@ -231,8 +238,6 @@ protected:
 
 private:
     friend class NboAttrLog::Demuxer;
-    friend testing::AdapterKnobs& testing::adapterKnobs(StreamAdapter&) noexcept;
-    friend testing::AdapterLog const& testing::adapterLog(StreamAdapter const&) noexcept;
 
     Ptr<NboAttrLog::Out> out_;
     Ptr<NboAttrLog::FlowOut> flowOut_;
@@ -242,10 +247,6 @@ private:
     AttributeId resumeId_ = 0;
     bool eidInitialized_ = false;
     bool channelDisabled_ = false;
-
-protected:
-    testing::AdapterKnobs knobs_;
-    testing::AdapterLog log_;
 };
 
 class Entity::QorNboAttrLogSa : public StreamAdapter {
