@@ -249,6 +249,7 @@ void AttrLogSide::announce(std::size_t valueSize) {
         if (!type) throwAttrLogRecordException("announced type unknown");
         if (in.nextPayloadSection() != 3)
             throwAttrLogRecordException("announcement without its constructor values");
+        in_->demuxer()->entityFromLogAdmit();
         entity = type->newEntity(in_, mountBits_, 1, channelEntry_);
     }
     if (!entity) throwAttrLogRecordException("announced type creates no entity");
@@ -258,6 +259,7 @@ void AttrLogSide::announce(std::size_t valueSize) {
         entity->qorNboAttrLogSaIs(mountBits_, 1, out_, channelEntry_);
     sa->doEntityIdIs(eid, in_->demuxer(), true);
     created_.push_back(entity);
+    in_->demuxer()->entityFromLogInc();
 }
 
 void handIn(Ptr<Entity::QorNboAttrLogSa> const& sa, std::vector<std::uint8_t> const& frame) {

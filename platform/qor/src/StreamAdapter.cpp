@@ -436,7 +436,22 @@ StringN<unsigned char> FlowOut::qorBookmarkDeq() {
 
 // Inbound state.
 
+FlowIn::~FlowIn() {
+    partial_.reset();
+    qorHeldSync();
+}
+
+void FlowIn::qorHeldSync() noexcept {
+    // A partial text's received bytes and its remainder add up to the length
+    // its first chunk announced, whatever chunk it stands at.
+    std::size_t const now =
+        partial_ && partial_->position() != 0 ? partial_->received() + partial_->position() : 0;
+    if (owner_) owner_->partialTextBytes_ = owner_->partialTextBytes_ - held_ + now;
+    held_ = now;
+}
+
 String8::Iterator* FlowIn::qorIterator(AttributeId aid, bool existingOnly) {
+    qorHeldSync();
     if (partial_) {
         if (aid_ != aid) throwAttrLogRecordException("text chunk of another attribute");
         return &*partial_;
@@ -450,10 +465,12 @@ void FlowIn::qorIteratorIs(AttributeId aid, String8::Iterator const& it) {
     if (partial_) throwInternalException("a partial text is already held");
     partial_ = it;
     aid_ = aid;
+    qorHeldSync();
 }
 void FlowIn::qorIteratorDel() noexcept {
     partial_.reset();
     aid_ = 0;
+    qorHeldSync();
 }
 
 }  // namespace NboAttrLog
@@ -480,7 +497,10 @@ BaseDemuxer::~BaseDemuxer() { managerState().byName.erase({name_.str(), id_}); }
 namespace NboAttrLog {
 
 Demuxer::Demuxer(String8 name) : BaseDemuxer(static_cast<String8&&>(name)) {}
-Demuxer::~Demuxer() { reactorDelAll(); }
+Demuxer::~Demuxer() {
+    for (auto const& [eid, fi] : flowIns_) fi->owner_ = nullptr;
+    reactorDelAll();
+}
 
 Ptr<Entity::QorNboAttrLogSa> Demuxer::reactor(EntityId const& eid) const {
     auto it = reactors_.find(eid.value());
@@ -543,8 +563,30 @@ Ptr<FlowIn> Demuxer::flowIn(EntityId const& eid) const {
 }
 Ptr<FlowIn> Demuxer::flowInIs(EntityId const& eid) {
     Ptr<FlowIn>& slot = flowIns_[eid.value()];
-    if (!slot) slot = newCounted<FlowIn>(eid);
+    if (!slot) {
+        slot = newCounted<FlowIn>(eid);
+        slot->owner_ = this;
+    }
     return slot;
+}
+
+void Demuxer::entityFromLogAdmit() {
+    if (entitiesFromLog_ < limits_.entitiesFromLog) return;
+    ++refusals_.entitiesFromLog;
+    throw AttrLogLimitException(format(
+        "attribute-log limit: the stream has created its %zu entities from the log; "
+        "announcement refused",
+        limits_.entitiesFromLog));
+}
+
+void Demuxer::partialTextAdmit(std::size_t announced) {
+    std::size_t const limit = limits_.partialTextBytes;
+    if (announced <= limit && partialTextBytes_ <= limit - announced) return;
+    ++refusals_.partialText;
+    throw AttrLogLimitException(
+        format("attribute-log limit: a text of %zu bytes beside the %zu held in partial texts "
+               "passes the stream's %zu; text chunk refused",
+               announced, partialTextBytes_, limit));
 }
 void Demuxer::flowInDel(EntityId const& eid) { flowIns_.erase(eid.value()); }
 
