@@ -423,7 +423,6 @@ public:
     // partial-text bytes (a chunk read through qorIterator's pointer changes
     // it unseen); a FlowIn that no demuxer made charges nothing.
     void qorHeldSync() noexcept;
-    std::size_t heldBytes() const noexcept { return held_; }
 
 private:
     friend class Demuxer;
