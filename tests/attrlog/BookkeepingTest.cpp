@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "InboundFixture.h"
@@ -16,7 +17,8 @@
 #endif
 #endif
 #ifdef ATTRLOG_SANITIZER_HEAP
-#include <sanitizer/allocator_interface.h>
+// The sanitizers' runtime has it; their header is not always installed.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
