@@ -824,6 +824,7 @@ void qorInboundText(SaInbound& c, Apply const& apply, Resend const& resend) {
             ::Qor::NboAttrLog::qorFlowInIterator<::Qor::String8::Iterator>(c.flowIn.ptr(), c.aid,
                                                                           false);
         readChunk(*it);
+        c.flowIn->qorHeldSync();
         if (it->position() != 0) return;
         ::Qor::String8 const text(*it);
         ::Qor::NboAttrLog::qorFlowInIteratorDel<::Qor::String8::Iterator>(c.flowIn.ptr(), c.aid);

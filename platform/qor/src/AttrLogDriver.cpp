@@ -258,6 +258,7 @@ void AttrLogSide::announce(std::size_t valueSize) {
             reannounce(*held, type, eid);
             return;
         }
+        in_->demuxer()->entityFromLogAdmit();
         entity = type->newEntity(in_, mountBits_, 1, channelEntry_);
     }
     if (!entity) throwAttrLogRecordException("announced type creates no entity");
@@ -267,6 +268,7 @@ void AttrLogSide::announce(std::size_t valueSize) {
         entity->qorNboAttrLogSaIs(mountBits_, 1, out_, channelEntry_);
     sa->doEntityIdIs(eid, in_->demuxer(), true);
     created_.push_back(entity);
+    in_->demuxer()->entityFromLogInc();
 }
 
 // The reader stands at the announcement's constructor values, under a limit.

@@ -1,5 +1,7 @@
 #include "Qor/Dir.h"
 
+#include "Qor/Testing.h"
+
 namespace Qor {
 
 Dir::~Dir() {
@@ -32,6 +34,8 @@ Ptr<Dir::Entry> Dir::entryDel(Name const& name) {
 Dir::Entry::Entry(Name name, Ptr<Entity> e) noexcept
     : name_(static_cast<Name&&>(name)), entity_(static_cast<Ptr<Entity>&&>(e)) {}
 
-void Dir::Entry::modeIs(unsigned int mode) { modes_.push_back(mode); }
+void Dir::Entry::modeIs(unsigned int mode) {
+    if (testing::adapterRecording()) modes_.push_back(mode);
+}
 
 }  // namespace Qor

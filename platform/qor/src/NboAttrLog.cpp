@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "Qor/StreamAdapter.h"
+
 namespace Qor {
 
 void throwAttrLogRecordException(char const* what) {
@@ -148,6 +150,12 @@ Ptr<Connection::In> const& operator>>(Ptr<Connection::In> const& in, String8::It
     if (std::uint64_t(offset) + n + remaining > std::numeric_limits<std::int32_t>::max())
         throwAttrLogRecordException("text too long");
     if (n > in->bytesAvailable() - 12) throwAttrLogRecordException("text chunk past the record");
+    // A first chunk with more to come starts a text that the stream holds
+    // until its last chunk: it must fit the stream's limit.
+    if (received == 0 && it.position() == 0 && remaining != 0) {
+        if (auto const* log = dynamic_cast<NboAttrLog::In const*>(in.ptr()); log && log->demuxer())
+            log->demuxer()->partialTextAdmit(std::size_t(n) + remaining);
+    }
     std::uint8_t const* p = in->qorTake(12 + std::size_t(n), "text chunk past the record");
     char const* const bytes = reinterpret_cast<char const*>(p + 12);
     if (received == 0 && remaining == 0) it.textIs(String8(bytes, n));

@@ -1,17 +1,97 @@
 #include "Qor/StreamAdapter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
+#include <map>
+#include <memory>
+#include <mutex>
 
 #include "Qor/QorType.h"
+#include "Qor/Testing.h"
 
 namespace Qor {
+
+// What tests steer and read of adapters.
+
+namespace {
+constinit std::atomic<bool> recording{false};
+// Set once an entry exists: until then no adapter looks the table up.
+constinit std::atomic<bool> tableInUse{false};
+
+struct TestEntry {
+    testing::AdapterKnobs knobs;
+    testing::AdapterLog log;
+};
+struct TestTable {
+    std::mutex m;
+    std::map<StreamAdapter const*, std::unique_ptr<TestEntry>> entries;
+};
+// Never destroyed: adapters held by statics may go after it would.
+TestTable& testTable() {
+    static TestTable* const t = new TestTable;
+    return *t;
+}
+// The caller holds the table's lock.
+TestEntry& testEntryLocked(TestTable& t, StreamAdapter const* sa) {
+    std::unique_ptr<TestEntry>& e = t.entries[sa];
+    if (!e) {
+        e = std::make_unique<TestEntry>();
+        tableInUse.store(true, std::memory_order_release);
+    }
+    return *e;
+}
+
+// The knobs a test set on sa, or null; an entry lives as long as its adapter.
+testing::AdapterKnobs const* knobsOf(StreamAdapter const* sa) {
+    if (!tableInUse.load(std::memory_order_acquire)) return nullptr;
+    TestTable& t = testTable();
+    std::lock_guard<std::mutex> const lock(t.m);
+    auto it = t.entries.find(sa);
+    return it == t.entries.end() ? nullptr : &it->second->knobs;
+}
+
+template <class F>
+void record(StreamAdapter const* sa, F const& f) {
+    if (!recording.load(std::memory_order_relaxed)) return;
+    TestTable& t = testTable();
+    std::lock_guard<std::mutex> const lock(t.m);
+    f(testEntryLocked(t, sa).log);
+}
+
+void testEntryDel(StreamAdapter const* sa) noexcept {
+    if (!tableInUse.load(std::memory_order_acquire)) return;
+    TestTable& t = testTable();
+    std::unique_ptr<TestEntry> gone;
+    std::lock_guard<std::mutex> const lock(t.m);
+    auto it = t.entries.find(sa);
+    if (it == t.entries.end()) return;
+    gone = std::move(it->second);
+    t.entries.erase(it);
+}
+}  // namespace
+
+namespace testing {
+void adapterRecordingIs(bool on) noexcept { recording.store(on, std::memory_order_relaxed); }
+bool adapterRecording() noexcept { return recording.load(std::memory_order_relaxed); }
+
+AdapterKnobs& adapterKnobs(StreamAdapter& sa) {
+    TestTable& t = testTable();
+    std::lock_guard<std::mutex> const lock(t.m);
+    return testEntryLocked(t, &sa).knobs;
+}
+AdapterLog const& adapterLog(StreamAdapter const& sa) {
+    TestTable& t = testTable();
+    std::lock_guard<std::mutex> const lock(t.m);
+    return testEntryLocked(t, &sa).log;
+}
+}  // namespace testing
 
 // Message channel.
 
 void MsgChannel::Constrainer::QorEntry::modeIs(Mode m) {
     mode_ = m;
-    modes_.push_back(m);
+    if (testing::adapterRecording()) modes_.push_back(m);
 }
 
 namespace {
@@ -28,11 +108,6 @@ MsgChannel::DeserializingEidAnchor const* MsgChannel::DeserializingEidAnchor::cu
     return innermostEidAnchor;
 }
 
-namespace testing {
-AdapterKnobs& adapterKnobs(StreamAdapter& sa) noexcept { return sa.knobs_; }
-AdapterLog const& adapterLog(StreamAdapter const& sa) noexcept { return sa.log_; }
-}  // namespace testing
-
 // Stream adapter base.
 
 StreamAdapter::SyncMode StreamAdapter::SyncModeInstance(unsigned int n) {
@@ -48,6 +123,7 @@ StreamAdapter::StreamAdapter(Qor_BitSet const& bits, Ptr<NboAttrLog::Out> const&
 
 StreamAdapter::~StreamAdapter() {
     if (flowOut_) flowOut_->adapter_ = nullptr;
+    testEntryDel(this);
 }
 
 void StreamAdapter::hasNotificationActiveIs(bool b) {
@@ -105,7 +181,7 @@ void StreamAdapter::handleAttrDeserialization(AttributeId aid, DeserializationOp
 
 void StreamAdapter::handleAttrTransaction(AttributeId aid, AttrTransactionType type,
                                           unsigned int n) {
-    log_.transactions.emplace_back(aid, type, n);
+    record(this, [&](testing::AdapterLog& log) { log.transactions.emplace_back(aid, type, n); });
 }
 
 Ptr<NboAttrLog::FlowOut> StreamAdapter::flowOutIs(Ptr<NboAttrLog::Out> const& out,
@@ -152,12 +228,16 @@ void StreamAdapter::doRemountSelf(Ptr<NboAttrLog::Out> const& out) {
 }
 
 bool StreamAdapter::continueFlowOut() const {
-    if (knobs_.flowOutPaused || !out_) return false;
+    testing::AdapterKnobs const* const knobs = knobsOf(this);
+    if ((knobs && knobs->flowOutPaused) || !out_) return false;
     std::size_t const free = out_->ready() ? out_->freeBytes() : 0;
     return free >= out_->maxMessageSize();
 }
 
-bool StreamAdapter::readOnlyRemoteOk(AttributeId) const { return knobs_.readOnlyRemoteOk; }
+bool StreamAdapter::readOnlyRemoteOk(AttributeId) const {
+    testing::AdapterKnobs const* const knobs = knobsOf(this);
+    return knobs && knobs->readOnlyRemoteOk;
+}
 
 void StreamAdapter::doThrowReadOnly(Ptr<QorAttr const> const& attr) {
     String8 const name = attr ? String8(attr->name()) : String8("(none)");
@@ -197,11 +277,13 @@ void StreamAdapter::doEntityIdIs(EntityId const& eid, Ptr<NboAttrLog::Demuxer> c
                      Ptr<Entity::QorNboAttrLogSa>(dynamic_cast<Entity::QorNboAttrLogSa*>(this)));
 }
 
-void StreamAdapter::doFixChildFlags(Ptr<StreamAdapter> const&) { ++log_.fixChildFlags; }
+void StreamAdapter::doFixChildFlags(Ptr<StreamAdapter> const&) {
+    record(this, [](testing::AdapterLog& log) { ++log.fixChildFlags; });
+}
 
 void StreamAdapter::doBaseQorNboAttrLogSaMsg(AttributeId aid, DeserializationOptions,
                                              unsigned int size, Ptr<NboAttrLog::In> const& in) {
-    log_.baseMessages.push_back(aid);
+    record(this, [aid](testing::AdapterLog& log) { log.baseMessages.push_back(aid); });
     Ptr<NboAttrLog::In> const src = in ? in : (out_ ? out_->reverseLog() : nullptr);
     if (src) src->skip(size);
 }
@@ -260,30 +342,37 @@ bool Entity::QorNboAttrLogSa::prepareImmediateTransmission(AttributeId aid, bool
         fo->valueIterDrop();
         fo->pendingAbortIs(aid);
     }
+    testing::AdapterKnobs const* const knobs = knobsOf(this);
     bool answer;
-    if (knobs_.immediateTransmission) {
-        answer = *knobs_.immediateTransmission;
+    if (knobs && knobs->immediateTransmission) {
+        answer = *knobs->immediateTransmission;
     } else {
         Ptr<NboAttrLog::Out> const& out = nboAttrLogOut();
-        answer = !full && !knobs_.defer && out && out->hasSufficientBuffer();
+        answer = !full && !(knobs && knobs->defer) && out && out->hasSufficientBuffer();
     }
     if (!answer && fo) fo->qorDataBitsIs(fo->qorDataBits() | NboAttrLog::FlowOut::blockedBit);
     return answer;
 }
 
 bool Entity::QorNboAttrLogSa::handlingFlowInFor(AttributeId aid) const {
-    if (knobs_.handlingFlowIn) return *knobs_.handlingFlowIn;
+    if (testing::AdapterKnobs const* const knobs = knobsOf(this); knobs && knobs->handlingFlowIn)
+        return *knobs->handlingFlowIn;
     Ptr<NboAttrLog::Demuxer> const d = streamDemuxer();
     if (!d) return false;
     Ptr<NboAttrLog::FlowIn> const fi = d->flowIn(entityId());
     return fi && fi->hasPartialText() && fi->aid() == aid;
 }
 
-bool Entity::QorNboAttrLogSa::convertedToWritable(bool) { return knobs_.convertedToWritable; }
+bool Entity::QorNboAttrLogSa::convertedToWritable(bool) {
+    testing::AdapterKnobs const* const knobs = knobsOf(this);
+    return knobs && knobs->convertedToWritable;
+}
 
-void Entity::QorNboAttrLogSa::onZeroReferences() { ++log_.zeroReferences; }
+void Entity::QorNboAttrLogSa::onZeroReferences() {
+    record(this, [](testing::AdapterLog& log) { ++log.zeroReferences; });
+}
 void Entity::QorNboAttrLogSa::onNotificationException(AttributeId id) {
-    log_.notificationExceptions.push_back(id);
+    record(this, [id](testing::AdapterLog& log) { log.notificationExceptions.push_back(id); });
     StreamAdapter::onNotificationException(id);
 }
 
@@ -353,7 +442,22 @@ StringN<unsigned char> FlowOut::qorBookmarkDeq() {
 
 // Inbound state.
 
+FlowIn::~FlowIn() {
+    partial_.reset();
+    qorHeldSync();
+}
+
+void FlowIn::qorHeldSync() noexcept {
+    // A partial text's received bytes and its remainder add up to the length
+    // its first chunk announced, whatever chunk it stands at.
+    std::size_t const now =
+        partial_ && partial_->position() != 0 ? partial_->received() + partial_->position() : 0;
+    if (owner_) owner_->partialTextBytes_ = owner_->partialTextBytes_ - held_ + now;
+    held_ = now;
+}
+
 String8::Iterator* FlowIn::qorIterator(AttributeId aid, bool existingOnly) {
+    qorHeldSync();
     if (partial_) {
         if (aid_ != aid) throwAttrLogRecordException("text chunk of another attribute");
         return &*partial_;
@@ -367,10 +471,12 @@ void FlowIn::qorIteratorIs(AttributeId aid, String8::Iterator const& it) {
     if (partial_) throwInternalException("a partial text is already held");
     partial_ = it;
     aid_ = aid;
+    qorHeldSync();
 }
 void FlowIn::qorIteratorDel() noexcept {
     partial_.reset();
     aid_ = 0;
+    qorHeldSync();
 }
 
 }  // namespace NboAttrLog
@@ -397,7 +503,10 @@ BaseDemuxer::~BaseDemuxer() { managerState().byName.erase({name_.str(), id_}); }
 namespace NboAttrLog {
 
 Demuxer::Demuxer(String8 name) : BaseDemuxer(static_cast<String8&&>(name)) {}
-Demuxer::~Demuxer() { reactorDelAll(); }
+Demuxer::~Demuxer() {
+    for (auto const& [eid, fi] : flowIns_) fi->owner_ = nullptr;
+    reactorDelAll();
+}
 
 Ptr<Entity::QorNboAttrLogSa> Demuxer::reactor(EntityId const& eid) const {
     auto it = reactors_.find(eid.value());
@@ -481,8 +590,30 @@ Ptr<FlowIn> Demuxer::flowIn(EntityId const& eid) const {
 }
 Ptr<FlowIn> Demuxer::flowInIs(EntityId const& eid) {
     Ptr<FlowIn>& slot = flowIns_[eid.value()];
-    if (!slot) slot = newCounted<FlowIn>(eid);
+    if (!slot) {
+        slot = newCounted<FlowIn>(eid);
+        slot->owner_ = this;
+    }
     return slot;
+}
+
+void Demuxer::entityFromLogAdmit() {
+    if (entitiesFromLog_ < limits_.entitiesFromLog) return;
+    ++refusals_.entitiesFromLog;
+    throw AttrLogLimitException(format(
+        "attribute-log limit: the stream has created its %zu entities from the log; "
+        "announcement refused",
+        limits_.entitiesFromLog));
+}
+
+void Demuxer::partialTextAdmit(std::size_t announced) {
+    std::size_t const limit = limits_.partialTextBytes;
+    if (announced <= limit && partialTextBytes_ <= limit - announced) return;
+    ++refusals_.partialText;
+    throw AttrLogLimitException(
+        format("attribute-log limit: a text of %zu bytes beside the %zu held in partial texts "
+               "passes the stream's %zu; text chunk refused",
+               announced, partialTextBytes_, limit));
 }
 void Demuxer::flowInDel(EntityId const& eid) { flowIns_.erase(eid.value()); }
 

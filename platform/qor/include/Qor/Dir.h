@@ -34,7 +34,7 @@ public:
     Entry(Name name, Ptr<Entity> e) noexcept;
     Name const& name() const noexcept { return name_; }
     Ptr<Entity> const& entity() const noexcept { return entity_; }
-    // Records each mode it is given.
+    // Records each mode it is given while testing::adapterRecording() is on.
     virtual void modeIs(unsigned int mode);
     std::vector<unsigned int> const& modes() const noexcept { return modes_; }
 

@@ -38,6 +38,13 @@ QOR_EXCEPTION_CLASS(EntityIdUnavailableException)
 QOR_EXCEPTION_CLASS(AttrLogRecordException)
 #undef QOR_EXCEPTION_CLASS
 
+// A peer's record refused because it would take its stream past a limit the
+// stream's side set; handled as any refused record.
+class AttrLogLimitException : public AttrLogRecordException {
+public:
+    using AttrLogRecordException::AttrLogRecordException;
+};
+
 // A failed system call: the number, the caller's text and the system's text
 // for the number; what() gives "text: system message".
 class ErrnoException : public Exception {

@@ -5,6 +5,7 @@
 // message channel's entry and the anchors.  Per-type adapters derive from
 // Entity::QorNboAttrLogSa.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -60,7 +61,8 @@ public:
     class DeserializingEidAnchor;
 };
 
-// The message channel's entry that an adapter carries; records each mode set.
+// The message channel's entry that an adapter carries; records each mode set
+// while testing::adapterRecording() is on.
 class MsgChannel::Constrainer::QorEntry : public PtrInterface {
 public:
     virtual void modeIs(Mode m);
@@ -91,6 +93,9 @@ private:
     DeserializingEidAnchor const* outer_;
 };
 
+// What tests steer and read of an adapter lives in a table beside the
+// adapters, never in them: an adapter that no test asked about costs nothing,
+// and a peer's markers and unknown records leave nothing behind.
 namespace testing {
 // Steers an adapter's answers to its outbound and inbound decisions.
 struct AdapterKnobs {
@@ -101,7 +106,8 @@ struct AdapterKnobs {
     bool convertedToWritable = false;
     bool readOnlyRemoteOk = false;
 };
-// What the base handlers were asked to do.
+// What the base handlers were asked to do, kept only while
+// adapterRecording() is on (see Qor/Testing.h).
 struct AdapterLog {
     std::vector<std::tuple<AttributeId, unsigned int, unsigned int>> transactions;
     std::vector<AttributeId> baseMessages;
@@ -109,8 +115,10 @@ struct AdapterLog {
     unsigned int zeroReferences = 0;
     std::vector<AttributeId> notificationExceptions;
 };
-AdapterKnobs& adapterKnobs(StreamAdapter& sa) noexcept;
-AdapterLog const& adapterLog(StreamAdapter const& sa) noexcept;
+// Each gives the adapter's entry of the table, made on first use; it goes with
+// the adapter.
+AdapterKnobs& adapterKnobs(StreamAdapter& sa);
+AdapterLog const& adapterLog(StreamAdapter const& sa);
 }  // namespace testing
 
 class StreamAdapter : public PtrInterface::NotifieeConst {
@@ -234,8 +242,6 @@ protected:
 
 private:
     friend class NboAttrLog::Demuxer;
-    friend testing::AdapterKnobs& testing::adapterKnobs(StreamAdapter&) noexcept;
-    friend testing::AdapterLog const& testing::adapterLog(StreamAdapter const&) noexcept;
 
     Ptr<NboAttrLog::Out> out_;
     Ptr<NboAttrLog::FlowOut> flowOut_;
@@ -245,10 +251,6 @@ private:
     AttributeId resumeId_ = 0;
     bool eidInitialized_ = false;
     bool channelDisabled_ = false;
-
-protected:
-    testing::AdapterKnobs knobs_;
-    testing::AdapterLog log_;
 };
 
 class Entity::QorNboAttrLogSa : public StreamAdapter {
@@ -406,6 +408,7 @@ K qorFlowOutBookmarkDeq(Ptr<F> const& fo) {
 class FlowIn : public PtrInterface {
 public:
     explicit FlowIn(EntityId const& eid) noexcept : eid_(eid) {}
+    ~FlowIn() override;
     EntityId const& entityId() const noexcept { return eid_; }
     AttributeId aid() const noexcept { return aid_; }
     void aidIs(AttributeId aid) noexcept { aid_ = aid; }
@@ -419,10 +422,17 @@ public:
     // Stores a copy for aid; raises InternalException when one is held.
     void qorIteratorIs(AttributeId aid, String8::Iterator const& it);
     void qorIteratorDel() noexcept;
+    // Charges the held partial text's announced length to the demuxer's
+    // partial-text bytes (a chunk read through qorIterator's pointer changes
+    // it unseen); a FlowIn that no demuxer made charges nothing.
+    void qorHeldSync() noexcept;
 
 private:
+    friend class Demuxer;
     EntityId eid_;
     std::optional<String8::Iterator> partial_;
+    Demuxer* owner_ = nullptr;  // uncounted: the demuxer detaches its FlowIns when it goes
+    std::size_t held_ = 0;
     AttributeId aid_ = 0;
     bool handlingTransaction_ = false;
 };
@@ -510,6 +520,32 @@ public:
     void flowInDel(EntityId const& eid);
     std::size_t flowInCount() const noexcept { return flowIns_.size(); }
 
+    // What a peer may make this stream keep; past a limit its record is refused
+    // with AttrLogLimitException, counted, and nothing of it applied.  Set by the
+    // deployment; the defaults leave room for any ordinary peer.
+    struct Limits {
+        // Entities created from announcements over the stream's life.
+        std::size_t entitiesFromLog = 65536;
+        // The announced lengths of the partial inbound texts held at once.
+        std::size_t partialTextBytes = std::size_t(64) << 20;
+    };
+    struct Refusals {
+        unsigned int entitiesFromLog = 0;
+        unsigned int partialText = 0;
+    };
+    Limits const& limits() const noexcept { return limits_; }
+    void limitsIs(Limits const& l) noexcept { limits_ = l; }
+    Refusals const& refusals() const noexcept { return refusals_; }
+    std::size_t entitiesFromLog() const noexcept { return entitiesFromLog_; }
+    std::size_t partialTextBytes() const noexcept { return partialTextBytes_; }
+    // A reader of announcements asks before it creates an entity, and counts
+    // it once created.
+    void entityFromLogAdmit();
+    void entityFromLogInc() noexcept { ++entitiesFromLog_; }
+    // Before a text's first chunk is kept for the rest: refuses a text whose
+    // announced length would take the partial texts past their limit.
+    void partialTextAdmit(std::size_t announced);
+
     void unknownEnumsInc(unsigned int n) noexcept { unknownEnums_ += n; }
     unsigned int unknownEnums() const noexcept { return unknownEnums_; }
     void checkEphemeralEntityDeletion(Ptr<Entity> const& member, EntityId const& eid, bool b);
@@ -522,8 +558,13 @@ public:
     unsigned int runFlows();
 
 private:
+    friend class FlowIn;
     std::map<std::uint64_t, Ptr<Entity::QorNboAttrLogSa>> reactors_;
     std::map<std::uint64_t, Ptr<FlowIn>> flowIns_;
+    Limits limits_;
+    Refusals refusals_;
+    std::size_t entitiesFromLog_ = 0;
+    std::size_t partialTextBytes_ = 0;
     std::uint32_t nextLow_ = 3;
     PeerRole role_ = PeerRole::first;
     bool handedOut_ = false;

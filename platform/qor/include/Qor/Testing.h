@@ -16,6 +16,14 @@ std::uint64_t sizedAllocations() noexcept;
 // them; 0 where it is.
 std::uint64_t heapAllocationsOfThread() noexcept;
 
+// While on, the stream adapters' base handlers, the message channel's entries
+// and directory entries record what they were asked to do
+// (testing::adapterLog, QorEntry::modeLog, Dir::Entry::modes); off, they keep
+// nothing, as in a program that is not a test.  Off by default; every test
+// program of the library turns it on at its start.
+void adapterRecordingIs(bool on) noexcept;
+bool adapterRecording() noexcept;
+
 // The next n callback guards constructed on this thread throw
 // Qor::InternalException "callback guard refused".
 void expectFailuresIs(unsigned int n) noexcept;
