@@ -220,11 +220,8 @@ struct Harness {
         case 4: {  // a full-state flow, or a re-announcement, of an own entity
             Owner& o = owner(op);
             Ptr<Sa> const sa = o.adapters[s.u8() % o.adapters.size()];
-            try {
-                if (op & 0x20) sa->doSerializeOrphan();
-                else sa->doThis();
-            } catch (Qor::Exception const&) {
-            }
+            if (op & 0x20) sa->doSerializeOrphan();
+            else sa->doThis();
             break;
         }
         case 5: {  // raw bytes for B
@@ -300,7 +297,11 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     h.check();
     Script s{data, size};
     for (unsigned int n = 0; !s.done() && n < 256; ++n) {
-        h.step(s);
+        // A change that a side's own adapter refuses raises from the mutator.
+        try {
+            h.step(s);
+        } catch (Qor::Exception const&) {
+        }
         h.check();
     }
     h.settle();
