@@ -1,10 +1,11 @@
-// Two peers over the attribute log: side A mounts a SessionStatus, a Cluster
-// and a ViConfig, changes them, and side B creates and updates its own
-// copies.  The program prints each record's header (never its payload, which
-// may carry a password) and the values read back from B's entities, the
-// password only as its length.  The library's traces go to standard error.
+// Two peers over the attribute log: side A mounts a SessionStatus, a Cluster,
+// a ViConfig and a VsConfig, changes them, and side B creates and updates its
+// own copies.  The program prints each record's header (never its payload,
+// which may carry a password) and the values read back from B's entities,
+// the passwords only as their length.  The library's traces go to standard
+// error.
 //
-// usage: ruzizuve_attrlog [password]   (the ViConfig's password on A)
+// usage: ruzizuve_attrlog [password]   (the configurations' password on A)
 
 #include <RuzizuVE/attrlog/RuzizuVeTypes.h>
 #include <RuzizuVE/attrlog/VeredeCommonTypes.h>
@@ -63,11 +64,13 @@ int main(int argc, char** argv) {
     auto session = sessionStatusFactory(Qor::Name("vi-session"));
     auto cluster = Qor::newCounted<Cluster>(Qor::Name("cluster-7"), clusterType);
     auto vi = viConfigFactory(Qor::Name("vi-config"));
+    auto vs = Qor::newCounted<VsConfig>(Qor::Name("vs-config"));
 
     std::cout << "A announces its entities:\n";
     a.mount(session);
     a.mount(cluster);
     a.mount(vi);
+    a.mount(vs);
     carry(a, b);
 
     std::cout << "A changes them:\n";
@@ -80,6 +83,9 @@ int main(int argc, char** argv) {
     vi->passwordIs(password);
     vi->autoVlanIs(false);
     vi->allowedVlansIs(Qor::String8("100-199,300"));
+    vs->urlIs(Qor::String8("https://vs.example/api"));
+    vs->usernameIs(Qor::String8("vs-operator"));
+    vs->passwordIs(password);
     carry(a, b);
     carry(b, a);  // nothing comes back: B applied without echo
 
@@ -99,6 +105,11 @@ int main(int argc, char** argv) {
                       << " characters (" << (v->password() == vi->password() ? "" : "not ")
                       << "equal to A's), autoVlan " << std::boolalpha << v->autoVlan()
                       << ", allowedVlans " << v->allowedVlans() << '\n';
+        } else if (auto const* c = dynamic_cast<VsConfig const*>(e.ptr())) {
+            std::cout << "  VsConfig " << c->name() << ": url " << c->url() << ", username "
+                      << c->username() << ", password " << c->password().size()
+                      << " characters (" << (c->password() == vs->password() ? "" : "not ")
+                      << "equal to A's)\n";
         }
     }
     std::cout << "records received by B: " << b.stats().records << ", by A: " << a.stats().records

@@ -1,8 +1,9 @@
 // Writes the seed corpus of the fuzz targets: the bytes that one side sends in
 // a few scenarios for every type with a stream adapter, each checked by
 // pumping it into a receiving side set up as the side-pump target sets up its
-// own.  Usage: attrlog_corpus_writer DIR; files go to DIR/attrlog_side_pump
-// and DIR/attrlog_in_readers.  fuzz/make-corpus runs it.
+// own; and the scripts of the two-sides target.  Usage: attrlog_corpus_writer
+// DIR; files go to DIR/attrlog_side_pump, DIR/attrlog_in_readers and
+// DIR/attrlog_two_sides.  fuzz/make-corpus runs it.
 
 #include <cstdint>
 #include <cstdio>
@@ -22,28 +23,8 @@ using Qor::Ptr;
 using Qor::testing::AttrLogSide;
 namespace fs = std::filesystem;
 
-// A value of each attribute kind, different for each k and from the defaults.
-template <class V>
-V sample(int k) {
-    if constexpr (std::is_same_v<V, double>) return 1.25 + k;
-    else if constexpr (std::is_same_v<V, unsigned int>) return 7u + static_cast<unsigned int>(k);
-    else if constexpr (std::is_same_v<V, bool>) return k % 2 == 0;
-    else if constexpr (std::is_same_v<V, Qor::String8>)
-        return Qor::String8(("text-" + std::to_string(k)).c_str());
-    else if constexpr (std::is_same_v<V, Ovrix::IpAddr>)
-        return Ovrix::IpAddr::fromOctets(239, 1, 2, static_cast<std::uint8_t>(k));
-    else if constexpr (std::is_same_v<V, Vxlan::VniOrNone>)
-        return Vxlan::VniOrNone(5000u + static_cast<std::uint32_t>(k));
-    else if constexpr (std::is_enum_v<V>) return static_cast<V>(1);
-    else static_assert(!sizeof(V), "no sample for this attribute kind");
-}
-
-// The text t for a text attribute; the rows of other kinds never use it.
-template <class V>
-V textOr(Qor::String8 const& t) {
-    if constexpr (std::is_same_v<V, Qor::String8>) return t;
-    else return V();
-}
+using ruzizuvefuzz::sample;
+using ruzizuvefuzz::textOr;
 
 // Sets every stored attribute of T's family (texts only, or all) through its
 // mutator, from every module's tables.
@@ -56,8 +37,6 @@ V textOr(Qor::String8 const& t) {
 #define RUZIZUVE_FUZZ_SET_ROWS_OF(T)                                                             \
     RUZIZUVE_TABLE_##T(RUZIZUVE_FUZZ_SET_ROW, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, \
                        RUZIZUVE_IGNORE)
-#define RUZIZUVE_FUZZ_NO_ROWS(E, typeFunction)
-
 template <class T>
 void setAll(T& e, bool textsOnly) {
     [[maybe_unused]] int k = 1;
@@ -148,6 +127,59 @@ struct Writer {
     }
 };
 
+// The scripts of the two-sides target (see TwoSidesFuzz.cpp for the steps):
+// changes on both sides, long texts carried in small pieces, full-state
+// flows and re-announcements, and frames for B under the identifiers it
+// mirrors or fresh ones.  None names B's own identifiers: that is the
+// collision the target looks for.
+unsigned int writeTwoSidesSeeds(fs::path const& dir) {
+    enum : std::uint8_t { change, text, deliver, settle, flow, raw, announce, record, marker };
+    constexpr std::uint8_t sideB = 0x10, variant = 0x20;
+    constexpr std::uint8_t mirrored = 1, fresh = 2;  // identifiers: A's, or new ones
+    std::size_t const types = ruzizuvefuzz::oneOfEachType().size();
+    std::vector<std::pair<std::string, Bytes>> seeds;
+    Bytes s;
+    for (std::uint8_t i = 0; i < types; ++i)
+        for (std::uint8_t row = 0; row < 12; ++row) {
+            s.insert(s.end(), {change, i, row, std::uint8_t(row + 1)});
+            s.insert(s.end(), {std::uint8_t(change | sideB), i, row, std::uint8_t(row + 2)});
+        }
+    s.push_back(settle);
+    seeds.emplace_back("changes-both-ways", s);
+    s.clear();
+    for (std::uint8_t i = 0; i < types; ++i) {
+        s.insert(s.end(), {text, i, std::uint8_t(i % 4), 160});
+        for (int k = 0; k < 6; ++k) s.insert(s.end(), {deliver, 7});
+        s.insert(s.end(), {std::uint8_t(text | sideB), i, 1, 1, settle});
+    }
+    seeds.emplace_back("texts-in-pieces", s);
+    s.clear();
+    for (std::uint8_t i = 0; i < types; ++i)
+        s.insert(s.end(), {flow, i, std::uint8_t(flow | variant | sideB), i, deliver, 0});
+    s.push_back(settle);
+    seeds.emplace_back("full-state-and-reannouncement", s);
+    s.clear();
+    for (std::uint8_t i = 0; i < types; ++i)
+        for (std::uint8_t a = 0; a < 27; ++a) {
+            s.insert(s.end(), {record, mirrored, i, a, 0, 4, 0, 0, 0, std::uint8_t(a)});
+            s.insert(s.end(), {marker, mirrored, i, a, std::uint8_t(a % 3), 2});
+        }
+    s.push_back(settle);
+    seeds.emplace_back("records-and-markers-to-mirrors", s);
+    s.clear();
+    for (std::uint8_t i = 0; i < types; ++i) {
+        s.insert(s.end(), {announce, fresh, i, i, 3, 'n', 'e', 'w'});
+        s.insert(s.end(), {announce, mirrored, i, i, 0});
+    }
+    s.insert(s.end(), {raw, 5, 0, 0, 0, 1, 0, settle});
+    seeds.emplace_back("announcements", s);
+    fs::create_directories(dir / "attrlog_two_sides");
+    for (auto const& [name, bytes] : seeds)
+        std::ofstream(dir / "attrlog_two_sides" / name, std::ios::binary)
+            .write(reinterpret_cast<char const*>(bytes.data()), std::streamsize(bytes.size()));
+    return static_cast<unsigned int>(seeds.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -168,6 +200,7 @@ int main(int argc, char** argv) {
     ++i;
         std::size_t i = 0;
         RUZIZUVE_FUZZ_TYPES(RUZIZUVE_FUZZ_SCENARIOS, RUZIZUVE_FUZZ_NO_ROWS)
+        w.files += writeTwoSidesSeeds(w.dir);
         std::printf("%u seed files in %s\n", w.files, argv[1]);
     } catch (std::exception const& e) {
         std::fprintf(stderr, "corpus writer: %s\n", e.what());

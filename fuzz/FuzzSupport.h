@@ -5,6 +5,7 @@
 // bytes address the same entities when they are fed back.
 
 #include <cstdint>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -32,6 +33,68 @@ Ptr<T> make(Qor::Name name) {
     } else {
         return Qor::newCounted<T>(std::move(name));
     }
+}
+
+// A value of each attribute kind, different for each k and from the defaults.
+template <class V>
+V sample(int k) {
+    if constexpr (std::is_same_v<V, double>) return 1.25 + k;
+    else if constexpr (std::is_same_v<V, unsigned int>) return 7u + static_cast<unsigned int>(k);
+    else if constexpr (std::is_same_v<V, bool>) return k % 2 == 0;
+    else if constexpr (std::is_same_v<V, Qor::String8>)
+        return Qor::String8(("text-" + std::to_string(k)).c_str());
+    else if constexpr (std::is_same_v<V, Ovrix::IpAddr>)
+        return Ovrix::IpAddr::fromOctets(239, 1, 2, static_cast<std::uint8_t>(k));
+    else if constexpr (std::is_same_v<V, Vxlan::VniOrNone>)
+        return Vxlan::VniOrNone(5000u + static_cast<std::uint32_t>(k));
+    else if constexpr (std::is_enum_v<V>) return static_cast<V>(1);
+    else static_assert(!sizeof(V), "no sample for this attribute kind");
+}
+
+// The text t for a text attribute; the rows of other kinds never use it.
+template <class V>
+V textOr(Qor::String8 const& t) {
+    if constexpr (std::is_same_v<V, Qor::String8>) return t;
+    else return V();
+}
+
+// Sets the row-th stored attribute of T's family (rows of every module's
+// tables, bases first, in table order) through its mutator: a text to `text`
+// when one is given, any attribute to sample(k) otherwise.  Gives false when
+// T has fewer rows.
+#define RUZIZUVE_FUZZ_ROW(Owner, id, Type, name, mutator, hook, default_, virtual_)              \
+    if constexpr (std::is_base_of_v<RuzizuVE::Owner, T>) {                                       \
+        if (n++ == row) {                                                                        \
+            if (text && std::is_same_v<Type, Qor::String8>) e.mutator(textOr<Type>(*text));      \
+            else e.mutator(sample<Type>(k));                                                     \
+            return true;                                                                         \
+        }                                                                                        \
+    }
+#define RUZIZUVE_FUZZ_ROWS_OF(T)                                                                 \
+    RUZIZUVE_TABLE_##T(RUZIZUVE_FUZZ_ROW, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE,     \
+                       RUZIZUVE_IGNORE)
+#define RUZIZUVE_FUZZ_NO_ROWS(E, typeFunction)
+template <class T>
+bool setRow(T& e, unsigned int row, int k, Qor::String8 const* text = nullptr) {
+    [[maybe_unused]] unsigned int n = 0;
+    RUZIZUVE_FUZZ_TYPES(RUZIZUVE_FUZZ_ROWS_OF, RUZIZUVE_FUZZ_NO_ROWS)
+    return false;
+}
+#undef RUZIZUVE_FUZZ_ROW
+#undef RUZIZUVE_FUZZ_ROWS_OF
+
+// Calls f(static_cast<T&>(e)) with e's type among the list's entity types;
+// false when it is none of them.
+template <class F>
+bool withType(Qor::Entity& e, F const& f) {
+#define RUZIZUVE_FUZZ_WITH(T)                                                                    \
+    if (e.fwkType() == RuzizuVE::T::_fwkType()) {                                                \
+        f(static_cast<RuzizuVE::T&>(e));                                                         \
+        return true;                                                                             \
+    }
+    RUZIZUVE_FUZZ_TYPES(RUZIZUVE_FUZZ_WITH, RUZIZUVE_FUZZ_NO_ROWS)
+#undef RUZIZUVE_FUZZ_WITH
+    return false;
 }
 
 // One entity of every type, in the list's order.

@@ -44,6 +44,15 @@ inline Writer announcement(std::vector<char const*> chain, char const* name, int
     };
 }
 using Qor::testing::SocketLink;
+// A socketpair read one byte at a time, the receiver pumped after every
+// read: every frame arrives in pieces, and each piece is dispatched as far
+// as it goes before the next one.
+struct ByteSocketLink : SocketLink {
+    ByteSocketLink(AttrLogSide& a, AttrLogSide& b) : SocketLink(a, b) {
+        readSizeIs(1);
+        pumpEveryReadIs(true);
+    }
+};
 using Sa = Qor::Entity::QorNboAttrLogSa;
 using SA = Qor::StreamAdapter;
 

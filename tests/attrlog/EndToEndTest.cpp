@@ -1,7 +1,8 @@
 // Two peers, each entity type but VS: A announces,
 // B creates the entity; every scalar and text attribute changed on A is
 // applied on B once, B's other observers hear it once, and nothing comes
-// back; over memory and over a socketpair whose frames arrive split.
+// back; over memory and over a socketpair whose frames arrive split (and
+// read a byte at a time, each byte pumped).
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,13 @@ using Cases = ::testing::Types<
     Case<NetworkScope, SocketLink>, Case<VniRange, MemoryLink>, Case<VniRange, SocketLink>,
     Case<VxlanSegment, MemoryLink>, Case<VxlanSegment, SocketLink>, Case<VsConfig, MemoryLink>,
     Case<VsConfig, SocketLink>, Case<ViConfig, MemoryLink>,
-    Case<ViConfig, SocketLink>>;
+    Case<ViConfig, SocketLink>, Case<WebServiceStatus, ByteSocketLink>,
+    Case<SoapStatus, ByteSocketLink>, Case<RestStatus, ByteSocketLink>,
+    Case<SessionStatus, ByteSocketLink>, Case<VsDataModel, ByteSocketLink>,
+    Case<Cluster, ByteSocketLink>, Case<MulticastAddrRange, ByteSocketLink>,
+    Case<NetworkScope, ByteSocketLink>, Case<VniRange, ByteSocketLink>,
+    Case<VxlanSegment, ByteSocketLink>, Case<VsConfig, ByteSocketLink>,
+    Case<ViConfig, ByteSocketLink>>;
 TYPED_TEST_SUITE(EndToEnd, Cases);
 
 TYPED_TEST(EndToEnd, AnnouncedEntityMirrorsEveryAttributeOnceWithoutEcho) {
@@ -89,7 +96,7 @@ namespace {
 
 template <class L>
 class EndToEndText : public ::testing::Test {};
-using Links = ::testing::Types<MemoryLink, SocketLink>;
+using Links = ::testing::Types<MemoryLink, SocketLink, ByteSocketLink>;
 TYPED_TEST_SUITE(EndToEndText, Links);
 
 // A text of several chunks: the first goes at once, the flow sends the rest,
@@ -310,6 +317,72 @@ TYPED_TEST(EndToEndText, FullStateFlowWhileATextIsParkedAbortsThePartialFirst) {
         EXPECT_EQ(counter->heard[264], 1u);
         f.checkQuietB();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A relay: A's entity mirrored on B, and B's copy mounted on a second stream
+// towards C.  C creates its own copy; each change on A reaches C once, with
+// the same value, and nothing goes back on either link.
+template <class T>
+class Relay : public ::testing::Test {};
+using RelayTypes = ::testing::Types<WebServiceStatus, SoapStatus, RestStatus, SessionStatus,
+                                    VsDataModel, Cluster, MulticastAddrRange, NetworkScope,
+                                    VniRange, VxlanSegment, VsConfig, ViConfig>;
+TYPED_TEST_SUITE(Relay, RelayTypes);
+
+TYPED_TEST(Relay, CopyMountedOnASecondStreamPassesEveryChangeOnOnce) {
+    using T = TypeParam;
+    AttrLogSide a{Qor::String8("A")}, fromA{Qor::String8("B from A")},
+        toC{Qor::String8("B to C")}, c{Qor::String8("C")};
+    MemoryLink ab{a, fromA}, bc{toC, c};
+    auto settle = [&] {
+        for (int i = 0; i < 8 && ab.settle() + bc.settle() > 2; ++i) {
+        }
+    };
+    Ptr<T> const e = make<T>("relayed");
+    a.mount(e);
+    settle();
+    ASSERT_EQ(fromA.created().size(), 1u);
+    Ptr<Qor::Entity> const atB = fromA.created()[0];
+    toC.mount(atB);
+    settle();
+    ASSERT_EQ(c.created().size(), 1u);
+    auto* const atC = dynamic_cast<T*>(c.created()[0].ptr());
+    ASSERT_NE(atC, nullptr);
+    EXPECT_EQ(atC->name(), e->name());
+    auto counter = Qor::newCounted<Counter<T>>();
+    listenTo(*counter, atC);
+
+    int k = 1;
+    Qor::String8 const longText(textOf(40000).c_str());
+    for (auto const& row : attributeRows<T>()) {
+        SCOPED_TRACE(row.id);
+        row.set(*e, k++);
+        settle();
+        EXPECT_TRUE(row.same(*e, *atC));
+        EXPECT_EQ(counter->heard[row.id], 1u);
+        if (!row.setText) continue;
+        row.setText(*e, longText);  // several chunks on each link
+        settle();
+        EXPECT_TRUE(row.same(*e, *atC));
+        EXPECT_EQ(counter->heard[row.id], 2u);
+    }
+    if constexpr (requires { SetOf<T>::id; }) {
+        using S = SetOf<T>;
+        S::put(*e, "k1", true);
+        S::put(*e, "k2", false);
+        settle();
+        S::del(*e, "k1");
+        settle();
+        EXPECT_EQ(S::members(*atC), S::members(*e));
+    }
+    for (AttrLogSide const* s : {&a, &fromA, &toC, &c}) EXPECT_EQ(s->stats().errors, 0u);
+    EXPECT_EQ(a.stats().records, 0u) << "nothing back to A";
+    EXPECT_EQ(toC.stats().records, 0u) << "nothing back to B";
+    counter->notifierIs(nullptr);
 }
 
 }  // namespace

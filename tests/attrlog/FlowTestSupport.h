@@ -92,8 +92,9 @@ ATTRLOG_SET_OF(VxlanSegment, 390, 0x10, dvsPortGroup, DvsPortGroup)
 
 // Carries A's output to B by hand, one flow round at a time, and keeps what
 // A sent as short texts (describe), so that a scenario sees the order on the
-// stream as well as B's end state.  Over a SocketLink the bytes reach B three
-// at a time, each piece pumped, so that frames arrive split.
+// stream as well as B's end state.  Over a SocketLink the bytes reach B in
+// pieces of the link's reads (three bytes, or one), each piece pumped, so
+// that frames arrive split.
 template <class L>
 struct Tap {
     Peers<L>& p;
@@ -106,10 +107,12 @@ struct Tap {
         Bytes const bytes = p.a.out()->take();
         for (auto& s : describeAll(Qor::testing::decodeFrames(bytes), keyedId))
             wire.push_back(std::move(s));
-        if constexpr (std::is_same_v<L, SocketLink>) {
-            for (std::size_t i = 0; i < bytes.size(); i += 3) {
-                p.b.receive(Bytes(bytes.begin() + std::ptrdiff_t(i),
-                                  bytes.begin() + std::ptrdiff_t(std::min(i + 3, bytes.size()))));
+        if constexpr (std::is_base_of_v<SocketLink, L>) {
+            std::size_t const piece = std::is_same_v<L, ByteSocketLink> ? 1 : 3;
+            for (std::size_t i = 0; i < bytes.size(); i += piece) {
+                p.b.receive(Bytes(
+                    bytes.begin() + std::ptrdiff_t(i),
+                    bytes.begin() + std::ptrdiff_t(std::min(i + piece, bytes.size()))));
                 p.b.pump();
             }
         } else {

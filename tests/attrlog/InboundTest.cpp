@@ -139,18 +139,25 @@ TEST(Inbound, ReentryAndReadOnlyRemoteAreRefused) {
     EXPECT_EQ(m.mirror->lastFailedMsgTime(), 2.0);
 }
 
-// Collects the sync modes an adapter is given, and whether 0x2000 was set.
+// Collects the sync modes an adapter is given, and whether 0x2000 was set;
+// an unrelated entity under the same eid on another stream is left alone.
 TEST(Inbound, SyncModeReachesEveryAdapterOfTheEntityUnderTheFlag) {
     Mirror<SessionStatus> m(make<SessionStatus>("s"));
     // A second stream on which B's entity is mounted under the same eid.
     AttrLogSide other{Qor::String8("C")};
     Ptr<Sa> const second = m.mirror->qorNboAttrLogSaIs(0, 1, other.out(), nullptr);
     second->doEntityIdIs(m.sa->entityId(), other.demuxer(), true);
+    // And another entity that happens to have that eid on a third stream.
+    AttrLogSide third{Qor::String8("D")};
+    auto const unrelated = make<SessionStatus>("unrelated");
+    Ptr<Sa> const stranger = unrelated->qorNboAttrLogSaIs(0, 1, third.out(), nullptr);
+    stranger->doEntityIdIs(m.sa->entityId(), third.demuxer(), true);
     auto entry = Qor::newCounted<Qor::MsgChannel::Constrainer::QorEntry>();
     m.sa->msgChannelIs(entry.ptr());
     m.deliver(m.frame(135, 0, 4, [](auto const& o) { o << 2u; }));
     EXPECT_EQ(m.sa->syncMode(), SA::syncModeFull);
     EXPECT_EQ(second->syncMode(), SA::syncModeFull);
+    EXPECT_EQ(stranger->syncMode(), SA::syncModeNone) << "another entity under the same eid";
     EXPECT_FALSE(second->flag(SA::syncModeChangeBit));
     EXPECT_FALSE(m.sa->flag(SA::syncModeChangeBit));
     EXPECT_EQ(entry->modeLog(), std::vector<Qor::MsgChannel::Mode>{Qor::MsgChannel::modeSyncMode});
@@ -162,7 +169,9 @@ TEST(Inbound, SyncModeReachesEveryAdapterOfTheEntityUnderTheFlag) {
     EXPECT_EQ(m.p.b.stats().errors, 0u);
     m.sa->msgChannelIs(nullptr);
     dir->entryDel(m.mirror->name());
+    EXPECT_EQ(stranger->syncMode(), SA::syncModeNone);
     other.demuxer()->reactorDelAll();
+    third.demuxer()->reactorDelAll();
 }
 
 // ---- Bad peer input --------------------------------------------------------------

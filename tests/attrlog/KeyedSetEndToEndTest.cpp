@@ -114,7 +114,8 @@ struct SetPeers {
 template <class C>
 class KeyedSetEndToEnd : public ::testing::Test {};
 using Cases = ::testing::Types<Case<NetworkScope, MemoryLink>, Case<NetworkScope, SocketLink>,
-                               Case<VxlanSegment, MemoryLink>, Case<VxlanSegment, SocketLink>>;
+                               Case<NetworkScope, ByteSocketLink>, Case<VxlanSegment, MemoryLink>,
+                               Case<VxlanSegment, SocketLink>, Case<VxlanSegment, ByteSocketLink>>;
 TYPED_TEST_SUITE(KeyedSetEndToEnd, Cases);
 
 TYPED_TEST(KeyedSetEndToEnd, UnsyncedSetRewritesThePeersSetAndItsEndDeletesTheRest) {

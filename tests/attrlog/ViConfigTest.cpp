@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+#include <unordered_set>
+
 #include "InboundFixture.h"
 #include "Qor/Activity.h"
 #include "Qor/StreamAdapter.h"
@@ -868,74 +872,158 @@ TEST(ViConfigBadInput, AnnouncementCutAtEveryByteCreatesNothing) {
 
 namespace {
 
-// The password crosses the log, is refused on a read-only stream and arrives
-// malformed, while every trace of the library is collected: neither a trace
-// nor an error text carries it.
-TEST(ViConfigSecrets, NoTraceOrErrorTextCarriesThePassword) {
-    std::string const password = "Vi-Secret-7f3a9c";
-    Qor::TraceFacility* const facility = Qor::TraceFacility::facility(Qor::String8("RuzizuVE"));
-    bool const wasEnabled = facility->enabled(), wasLevel5 = facility->levelEnabled(5);
-    facility->enabledIs(true);
-    facility->levelEnabledIs(5, true);
+// A password of n characters that no other text of the tests holds: a tag,
+// then letters and digits from a fixed pseudo-random sequence.
+std::string secretOf(std::size_t n) {
+    static char const alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+    std::string s = "Vx-Secret-";
+    std::uint32_t x = 0x7f3a9c1du;
+    while (s.size() < n) {
+        x = x * 1664525u + 1013904223u;
+        s.push_back(alphabet[(x >> 16) % (sizeof alphabet - 1)]);
+    }
+    s.resize(n);
+    return s;
+}
+
+// The pieces of a password long enough to give part of it away: every
+// window of 8 characters.
+class Leaks {
+public:
+    explicit Leaks(std::string const& password) : password_(password) {
+        for (std::size_t i = 0; i + window <= password_.size(); ++i)
+            pieces_.insert(std::string_view(password_).substr(i, window));
+    }
+    // Where text holds a piece, or npos.
+    std::size_t in(std::string const& text) const {
+        if (password_.size() < window) return text.find(password_);
+        for (std::size_t i = 0; i + window <= text.size(); ++i)
+            if (pieces_.count(std::string_view(text).substr(i, window))) return i;
+        return std::string::npos;
+    }
+
+private:
+    static constexpr std::size_t window = 8;
+    std::string password_;
+    std::unordered_set<std::string_view> pieces_;
+};
+
+// The password of T (ViConfig or VsConfig) crosses the log, is refused on a
+// read-only stream and arrives malformed, while every trace of the library
+// is collected; gives the traces and error texts.  A long password travels
+// in several chunks and must arrive whole.
+template <class T>
+std::vector<std::string> secretTexts(std::string const& password) {
     std::vector<std::string> texts;
     Qor::testing::traceSinkIs([&texts](Qor::testing::TraceRecord const& r) {
         texts.push_back(r.facility + ' ' + r.text + ' ' + r.stream + ' ' + r.module + ' ' +
                         r.function);
     });
     {
-        ViPeers v;
-        ASSERT_TRUE(v.sa);
+        Mirror<T> v(make<T>("cfg"));
+        v.p.a.out()->take();
+        auto const originSa = Qor::dynamicPtrCast<typename T::QorNboAttrLogSa>(
+            v.origin->qorNboAttrLogSa(Ptr<Qor::NboAttrLog::Out const>(v.p.a.out())));
+        if (!v.sa || !originSa) {
+            ADD_FAILURE() << "not mirrored";
+            Qor::testing::traceSinkIs({});
+            return texts;
+        }
         updateSessionStatus(sessionStatusFactory(Qor::Name("s")), stateConnected);
-        v.origin->passwordIs(Qor::String8(password.c_str()));
+        Qor::String8 const secret(password.c_str());
+        unsigned int const before = v.p.b.stats().records;
+        v.origin->passwordIs(secret);
         v.p.link.settle();
-        EXPECT_TRUE(sameText(v.mirror->password(), Qor::String8(password.c_str())));
-        v.originSa()->flagIs(SA::readOnlyOutboundBit, true);
+        EXPECT_TRUE(sameText(v.mirror->password(), secret));
+        EXPECT_EQ(v.counter->heard[260], 1u);
+        std::size_t const chunkSize = v.p.a.out()->chunkSize();
+        EXPECT_EQ(v.p.b.stats().records - before, (password.size() + chunkSize - 1) / chunkSize)
+            << "one record per chunk";
+        originSa->flagIs(SA::readOnlyOutboundBit, true);
         try {
-            v.originSa()->onPassword();
+            originSa->onPassword();
             ADD_FAILURE() << "no refusal";
         } catch (Qor::Exception const& e) {
             texts.emplace_back(e.what());
         }
-        v.originSa()->flagIs(SA::readOnlyOutboundBit, false);
+        originSa->flagIs(SA::readOnlyOutboundBit, false);
+        // A chunk cut short, and (for a long password) a first chunk followed
+        // by one out of sequence.
         Bytes const whole = valueOf([&](auto const& o) {
-            Qor::String8::IteratorConst it(Qor::String8(password.c_str()), 0);
+            Qor::String8::IteratorConst it(secret, 0);
             o << it;
         });
         v.deliver(v.frame(260, 1, 0, [&](auto const& o) { o->qorPutBytes(whole.data(), 14); }));
-        EXPECT_EQ(v.p.b.stats().errors, 1u);
+        unsigned int errors = 1;
+        if (password.size() > chunkSize) {
+            Qor::String8::IteratorConst it(secret, 0);
+            v.deliver(v.frame(260, 1, 0, chunkOf(it)));
+            Qor::String8::IteratorConst skipped(secret, 0);
+            for (int i = 0; i < 2; ++i) valueOf(chunkOf(skipped));
+            v.deliver(v.frame(260, 1, 0, chunkOf(skipped)));
+            ++errors;
+        }
+        EXPECT_EQ(v.p.b.stats().errors, errors);
+        EXPECT_TRUE(sameText(v.mirror->password(), secret)) << "nothing bad applied";
         for (auto const& t : v.p.b.errors()) texts.emplace_back(t.c_str());
     }
     Qor::testing::traceSinkIs({});
+    return texts;
+}
+
+// Neither a trace nor an error text carries the password, nor a piece of it,
+// for both configurations and for a password of one and of several chunks.
+TEST(ConfigSecrets, NoTraceOrErrorTextCarriesThePassword) {
+    Qor::TraceFacility* const facility = Qor::TraceFacility::facility(Qor::String8("RuzizuVE"));
+    bool const wasEnabled = facility->enabled(), wasLevel5 = facility->levelEnabled(5);
+    facility->enabledIs(true);
+    facility->levelEnabledIs(5, true);
+    for (std::size_t const length : {16u, 40000u}) {
+        std::string const password = secretOf(length);
+        for (bool const vs : {false, true}) {
+            SCOPED_TRACE(std::string(vs ? "VsConfig" : "ViConfig") + ", " +
+                         std::to_string(length) + " characters");
+            std::vector<std::string> const texts =
+                vs ? secretTexts<VsConfig>(password) : secretTexts<ViConfig>(password);
+            ASSERT_GE(texts.size(), 3u) << "a trace, the refusal and the bad record";
+            Leaks const leaks(password);
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                std::size_t const at = leaks.in(texts[i]);
+                EXPECT_EQ(at, std::string::npos) << "text " << i << " at offset " << at;
+            }
+        }
+    }
     facility->enabledIs(wasEnabled);
     facility->levelEnabledIs(5, wasLevel5);
-    ASSERT_GE(texts.size(), 3u) << "a trace, the refusal and the bad record";
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        EXPECT_EQ(texts[i].find(password), std::string::npos) << "text " << i;
-    // A prefix long enough to give the password away is not in them either.
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        EXPECT_EQ(texts[i].find(password.substr(0, 8)), std::string::npos) << "text " << i;
 }
 
 // What a failing comparison of the tests reports about a password: its
-// length and where it parts, never its bytes.
-TEST(ViConfigSecrets, FailingComparisonsDoNotShowThePassword) {
-    std::string const password = "Vi-Secret-7f3a9c";
-    Qor::String8 const secret(password.c_str()), other("Vi-Other");
+// length and where it parts, never its bytes, for a password of one chunk
+// and one of several, against one that parts from it deep inside.
+TEST(ConfigSecrets, FailingComparisonsDoNotShowThePassword) {
     auto chunk = [](Qor::String8 const& t) {
         return valueOf([&t](auto const& o) {
             Qor::String8::IteratorConst it(t, 0);
             o << it;
         });
     };
-    std::vector<::testing::AssertionResult> const failures{
-        sameText(secret, other), sameText(other, secret),
-        sameText(secret, Qor::String8()), sameBytes(chunk(secret), chunk(other)),
-        sameBytes(chunk(other), chunk(secret))};
-    for (std::size_t i = 0; i < failures.size(); ++i) {
-        SCOPED_TRACE(i);
-        ASSERT_FALSE(failures[i]);
-        std::string const shown = failures[i].message();
-        EXPECT_EQ(shown.find(password.substr(3, 6)), std::string::npos);
+    for (std::size_t const length : {16u, 40000u}) {
+        SCOPED_TRACE(length);
+        std::string const password = secretOf(length);
+        std::string near = password;
+        char& parts = near[std::min<std::size_t>(near.size() - 1, 12000)];
+        parts = parts == 'A' ? 'B' : 'A';
+        Qor::String8 const secret(password.c_str()), other("Vi-Other"), close(near.c_str());
+        std::vector<::testing::AssertionResult> const failures{
+            sameText(secret, other), sameText(other, secret), sameText(secret, Qor::String8()),
+            sameText(secret, close), sameBytes(chunk(secret), chunk(other)),
+            sameBytes(chunk(other), chunk(secret)), sameBytes(chunk(secret), chunk(close))};
+        Leaks const leaks(password);
+        for (std::size_t i = 0; i < failures.size(); ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_FALSE(failures[i]);
+            EXPECT_EQ(leaks.in(failures[i].message()), std::string::npos);
+        }
     }
 }
 

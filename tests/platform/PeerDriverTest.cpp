@@ -1,8 +1,9 @@
 // Two peers over the attribute log: mounting and announcing, changes applied
 // once on the other side without echo, texts in chunks, deferred changes
 // drained by flows, hand-ins, sync mode and markers; over memory and over a
-// socketpair whose frames arrive split.  Bad peer input raises, applies
-// nothing, and the pump goes on with the next frame.
+// socketpair whose frames arrive split (also a byte at a time, each byte
+// pumped).  Bad peer input raises, applies nothing, and the pump goes on
+// with the next frame.
 
 #include <gtest/gtest.h>
 
@@ -37,9 +38,17 @@ std::string textOf(std::size_t n) {
     return s;
 }
 
+// A socketpair read one byte at a time, the receiver pumped after every read.
+struct ByteSocketLink : SocketLink {
+    ByteSocketLink(AttrLogSide& a, AttrLogSide& b) : SocketLink(a, b) {
+        readSizeIs(1);
+        pumpEveryReadIs(true);
+    }
+};
+
 template <class Link>
 class PeerDriver : public ::testing::Test {};
-using Links = ::testing::Types<MemoryLink, SocketLink>;
+using Links = ::testing::Types<MemoryLink, SocketLink, ByteSocketLink>;
 TYPED_TEST_SUITE(PeerDriver, Links);
 
 TYPED_TEST(PeerDriver, AnnouncementCreatesTheEntityUnderTheSameEid) {
