@@ -64,7 +64,7 @@ struct Owner {
     std::vector<Ptr<Sa>> adapters;
     std::vector<EntityId> eids;
 
-    explicit Owner(char const* name) : side(Qor::String8(name)) {
+    Owner(char const* name, Qor::NboAttrLog::PeerRole role) : side(Qor::String8(name), role) {
         side.onErrorIs(AttrLogSide::OnError::rethrow);
         for (Ptr<Qor::Entity> const& e : entities) {
             if (!e->qorHasAttrLogInterface()) continue;
@@ -128,8 +128,9 @@ constexpr Qor::AttributeId aids[] = {6,   135, 136, 258, 259, 260, 261, 262, 263
                                      -387, -390, 0,  1,   5};
 
 struct Harness {
-    Owner a{"A"};
-    Owner b{"B"};
+    // The two ends of one connection, as a deployment's would be.
+    Owner a{"A", Qor::NboAttrLog::PeerRole::first};
+    Owner b{"B", Qor::NboAttrLog::PeerRole::second};
     Bytes toB;  // what A wrote and B has not received yet
     Bytes toA;
 
