@@ -13,6 +13,9 @@
 //   RUZIZUVE_CONVERGENCE_SEEDS=n  seeds per link (default below)
 //   RUZIZUVE_CONVERGENCE_SEED=s   seed s alone, as a failure names it
 //   RUZIZUVE_CONVERGENCE_OPS=n    operations per run
+//   RUZIZUVE_CONVERGENCE_SHRINK=1 a failing seed's operations are left out
+//                                 while it fails the same way, and the
+//                                 remaining ones shown
 //   RUZIZUVE_CONVERGENCE_SKIP=... comma-separated operation classes to leave
 //                                 out while a fault is open: trailing,
 //                                 reannounce, remount, resync, flowoutmode
@@ -66,6 +69,7 @@ struct Options {
     unsigned int seeds = defaultSeeds;
     unsigned int ops = defaultOps;
     bool one = false;
+    bool shrink = false;
     std::uint64_t seed = 0;
     std::set<std::string> skip;
 
@@ -77,6 +81,7 @@ struct Options {
             o.one = true;
             o.seed = std::strtoull(s, nullptr, 10);
         }
+        if (char const* s = std::getenv("RUZIZUVE_CONVERGENCE_SHRINK")) o.shrink = *s && *s != '0';
         if (char const* s = std::getenv("RUZIZUVE_CONVERGENCE_SKIP")) {
             std::stringstream in(s);
             std::string item;
@@ -320,12 +325,12 @@ struct Subject {
 };
 
 template <class T>
-Subject subjectOf(char const* name) {
+Subject subjectOf(char const* type, char const* name) {
     Ptr<T> const e = make<T>(name);
     auto const rows = std::make_shared<std::vector<Row<T>>>(rowsOf<T>());
     Subject s;
     s.entity = e;
-    s.type = name;
+    s.type = type;
     s.rows = rows->size();
     T* const raw = e.ptr();
     s.change = [rows, raw](std::size_t i, Rng& r, std::size_t chunk) {
@@ -355,7 +360,7 @@ Subject subjectOf(char const* name) {
 std::vector<Subject> everyType() {
     std::vector<Subject> all;
 #define CONV_SUBJECT(T)                                                                          \
-    if constexpr (!std::is_same_v<RuzizuVE::T, RuzizuVE::VS>) all.push_back(subjectOf<RuzizuVE::T>("conv-" #T));
+    if constexpr (!std::is_same_v<RuzizuVE::T, RuzizuVE::VS>) all.push_back(subjectOf<RuzizuVE::T>(#T, "conv-" #T));
 #define CONV_NO_ENUM(E, typeFunction)
     RUZIZUVE_TYPES_VeredeCommonTypes(CONV_SUBJECT, CONV_NO_ENUM)
     RUZIZUVE_TYPES_VeredeVsTypes(CONV_SUBJECT, CONV_NO_ENUM)
@@ -415,21 +420,58 @@ struct Outcome {
     unsigned int injected = 0;
 };
 
-template <class L>
-Outcome runSeed(std::uint64_t seed, Options const& opt) {
+// What a seed draws: the run's settings and its operations, each with a seed
+// of its own, so that a failing run can be replayed with operations left out.
+struct Op {
+    std::size_t subject;
+    std::size_t pick;  // the operation class, 0..99
+    std::uint64_t seed;
+};
+struct Plan {
+    std::uint64_t seed = 0;
+    std::size_t chunk = 0;
+    std::vector<std::size_t> writeSizes;
+    std::size_t readSize = 1;
+    bool pumpEveryRead = false;
+    std::vector<bool> flowOutMode;  // by subject
+    std::vector<Op> ops;
+};
+
+Plan planOf(std::uint64_t seed, std::size_t subjects, Options const& opt) {
     Rng r(seed);
+    Plan p;
+    p.seed = seed;
+    p.chunk = 4 + r.below(45);
+    for (std::size_t n = 1 + r.below(6); n; --n) p.writeSizes.push_back(1 + r.below(r.coin() ? 8 : 300));
+    p.readSize = 1 + r.below(r.coin() ? 4 : 100);
+    p.pumpEveryRead = r.coin();
+    for (std::size_t i = 0; i < subjects; ++i) p.flowOutMode.push_back(!opt.skips("flowoutmode") && r.coin());
+    // Most operations go to a few entities, so that one adapter meets
+    // changes in quick succession: a text changed again while parked,
+    // another text behind it, a flow paused between.
+    std::size_t const hot[2] = {r.below(subjects), r.below(subjects)};
+    for (unsigned int i = 0; i < opt.ops; ++i) {
+        Op op;
+        op.subject = r.coin(4) ? r.below(subjects) : hot[r.below(2)];
+        op.pick = r.below(100);
+        op.seed = r.next();
+        p.ops.push_back(op);
+    }
+    return p;
+}
+
+template <class L>
+Outcome execute(Plan const& plan, Options const& opt) {
     AttrLogSide a(Qor::String8("A")), b(Qor::String8("B"));
     L link(a, b);
     a.onErrorIs(AttrLogSide::OnError::keepGoing);
     b.onErrorIs(AttrLogSide::OnError::keepGoing);
-    std::size_t const chunk = 4 + r.below(45);
+    std::size_t const chunk = plan.chunk;
     a.out()->chunkSizeIs(chunk);
     if constexpr (std::is_same_v<L, SocketLink>) {
-        std::vector<std::size_t> sizes;
-        for (std::size_t n = 1 + r.below(6); n; --n) sizes.push_back(1 + r.below(r.coin() ? 8 : 300));
-        link.writeSizesIs(sizes);
-        link.readSizeIs(1 + r.below(r.coin() ? 4 : 100));
-        link.pumpEveryReadIs(r.coin());
+        link.writeSizesIs(plan.writeSizes);
+        link.readSizeIs(plan.readSize);
+        link.pumpEveryReadIs(plan.pumpEveryRead);
     }
     Carrier<L> carrier{link, {}, {}};
 
@@ -448,46 +490,46 @@ Outcome runSeed(std::uint64_t seed, Options const& opt) {
     };
 
     try {
-        for (Subject& s : subjects) {
+        for (std::size_t i = 0; i < subjects.size(); ++i) {
+            Subject& s = subjects[i];
             s.sa = a.mount(s.entity);
             announce(s);
-            if (!opt.skips("flowoutmode") && r.coin()) s.sa->flagIs(SA::flowOutModeBit, true);
+            if (i < plan.flowOutMode.size() && plan.flowOutMode[i]) s.sa->flagIs(SA::flowOutModeBit, true);
         }
-        // Most operations go to a few entities, so that one adapter meets
-        // changes in quick succession: a text changed again while parked,
-        // another text behind it, a flow paused between.
-        std::size_t hot[2] = {r.below(subjects.size()), r.below(subjects.size())};
-        for (unsigned int op = 0; op < opt.ops && out.failure.empty(); ++op) {
-            Subject& s = subjects[r.coin(4) ? r.below(subjects.size()) : hot[r.below(2)]];
+        for (std::size_t n = 0; n < plan.ops.size() && out.failure.empty(); ++n) {
+            Op const& op = plan.ops[n];
+            Subject& s = subjects[op.subject % subjects.size()];
             Sa& sa = *s.sa;
-            std::size_t const pick = r.below(100);
+            std::size_t const pick = op.pick;
+            Rng r(op.seed);
+            trace << " " << n << ":";
             if (pick < 40) {
                 std::size_t const row = r.below(s.rows);
-                trace << " change:" << s.type << "/" << row;
+                trace << "change:" << s.type << "/" << row;
                 s.change(row, r, chunk);
             } else if (pick < 50) {
                 switch (r.below(5)) {
                 case 0:
                     adapterKnobs(sa).defer = !adapterKnobs(sa).defer;
-                    trace << " defer:" << s.type;
+                    trace << "defer:" << s.type;
                     break;
                 case 1:
                     adapterKnobs(sa).flowOutPaused = !adapterKnobs(sa).flowOutPaused;
-                    trace << " pause:" << s.type;
+                    trace << "pause:" << s.type;
                     break;
                 case 2:
                     if (opt.skips("flowoutmode")) break;
                     sa.flagIs(SA::flowOutModeBit, !sa.flag(SA::flowOutModeBit));
-                    trace << " flowOutMode:" << s.type;
+                    trace << "flowOutMode:" << s.type;
                     break;
                 case 3:
                     sa.flagIs(SA::deferBit, !sa.flag(SA::deferBit));
-                    trace << " deferBit:" << s.type;
+                    trace << "deferBit:" << s.type;
                     break;
                 default:
                     if (auto const fo = sa.flowOut()) {
                         fo->qorDataBitsIs(fo->qorDataBits() | Qor::NboAttrLog::FlowOut::blockedBit);
-                        trace << " blocked:" << s.type;
+                        trace << "blocked:" << s.type;
                     }
                 }
             } else if (pick < 54) {
@@ -497,35 +539,35 @@ Outcome runSeed(std::uint64_t seed, Options const& opt) {
                                                 Qor::Connection::Out::defaultCapacity};
                     std::size_t const c = caps[r.below(6)];
                     a.out()->capacityIs(c);
-                    trace << " capacity:" << c;
+                    trace << "capacity:" << c;
                 } else {
                     a.out()->readyIs(!a.out()->ready());
-                    trace << " ready:" << a.out()->ready();
+                    trace << "ready:" << a.out()->ready();
                 }
             } else if (pick < 66) {
-                trace << " flows";
+                trace << "flows";
                 for (std::size_t n = 1 + r.below(3); n; --n) a.runFlows();
             } else if (pick < 78) {
-                trace << " carry";
+                trace << "carry";
                 carrier.carry(r);
             } else if (pick < 81) {
-                trace << " settle";
+                trace << "settle";
                 carrier.flush(r);
                 link.settleAll(1 + unsigned(r.below(8)));
             } else if (pick < 86) {
                 if (opt.skips("resync") || a.in()->bufferedBytes() != 0) continue;
                 if (r.coin()) {
                     unsigned int const mode = unsigned(r.below(4));
-                    trace << " syncMode:" << s.type << "/" << mode;
+                    trace << "syncMode:" << s.type << "/" << mode;
                     Qor::testing::sendSyncMode(sa, mode);
                     a.pump();
                 } else {
-                    trace << " doThis:" << s.type;
+                    trace << "doThis:" << s.type;
                     sa.doThis();
                 }
             } else if (pick < 88) {
                 if (opt.skips("remount")) continue;
-                trace << " remount:" << s.type;
+                trace << "remount:" << s.type;
                 sa.doRemountSelf(a.out());
                 sa.doSerializeOrphan();
                 announce(s);
@@ -534,10 +576,10 @@ Outcome runSeed(std::uint64_t seed, Options const& opt) {
                 // Mounting an entity mounted already, or its announcement
                 // written again: the peer keeps the one it has.
                 if (r.coin()) {
-                    trace << " mountAgain:" << s.type;
+                    trace << "mountAgain:" << s.type;
                     a.mount(s.entity);
                 } else {
-                    trace << " reannounce:" << s.type;
+                    trace << "reannounce:" << s.type;
                     sa.doSerializeOrphan();
                 }
             } else if (pick < 95) {
@@ -547,7 +589,7 @@ Outcome runSeed(std::uint64_t seed, Options const& opt) {
                 std::size_t const row = r.below(s.rows);
                 std::optional<Injection> const inj = s.inject(*m, row, r, b.demuxer()->flowInCount() == 0);
                 if (!inj) continue;
-                trace << " trailing:" << s.type << "/" << inj->aid;
+                trace << "trailing:" << s.type << "/" << inj->aid;
                 unsigned int const errors = b.stats().errors;
                 b.receive(Qor::testing::recordFrame(Header(s.sa->entityId(), inj->aid, 1, 0), inj->value));
                 b.pump();
@@ -559,7 +601,7 @@ Outcome runSeed(std::uint64_t seed, Options const& opt) {
                     fail("a record with bytes after its value (attribute " + std::to_string(inj->aid) +
                          " of " + s.type + ") was applied");
             } else {
-                trace << " carry";
+                trace << "carry";
                 carrier.carry(r);
             }
         }
@@ -574,6 +616,7 @@ Outcome runSeed(std::uint64_t seed, Options const& opt) {
             }
             a.out()->capacityIs(Qor::Connection::Out::defaultCapacity);
             a.out()->readyIs(true);
+            Rng r(plan.seed);
             carrier.flush(r);
             SettleResult const settled = link.settleAll(4096);
             if (settled.moving) fail("the link still moved after 4096 rounds");
@@ -624,6 +667,28 @@ Outcome runSeed(std::uint64_t seed, Options const& opt) {
     return out;
 }
 
+// The failure's kind, for the shrinker: its text up to the first digit.
+std::string kindOf(std::string const& failure) {
+    std::size_t const n = failure.find_first_of("0123456789\n");
+    return failure.substr(0, n);
+}
+
+// Leaves out operations of a failing plan while it fails the same way.
+template <class L>
+Plan shrink(Plan plan, Options const& opt, std::string const& kind) {
+    for (std::size_t window = plan.ops.size() / 2; window >= 1; window /= 2) {
+        for (std::size_t at = 0; at + window <= plan.ops.size();) {
+            Plan fewer = plan;
+            fewer.ops.erase(fewer.ops.begin() + std::ptrdiff_t(at),
+                            fewer.ops.begin() + std::ptrdiff_t(at + window));
+            Outcome const o = execute<L>(fewer, opt);
+            if (!o.failure.empty() && kindOf(o.failure) == kind) plan = std::move(fewer);
+            else at += window;
+        }
+    }
+    return plan;
+}
+
 template <class L>
 class Convergence : public ::testing::Test {};
 using Links = ::testing::Types<MemoryLink, SocketLink>;
@@ -631,24 +696,40 @@ TYPED_TEST_SUITE(Convergence, Links);
 
 TYPED_TEST(Convergence, PeerEqualsSourceAfterRandomRuns) {
     Options const opt = Options::fromEnvironment();
+    std::size_t const subjects = everyType().size();
     std::vector<std::uint64_t> failed;
+    std::map<std::string, unsigned int> kinds;
     unsigned int injected = 0;
     auto const started = std::chrono::steady_clock::now();
     std::uint64_t const first = opt.one ? opt.seed : 1;
     std::uint64_t const count = opt.one ? 1 : opt.seeds;
     for (std::uint64_t seed = first; seed < first + count; ++seed) {
-        Outcome const o = runSeed<TypeParam>(seed, opt);
+        Plan const plan = planOf(seed, subjects, opt);
+        Outcome const o = execute<TypeParam>(plan, opt);
         injected += o.injected;
         if (o.failure.empty()) continue;
         failed.push_back(seed);
-        if (failed.size() <= 3)
-            ADD_FAILURE() << "seed " << seed << ": " << o.failure
-                          << "\n  rerun: RUZIZUVE_CONVERGENCE_SEED=" << seed;
+        ++kinds[kindOf(o.failure)];
+        if (failed.size() > 20) continue;
+        std::string const line = o.failure.substr(0, o.failure.find('\n'));
+        if (failed.size() > 3) {
+            ADD_FAILURE() << "seed " << seed << ": " << line;
+            continue;
+        }
+        std::string shown = o.failure;
+        if (opt.shrink) {
+            Outcome const s = execute<TypeParam>(shrink<TypeParam>(plan, opt, kindOf(o.failure)), opt);
+            shown = s.failure + "\n  (operations left out while it failed so)";
+        }
+        ADD_FAILURE() << "seed " << seed << ": " << shown
+                      << "\n  rerun: RUZIZUVE_CONVERGENCE_SEED=" << seed
+                      << (opt.shrink ? "" : ", RUZIZUVE_CONVERGENCE_SHRINK=1 for fewer operations");
     }
     double const seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::ostringstream list;
     for (std::size_t i = 0; i < failed.size() && i < 40; ++i) list << " " << failed[i];
+    for (auto const& [kind, n] : kinds) list << "\n  " << n << " x " << kind;
     EXPECT_TRUE(failed.empty()) << failed.size() << " of " << count << " seeds failed:" << list.str();
     std::printf("[ convergence ] %llu seeds, %u ops each, %u injected records, %.2f s\n",
                 static_cast<unsigned long long>(count), opt.ops, injected, seconds);
