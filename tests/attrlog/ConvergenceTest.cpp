@@ -16,6 +16,7 @@
 //   RUZIZUVE_CONVERGENCE_SHRINK=1 a failing seed's operations are left out
 //                                 while it fails the same way, and the
 //                                 remaining ones shown
+//   RUZIZUVE_CONVERGENCE_LIST=1   every failing seed named with its failure
 //   RUZIZUVE_CONVERGENCE_SKIP=... comma-separated operation classes to leave
 //                                 out while a fault is open: trailing,
 //                                 reannounce, remount, resync, flowoutmode
@@ -70,6 +71,7 @@ struct Options {
     unsigned int ops = defaultOps;
     bool one = false;
     bool shrink = false;
+    bool list = false;
     std::uint64_t seed = 0;
     std::set<std::string> skip;
 
@@ -82,6 +84,7 @@ struct Options {
             o.seed = std::strtoull(s, nullptr, 10);
         }
         if (char const* s = std::getenv("RUZIZUVE_CONVERGENCE_SHRINK")) o.shrink = *s && *s != '0';
+        if (char const* s = std::getenv("RUZIZUVE_CONVERGENCE_LIST")) o.list = *s && *s != '0';
         if (char const* s = std::getenv("RUZIZUVE_CONVERGENCE_SKIP")) {
             std::stringstream in(s);
             std::string item;
@@ -557,7 +560,10 @@ Outcome execute(Plan const& plan, Options const& opt) {
             } else if (pick < 86) {
                 if (opt.skips("resync") || a.in()->bufferedBytes() != 0) continue;
                 if (r.coin()) {
-                    unsigned int const mode = unsigned(r.below(4));
+                    // Not 2: it opens a pass of the keyed sets in which A
+                    // expects B's members, and drops those B does not send.
+                    static constexpr unsigned int modes[] = {0, 1, 3};
+                    unsigned int const mode = modes[r.below(3)];
                     trace << "syncMode:" << s.type << "/" << mode;
                     Qor::testing::sendSyncMode(sa, mode);
                     a.pump();
@@ -710,6 +716,9 @@ TYPED_TEST(Convergence, PeerEqualsSourceAfterRandomRuns) {
         if (o.failure.empty()) continue;
         failed.push_back(seed);
         ++kinds[kindOf(o.failure)];
+        if (opt.list)
+            std::printf("[ convergence ] seed %llu: %s\n", static_cast<unsigned long long>(seed),
+                        o.failure.substr(0, o.failure.find('\n')).c_str());
         if (failed.size() > 20) continue;
         std::string const line = o.failure.substr(0, o.failure.find('\n'));
         if (failed.size() > 3) {
