@@ -10,7 +10,7 @@
 // each refused alone with nothing applied.
 //
 // Environment:
-//   RUZIZUVE_CONVERGENCE_SEEDS=n  seeds per link (default below)
+//   RUZIZUVE_CONVERGENCE_SEEDS=n  seeds per link (defaults below)
 //   RUZIZUVE_CONVERGENCE_SEED=s   seed s alone, as a failure names it
 //   RUZIZUVE_CONVERGENCE_OPS=n    operations per run
 //   RUZIZUVE_CONVERGENCE_SHRINK=1 a failing seed's operations are left out
@@ -46,8 +46,11 @@ using namespace attrlogtests;
 using Qor::testing::adapterKnobs;
 using Qor::testing::SettleResult;
 
-constexpr unsigned int defaultSeeds = 1500;
-constexpr unsigned int defaultOps = 80;
+// About 4 s on one core for both links together in an optimised build; the
+// socket's system calls make its runs some ten times as costly.
+constexpr unsigned int defaultMemorySeeds = 3000;
+constexpr unsigned int defaultSocketSeeds = 1000;
+constexpr unsigned int defaultOps = 200;
 
 // splitmix64: the same sequence on every platform and standard library.
 class Rng {
@@ -67,7 +70,7 @@ private:
 };
 
 struct Options {
-    unsigned int seeds = defaultSeeds;
+    unsigned int seeds = 0;  // 0: the link's default
     unsigned int ops = defaultOps;
     bool one = false;
     bool shrink = false;
@@ -440,8 +443,9 @@ struct Plan {
     std::vector<Op> ops;
 };
 
-Plan planOf(std::uint64_t seed, std::size_t subjects, Options const& opt) {
-    Rng r(seed);
+// salt: each link draws plans of its own from the same seeds.
+Plan planOf(std::uint64_t seed, std::uint64_t salt, std::size_t subjects, Options const& opt) {
+    Rng r(seed ^ salt);
     Plan p;
     p.seed = seed;
     p.chunk = 4 + r.below(45);
@@ -708,9 +712,11 @@ TYPED_TEST(Convergence, PeerEqualsSourceAfterRandomRuns) {
     unsigned int injected = 0;
     auto const started = std::chrono::steady_clock::now();
     std::uint64_t const first = opt.one ? opt.seed : 1;
-    std::uint64_t const count = opt.one ? 1 : opt.seeds;
+    bool const socket = std::is_same_v<TypeParam, SocketLink>;
+    std::uint64_t const count =
+        opt.one ? 1 : opt.seeds ? opt.seeds : socket ? defaultSocketSeeds : defaultMemorySeeds;
     for (std::uint64_t seed = first; seed < first + count; ++seed) {
-        Plan const plan = planOf(seed, subjects, opt);
+        Plan const plan = planOf(seed, socket ? 0x50c4e7ull << 32 : 0, subjects, opt);
         Outcome const o = execute<TypeParam>(plan, opt);
         injected += o.injected;
         if (o.failure.empty()) continue;
