@@ -1,10 +1,12 @@
 #include "Qor/AttrLogDriver.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "Qor/QorType.h"
@@ -124,9 +126,10 @@ std::vector<std::uint8_t> markerFrame(EntityId eid, AttributeId aid, std::uint8_
 
 // Sides.
 
-AttrLogSide::AttrLogSide(String8 name)
+AttrLogSide::AttrLogSide(String8 name, NboAttrLog::PeerRole role)
     : in_(newCounted<NboAttrLog::In>()), out_(newCounted<NboAttrLog::Out>(in_)) {
     out_->peerNameIs(name);
+    roleIs(role);
 }
 
 AttrLogSide::~AttrLogSide() {
@@ -136,9 +139,10 @@ AttrLogSide::~AttrLogSide() {
 
 Ptr<Entity::QorNboAttrLogSa> AttrLogSide::mount(Ptr<Entity> const& e, bool announce,
                                                 PtrInterface::NotifieeConst::Qor_BitSet bits) {
+    Ptr<Entity::QorNboAttrLogSa> const before = e->qorNboAttrLogSa(Ptr<NboAttrLog::Out const>(out_));
     Ptr<Entity::QorNboAttrLogSa> sa = e->qorNboAttrLogSaIs(bits, 1, out_, channelEntry_);
     sa->qorOnInit();
-    if (announce) sa->doSerializeOrphan();
+    if (announce && sa != before) sa->doSerializeOrphan();
     return sa;
 }
 
@@ -250,6 +254,10 @@ void AttrLogSide::announce(std::size_t valueSize) {
         if (!type) throwAttrLogRecordException("announced type unknown");
         if (in.nextPayloadSection() != 3)
             throwAttrLogRecordException("announcement without its constructor values");
+        if (Ptr<Entity::QorNboAttrLogSa> const held = in_->demuxer()->reactor(eid)) {
+            reannounce(*held, type, eid);
+            return;
+        }
         entity = type->newEntity(in_, mountBits_, 1, channelEntry_);
     }
     if (!entity) throwAttrLogRecordException("announced type creates no entity");
@@ -259,6 +267,16 @@ void AttrLogSide::announce(std::size_t valueSize) {
         entity->qorNboAttrLogSaIs(mountBits_, 1, out_, channelEntry_);
     sa->doEntityIdIs(eid, in_->demuxer(), true);
     created_.push_back(entity);
+}
+
+// The reader stands at the announcement's constructor values, under a limit.
+void AttrLogSide::reannounce(Entity::QorNboAttrLogSa& held, QorType const* type, EntityId eid) {
+    Entity const* const entity = held.qorNotifierEntity();
+    String8 const name = in_->nextString();
+    if (!entity || entity->fwkType() != type || String8(entity->name()) != name)
+        throwAttrLogRecordException("announcement under an entity id in use by another entity");
+    in_->demuxer()->flowInDel(eid);
+    ++stats_.reannouncements;
 }
 
 void handIn(Ptr<Entity::QorNboAttrLogSa> const& sa, std::vector<std::uint8_t> const& frame) {
@@ -287,6 +305,11 @@ void sendSyncMode(Entity::QorNboAttrLogSa const& sa, unsigned int mode) {
 }
 
 // Links.
+
+AttrLogLink::AttrLogLink(AttrLogSide& a, AttrLogSide& b) : a_(a), b_(b) {
+    a_.roleIs(NboAttrLog::PeerRole::first);
+    b_.roleIs(NboAttrLog::PeerRole::second);
+}
 
 AttrLogLink::~AttrLogLink() = default;
 
@@ -399,6 +422,116 @@ std::size_t SocketLink::transfer() {
     std::size_t const ab = carry(a(), fds_[0], fds_[1], b(), pendingAB_);
     std::size_t const ba = carry(b(), fds_[1], fds_[0], a(), pendingBA_);
     return ab + ba;
+}
+
+// Socket loop.
+
+SocketLoop::SocketLoop(AttrLogSide& side, int fd) : side_(side), fd_(fd) {
+    if (fd_ < 0) throwInternalException("socket loop without a socket");
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
+}
+
+SocketLoop::~SocketLoop() { ::close(fd_); }
+
+std::size_t SocketLoop::readAll() {
+    std::size_t got = 0;
+    std::uint8_t buf[16384];
+    while (!inputEnded_) {
+        ssize_t const r = ::recv(fd_, buf, sizeof buf, 0);
+        if (r > 0) {
+            side_.in()->append(buf, static_cast<std::size_t>(r));
+            got += static_cast<std::size_t>(r);
+        } else if (r == 0) {
+            inputEnded_ = true;
+        } else if (errno == EINTR) {
+            continue;
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            break;
+        } else if (errno == ECONNRESET || errno == EPIPE) {
+            broken_ = inputEnded_ = true;
+        } else {
+            throw ErrnoException(errno, String8("socket read failed"));
+        }
+    }
+    read_ += got;
+    return got;
+}
+
+std::size_t SocketLoop::writeSome() {
+    if (writeShut_ || broken_) return 0;
+    if (sent_ == pending_.size()) {
+        pending_ = side_.out()->take();
+        sent_ = 0;
+    }
+    std::size_t put = 0;
+    while (sent_ < pending_.size()) {
+        ssize_t const w =
+            ::send(fd_, pending_.data() + sent_, pending_.size() - sent_, MSG_NOSIGNAL);
+        if (w > 0) {
+            sent_ += static_cast<std::size_t>(w);
+            put += static_cast<std::size_t>(w);
+        } else if (w < 0 && errno == EINTR) {
+            continue;
+        } else if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            break;
+        } else if (w < 0 && (errno == EPIPE || errno == ECONNRESET)) {
+            broken_ = true;
+            break;
+        } else {
+            throw ErrnoException(errno, String8("socket write failed"));
+        }
+    }
+    written_ += put;
+    return put;
+}
+
+bool SocketLoop::step(std::chrono::milliseconds wait) {
+    bool const canWrite = !writeShut_ && !broken_;
+    bool const owed = canWrite && sent_ < pending_.size();
+    // While bytes are owed the socket is waited for: flows wait for room.
+    bool const inHand = !owed && (lastFlows_ != 0 || (canWrite && side_.out()->unsentBytes() != 0));
+    short const events = static_cast<short>((inputEnded_ ? 0 : POLLIN) | (owed ? POLLOUT : 0));
+    if (!inHand && events != 0) {
+        pollfd p{fd_, events, 0};
+        int const ms = static_cast<int>(wait.count() < 0 ? 0 : wait.count());
+        if (::poll(&p, 1, ms) < 0 && errno != EINTR)
+            throw ErrnoException(errno, String8("socket poll failed"));
+    }
+    std::size_t const got = readAll();
+    unsigned int const dispatched = side_.pump();
+    // A failing flow leaves the round counted as busy: its adapter still owes.
+    lastFlows_ = 1;
+    lastFlows_ = side_.runFlows();
+    std::size_t const put = writeSome();
+    return got != 0 || put != 0 || dispatched != 0 || lastFlows_ != 0;
+}
+
+bool SocketLoop::runUntil(std::function<bool()> const& done, Clock::time_point deadline) {
+    while (true) {
+        if (done()) return true;
+        auto const now = Clock::now();
+        if (now >= deadline) return false;
+        auto const left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+        bool const moved = step(std::min(left, std::chrono::milliseconds(50)));
+        if (inputEnded_ && !moved) return done();
+    }
+}
+
+bool SocketLoop::idle() const {
+    return lastFlows_ == 0 && sent_ == pending_.size() && side_.out()->unsentBytes() == 0;
+}
+
+void SocketLoop::rawIs(std::vector<std::uint8_t> const& bytes) {
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(sent_));
+    sent_ = 0;
+    pending_.insert(pending_.end(), bytes.begin(), bytes.end());
+}
+
+void SocketLoop::writeShutIs() {
+    if (writeShut_) return;
+    writeShut_ = true;
+    if (::shutdown(fd_, SHUT_WR) != 0 && errno != ENOTCONN)
+        throw ErrnoException(errno, String8("socket shutdown failed"));
 }
 
 }  // namespace Qor::testing

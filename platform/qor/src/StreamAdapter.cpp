@@ -1,6 +1,7 @@
 #include "Qor/StreamAdapter.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "Qor/QorType.h"
 
@@ -180,11 +181,16 @@ void StreamAdapter::doThis() {
 
 void StreamAdapter::doEntityIdIs(EntityId const& eid, Ptr<NboAttrLog::Demuxer> const& d, bool) {
     Ptr<StreamAdapter> const self(this);
-    if (hasUnifiedEntityId()) {
-        if (Ptr<NboAttrLog::Demuxer> const old = streamDemuxer();
-            old && old->reactor(eid_).ptr() == this)
-            old->reactorDel(eid_);
+    Ptr<NboAttrLog::Demuxer> const old = hasUnifiedEntityId() ? streamDemuxer() : nullptr;
+    bool const bound = old && old->reactor(eid_).ptr() == this;
+    if (bound && old == d && eid == eid_) return;
+    // Refused before the old slot is left, so that a refusal changes nothing.
+    if (d) {
+        Ptr<Entity::QorNboAttrLogSa> const holder = d->reactor(eid);
+        if (holder && holder.ptr() != this)
+            throwAttrLogRecordException("entity id held by another adapter on the stream");
     }
+    if (bound) old->reactorDel(eid_);
     entityIdIs(eid);
     if (d)
         d->reactorIs(eid,
@@ -403,9 +409,13 @@ void Demuxer::reactorIs(EntityId const& eid, Ptr<Entity::QorNboAttrLogSa> const&
         reactorDel(eid);
         return;
     }
-    Ptr<Entity::QorNboAttrLogSa> old = reactor(eid);
-    reactors_[eid.value()] = sa;
-    old = nullptr;  // a replaced adapter goes only now, after the table is consistent
+    auto const it = reactors_.find(eid.value());
+    if (it == reactors_.end()) {
+        reactors_.emplace(eid.value(), sa);
+        return;
+    }
+    if (it->second != sa)
+        throwAttrLogRecordException("entity id held by another adapter on the stream");
 }
 
 Ptr<Entity::QorNboAttrLogSa> Demuxer::reactorDel(EntityId const& eid) {
@@ -413,6 +423,9 @@ Ptr<Entity::QorNboAttrLogSa> Demuxer::reactorDel(EntityId const& eid) {
     if (it == reactors_.end()) return nullptr;
     Ptr<Entity::QorNboAttrLogSa> sa = std::move(it->second);
     reactors_.erase(it);
+    // A text half-received for the adapter must not complete for whoever is
+    // bound under the eid next.
+    flowIns_.erase(eid.value());
     return sa;
 }
 
@@ -432,10 +445,24 @@ std::vector<Ptr<Entity::QorNboAttrLogSa>> Demuxer::reactors() const {
 }
 
 EntityId Demuxer::entityIdNew() {
-    EntityId const eid(nextLow_, id());
-    nextLow_ += 2;
-    if (nextLow_ < 3) nextLow_ = 3;
+    std::uint32_t const high =
+        (id() & ~secondRoleBit) | (role_ == PeerRole::second ? secondRoleBit : 0u);
+    // A slot that a peer has bound is passed over, so that a mount never
+    // meets a refusal for an eid of its own.
+    EntityId eid;
+    do {
+        eid = EntityId(nextLow_, high);
+        nextLow_ += 2;
+        if (nextLow_ < 3) nextLow_ = 3;
+    } while (reactors_.count(eid.value()) != 0);
+    handedOut_ = true;
     return eid;
+}
+
+void Demuxer::roleIs(PeerRole r) {
+    if (r == role_) return;
+    if (handedOut_) throwInternalException("a demuxer's role is set before it hands out an eid");
+    role_ = r;
 }
 
 Ptr<FlowOut> Demuxer::createFlowOut(Ptr<StreamAdapter> const& sa, ConnectDesc const& desc, bool b,
@@ -465,8 +492,15 @@ void Demuxer::checkEphemeralEntityDeletion(Ptr<Entity> const&, EntityId const&, 
 
 unsigned int Demuxer::runFlows() {
     unsigned int ran = 0;
-    for (Ptr<Entity::QorNboAttrLogSa> const& sa : reactors())
-        if (sa->qorRunFlow()) ++ran;
+    std::exception_ptr failure;
+    for (Ptr<Entity::QorNboAttrLogSa> const& sa : reactors()) {
+        try {
+            if (sa->qorRunFlow()) ++ran;
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
     return ran;
 }
 

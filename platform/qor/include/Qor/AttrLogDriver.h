@@ -4,6 +4,7 @@
 // frames to the other, in memory or through a kernel byte stream.  The
 // library never calls any of it.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -40,7 +41,8 @@ public:
     // A length word above this cannot be a frame: the stream is broken for good.
     static constexpr std::uint32_t maxFrameLength = 16u << 20;
 
-    explicit AttrLogSide(String8 name = String8("side"));
+    explicit AttrLogSide(String8 name = String8("side"),
+                         NboAttrLog::PeerRole role = NboAttrLog::PeerRole::first);
     ~AttrLogSide();
     AttrLogSide(AttrLogSide const&) = delete;
     AttrLogSide& operator=(AttrLogSide const&) = delete;
@@ -48,9 +50,14 @@ public:
     Ptr<NboAttrLog::Out> const& out() const noexcept { return out_; }
     Ptr<NboAttrLog::In> const& in() const noexcept { return in_; }
     Ptr<NboAttrLog::Demuxer> demuxer() const { return in_->demuxer(); }
+    // The two sides of one connection take opposite roles, before either
+    // mounts anything; see Demuxer::roleIs.
+    NboAttrLog::PeerRole role() const noexcept { return in_->demuxer()->role(); }
+    void roleIs(NboAttrLog::PeerRole r) { in_->demuxer()->roleIs(r); }
 
     // The creation hook with (bits, 1, out, channel entry), then qorOnInit();
-    // announce adds doSerializeOrphan() (which ends in doThis()).
+    // announce adds doSerializeOrphan() (which ends in doThis()) for an adapter
+    // new on this side: an entity mounted already is not announced again.
     Ptr<Entity::QorNboAttrLogSa> mount(Ptr<Entity> const& e, bool announce = true,
                                        PtrInterface::NotifieeConst::Qor_BitSet bits = 0);
 
@@ -60,8 +67,13 @@ public:
     // to handleAttrTransaction of the adapter under its eid; eid 1 with aid 136
     // is an announcement; any other record goes to handleAttrDeserialization
     // under a size anchor of its value field.  Unknown eids are counted.
+    // An announcement under an eid that an adapter here holds creates nothing:
+    // for an entity of the announced type and name it is a re-announcement,
+    // which drops the eid's partial inbound text (the peer starts afresh);
+    // for any other it is refused with AttrLogRecordException.
     unsigned int pump();
-    // One flow step of every adapter with a FlowOut.
+    // One flow step of every adapter with a FlowOut; the first adapter's
+    // failure reaches the caller once every adapter has run.
     unsigned int runFlows();
 
     std::vector<Ptr<Entity>> const& created() const noexcept { return created_; }
@@ -78,6 +90,7 @@ public:
         unsigned int records = 0;
         unsigned int markers = 0;
         unsigned int announcements = 0;
+        unsigned int reannouncements = 0;
         unsigned int unknownEids = 0;
         unsigned int errors = 0;
     };
@@ -87,6 +100,7 @@ public:
 private:
     void dispatch(std::size_t end);
     void announce(std::size_t valueSize);
+    void reannounce(Entity::QorNboAttrLogSa& held, QorType const* type, EntityId eid);
 
     Ptr<NboAttrLog::In> in_;
     Ptr<NboAttrLog::Out> out_;
@@ -143,7 +157,8 @@ public:
     AttrLogSide& b() const noexcept { return b_; }
 
 protected:
-    AttrLogLink(AttrLogSide& a, AttrLogSide& b) noexcept : a_(a), b_(b) {}
+    // Makes a the first side and b the second (AttrLogSide::roleIs).
+    AttrLogLink(AttrLogSide& a, AttrLogSide& b);
 
 private:
     AttrLogSide& a_;
@@ -152,7 +167,7 @@ private:
 
 class MemoryLink : public AttrLogLink {
 public:
-    MemoryLink(AttrLogSide& a, AttrLogSide& b) noexcept : AttrLogLink(a, b) {}
+    MemoryLink(AttrLogSide& a, AttrLogSide& b) : AttrLogLink(a, b) {}
     std::size_t transfer() override;
 };
 
@@ -185,6 +200,65 @@ private:
     std::size_t readSize_ = 3;
     std::size_t reads_ = 0;
     bool pumpEveryRead_ = false;
+};
+
+// A side on one end of a connected stream socket (a Unix-domain socket, one
+// half of a socketpair), driven as a process drives its connection: each
+// round reads what has arrived and hands it in (receive), pumps, runs the
+// flows and writes the side's frames out, taking the next frames only once
+// the last are all written, so that what the socket has not taken yet still
+// counts against the side's room.  Handler and flow failures reach the
+// caller as pump and runFlows pass them (a side that keeps going records
+// them instead).
+class SocketLoop {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // Makes fd non-blocking; the loop owns it from here and closes it.
+    SocketLoop(AttrLogSide& side, int fd);
+    ~SocketLoop();
+    SocketLoop(SocketLoop const&) = delete;
+    SocketLoop& operator=(SocketLoop const&) = delete;
+
+    // One round, after waiting at most `wait` for the socket (no wait while
+    // the side has work in hand).  True when anything was read, written,
+    // dispatched or run.
+    bool step(std::chrono::milliseconds wait);
+    // Rounds until done() holds (tested before each round), the input has
+    // ended and nothing moves any more, or the deadline passes; gives done().
+    bool runUntil(std::function<bool()> const& done, Clock::time_point deadline);
+
+    // Nothing owed: the last round ran no flow, every frame taken is
+    // written and none waits in the side's output.
+    bool idle() const;
+    // Bytes to go out as they are after what is taken already: a test's
+    // hand-made frames.
+    void rawIs(std::vector<std::uint8_t> const& bytes);
+    // Shuts the writing half, so that the peer reads end of input; what the
+    // side writes afterwards stays in its output.
+    void writeShutIs();
+
+    bool inputEnded() const noexcept { return inputEnded_; }
+    // A read or write met a reset or a closed peer.
+    bool broken() const noexcept { return broken_; }
+    std::size_t bytesRead() const noexcept { return read_; }
+    std::size_t bytesWritten() const noexcept { return written_; }
+    int fd() const noexcept { return fd_; }
+
+private:
+    std::size_t readAll();
+    std::size_t writeSome();
+
+    AttrLogSide& side_;
+    int fd_;
+    std::vector<std::uint8_t> pending_;
+    std::size_t sent_ = 0;  // of pending_
+    std::size_t read_ = 0;
+    std::size_t written_ = 0;
+    unsigned int lastFlows_ = 0;
+    bool inputEnded_ = false;
+    bool writeShut_ = false;
+    bool broken_ = false;
 };
 
 }  // namespace Qor::testing

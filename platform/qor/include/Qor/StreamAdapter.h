@@ -199,7 +199,9 @@ public:
     // whose pending aborts (and an abort for a parked text) it carries over.
     // It never sets announced.
     void doThis();
-    // Registers under eid on d, leaving the old registration.
+    // Registers under eid on d, leaving the old registration.  Another
+    // adapter holding eid on d gets AttrLogRecordException, nothing changed;
+    // a binding that stands already is kept as it is, with its inbound state.
     void doEntityIdIs(EntityId const& eid, Ptr<NboAttrLog::Demuxer> const& d, bool b);
     void doFixChildFlags(Ptr<StreamAdapter> const& child);
     // Records the id and skips the value field.
@@ -457,23 +459,39 @@ private:
 
 namespace NboAttrLog {
 
+// The two ends of one connection take opposite roles: by convention the end
+// that connects (a link's first side) is first, the end that accepts second.
+enum class PeerRole : std::uint8_t { first = 0, second = 1 };
+
 // The adapters mounted on one stream, by eid, each held counted: taking one
 // off and releasing it destroys it.  A stream is shut with reactorDelAll().
 class Demuxer : public BaseDemuxer {
 public:
+    // The role's bit in the high word of the eids a demuxer hands out; the
+    // other 31 bits carry the demuxer's id.
+    static constexpr std::uint32_t secondRoleBit = 0x80000000u;
+
     explicit Demuxer(String8 name);
     ~Demuxer() override;
 
     Ptr<Entity::QorNboAttrLogSa> reactor(EntityId const& eid) const;
+    // Raises AttrLogRecordException when another adapter holds eid: a binding
+    // never displaces one; a replacement takes the old adapter off first.
     void reactorIs(EntityId const& eid, Ptr<Entity::QorNboAttrLogSa> const& sa);
+    // Also drops the partial inbound text of eid: the adapter's, not the eid's.
     Ptr<Entity::QorNboAttrLogSa> reactorDel(EntityId const& eid);
     void reactorDelAll();
     std::size_t reactorCount() const noexcept { return reactors_.size(); }
     // In eid order.
     std::vector<Ptr<Entity::QorNboAttrLogSa>> reactors() const;
 
-    // An odd low word from 3 (1 is the announcement), the demuxer's id as high word.
+    // An odd low word from 3 (1 is the announcement) that no adapter holds
+    // here; the high word is the role's bit and the demuxer's id.
     EntityId entityIdNew();
+    PeerRole role() const noexcept { return role_; }
+    // Raises InternalException when an eid has been handed out under another
+    // role: those eids would then lie in the peer's space.
+    void roleIs(PeerRole r);
     // Test knob: the next qorOnInit on this demuxer raises EntityIdUnavailableException.
     void entityIdUnavailableIs(bool b) noexcept { eidUnavailable_ = b; }
     bool entityIdUnavailable() const noexcept { return eidUnavailable_; }
@@ -497,12 +515,17 @@ public:
     unsigned int ephemeralChecks() const noexcept { return ephemeralChecks_; }
 
     // Runs one flow step of every adapter with a FlowOut; gives how many ran.
+    // An adapter's failure stops only its own flow: once every adapter has
+    // run, the first failure (in eid order) is rethrown and later ones of the
+    // round are dropped.
     unsigned int runFlows();
 
 private:
     std::map<std::uint64_t, Ptr<Entity::QorNboAttrLogSa>> reactors_;
     std::map<std::uint64_t, Ptr<FlowIn>> flowIns_;
     std::uint32_t nextLow_ = 3;
+    PeerRole role_ = PeerRole::first;
+    bool handedOut_ = false;
     unsigned int state_ = 0;
     unsigned int unknownEnums_ = 0;
     unsigned int ephemeralChecks_ = 0;

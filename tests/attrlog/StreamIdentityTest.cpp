@@ -1,0 +1,287 @@
+// Who an eid names on a stream: the two ends of a link hand out eids of
+// their own; a binding or announcement under an eid that an adapter holds
+// displaces nothing; a re-announcement reaches the entity already there; an
+// adapter that leaves takes its half-received text along; one adapter's
+// failing flow leaves the others' flows running.
+
+#include <gtest/gtest.h>
+
+#include "AttrLogTestSupport.h"
+#include "Qor/StreamAdapter.h"
+
+namespace {
+
+using namespace attrlogtests;
+using namespace RuzizuVE;
+using Qor::NboAttrLog::PeerRole;
+using Qor::testing::adapterKnobs;
+
+Bytes announcementOf(char const* type, char const* name, int recordType, EntityId eid) {
+    std::vector<char const*> chain{type};
+    return Qor::testing::recordFrame(Header(EntityId(1, 0), 136, 1, 0),
+                                     announcement(chain, name, recordType, eid));
+}
+
+std::size_t announcementsIn(std::vector<Frame> const& frames) {
+    std::size_t n = 0;
+    for (Frame const& f : frames)
+        if (f.header.entityId() == EntityId(1, 0) && f.header.attributeId == 136) ++n;
+    return n;
+}
+
+// Both sides mount an entity of every type and mirror the other's; each
+// writes one attribute on its copy of the other's entity, which must land on
+// that entity and nowhere else.
+TEST(StreamIdentity, BothSidesAnnounceEveryTypeAndWritesReachTheRightEntity) {
+    Peers<MemoryLink> p;
+    auto const ownA = std::vector<Ptr<Qor::Entity>>{
+        make<WebServiceStatus>("a-w"), make<SessionStatus>("a-s"), make<Cluster>("a-c"),
+        make<VxlanSegment>("a-x"),     make<VsConfig>("a-v"),      make<ViConfig>("a-i")};
+    auto const ownB = std::vector<Ptr<Qor::Entity>>{
+        make<WebServiceStatus>("b-w"), make<SessionStatus>("b-s"), make<Cluster>("b-c"),
+        make<VxlanSegment>("b-x"),     make<VsConfig>("b-v"),      make<ViConfig>("b-i")};
+    for (std::size_t i = 0; i < ownA.size(); ++i) {
+        p.a.mount(ownA[i]);
+        p.b.mount(ownB[i]);
+    }
+    p.link.settle();
+    ASSERT_EQ(p.a.created().size(), ownB.size());
+    ASSERT_EQ(p.b.created().size(), ownA.size());
+    for (std::size_t i = 0; i < ownA.size(); ++i) {
+        EXPECT_EQ(p.b.created()[i]->name(), ownA[i]->name());
+        EXPECT_EQ(p.a.created()[i]->name(), ownB[i]->name());
+    }
+    // The session state: B writes A's entity through its copy, and A B's.
+    auto* const aOfB = dynamic_cast<SessionStatus*>(p.a.created()[1].ptr());
+    auto* const bOfA = dynamic_cast<SessionStatus*>(p.b.created()[1].ptr());
+    ASSERT_TRUE(aOfB && bOfA);
+    aOfB->sessionStateIs(stateConnected);
+    p.link.settle();
+    auto const& sB = static_cast<SessionStatus const&>(*ownB[1]);
+    auto const& sA = static_cast<SessionStatus const&>(*ownA[1]);
+    EXPECT_EQ(sB.sessionState(), stateConnected);
+    EXPECT_EQ(bOfA->sessionState(), sA.sessionState()) << "B's copy of A's entity untouched";
+    static_cast<SessionStatus&>(*ownA[1]).lastStateChangeTimeIs(4.5);
+    p.link.settle();
+    EXPECT_EQ(bOfA->lastStateChangeTime(), 4.5);
+    EXPECT_EQ(p.a.stats().errors + p.b.stats().errors, 0u);
+    for (auto const& e : ownA) e->isNondestructingIs(false);
+    for (auto const& e : ownB) e->isNondestructingIs(false);
+}
+
+// An announcement under an eid that an adapter on the receiving side holds
+// creates nothing: the same entity (type and name) is a re-announcement, any
+// other is refused and counted, and the holder stays bound.
+TEST(StreamIdentity, AnnouncementUnderAHeldEidReachesTheSameEntityOrIsRefused) {
+    struct Row {
+        char const* what;
+        char const* type;
+        char const* name;
+        bool ownEntity;  // the eid is that of B's own adapter, not of A's
+        bool accepted;
+    };
+    std::vector<Row> const rows{
+        {"the same entity again", "RuzizuVE::WebServiceStatus", "w", false, true},
+        {"another name", "RuzizuVE::WebServiceStatus", "w2", false, false},
+        {"another type (a derived one)", "RuzizuVE::SoapStatus", "w", false, false},
+        {"B's own entity's eid", "RuzizuVE::WebServiceStatus", "intruder", true, false},
+        {"B's own entity, type and name alike", "RuzizuVE::SessionStatus", "mine", true, true},
+    };
+    for (Row const& r : rows) {
+        SCOPED_TRACE(r.what);
+        Peers<MemoryLink> p;
+        auto const w = make<WebServiceStatus>("w");
+        Ptr<Sa> const sent = p.mount(w);
+        auto const mine = make<SessionStatus>("mine");
+        Ptr<Sa> const own = p.b.mount(mine, false);
+        ASSERT_EQ(p.b.created().size(), 1u);
+        EntityId const eid = r.ownEntity ? own->entityId() : sent->entityId();
+        Ptr<Sa> const holder = p.b.demuxer()->reactor(eid);
+        ASSERT_TRUE(holder);
+        p.b.onErrorIs(AttrLogSide::OnError::keepGoing);
+        p.b.receive(announcementOf(r.type, r.name, -1, eid));
+        p.b.pump();
+        EXPECT_EQ(p.b.created().size(), 1u) << "nothing created";
+        EXPECT_EQ(p.b.demuxer()->reactor(eid), holder);
+        EXPECT_EQ(p.b.stats().reannouncements, r.accepted ? 1u : 0u);
+        ASSERT_EQ(p.b.stats().errors, r.accepted ? 0u : 1u);
+        if (!r.accepted)
+            EXPECT_EQ(p.b.errors().back(), "attribute-log record: announcement under an entity "
+                                           "id in use by another entity");
+        w->isNondestructingIs(false);
+    }
+}
+
+// A binding under a held eid is refused and changes nothing; the adapter
+// that holds it keeps it, and the refused one keeps its own binding.
+TEST(StreamIdentity, BindingUnderAHeldEidIsRefused) {
+    AttrLogSide side;
+    auto const x = make<SessionStatus>("x");
+    auto const y = make<SessionStatus>("y");
+    Ptr<Sa> const sx = side.mount(x, false);
+    Ptr<Sa> const sy = side.mount(y, false);
+    EntityId const ex = sx->entityId(), ey = sy->entityId();
+    try {
+        sy->doEntityIdIs(ex, side.demuxer(), true);
+        ADD_FAILURE() << "no refusal";
+    } catch (Qor::AttrLogRecordException const& e) {
+        EXPECT_STREQ(e.what(), "attribute-log record: entity id held by another adapter on the stream");
+    }
+    EXPECT_EQ(side.demuxer()->reactor(ex), sx);
+    EXPECT_EQ(side.demuxer()->reactor(ey), sy);
+    EXPECT_EQ(sy->entityId(), ey);
+    EXPECT_THROW(side.demuxer()->reactorIs(ex, sy), Qor::AttrLogRecordException);
+    EXPECT_EQ(side.demuxer()->reactor(ex), sx);
+}
+
+// The two replacements of the hooks take the old adapter off first, so the
+// new one binds under the same eid: a foreign-class adapter replaced by the
+// creation hook, and an entity re-created under the eid its predecessor held
+// (a member re-typed from the log).
+TEST(StreamIdentity, ReplacementsTakeTheOldAdapterOffAndRebindItsEid) {
+    using Bits = Qor::PtrInterface::NotifieeConst::Qor_BitSet;
+    {
+        SCOPED_TRACE("foreign adapter");
+        AttrLogSide side;
+        auto const soap = make<SoapStatus>("soap");
+        auto const foreign = Qor::newCounted<WebServiceStatus::QorNboAttrLogSa>(
+            Bits(0), Ptr<WebServiceStatus>(soap), 1, side.out(), nullptr);
+        foreign->hasNotificationActiveIs(true);
+        foreign->doEntityIdIs(EntityId(41, 7), side.demuxer(), true);
+        Ptr<Sa> const own = soap->qorNboAttrLogSaIs(0, 1, side.out(), nullptr);
+        ASSERT_NE(own, foreign);
+        own->doEntityIdIs(EntityId(41, 7), side.demuxer(), true);
+        EXPECT_EQ(side.demuxer()->reactor(EntityId(41, 7)), own);
+    }
+    {
+        SCOPED_TRACE("re-created entity");
+        Peers<MemoryLink> p;
+        auto const w = make<VxlanSegment>("seg");
+        p.mount(w);
+        Ptr<Qor::Entity> const old = p.b.created().at(0);
+        EntityId const eid = old->qorNboAttrLogSa(Ptr<Qor::NboAttrLog::Out const>(p.b.out()))
+                                 ->entityId();
+        EXPECT_TRUE(old->qorNboAttrLogSaDel(p.b.out()));
+        auto const fresh = Qor::newCounted<VxlanSegment>(Qor::Name("seg"), vniRangeType);
+        Ptr<Sa> const sa = fresh->qorNboAttrLogSaIs(0, 1, p.b.out(), nullptr);
+        sa->doEntityIdIs(eid, p.b.demuxer(), true);
+        EXPECT_EQ(p.b.demuxer()->reactor(eid), sa);
+        w->networkScopeIs(Qor::String8("scope"));
+        p.link.settle();
+        EXPECT_EQ(fresh->networkScope(), Qor::String8("scope"));
+        EXPECT_EQ(p.b.stats().errors, 0u);
+        w->isNondestructingIs(false);
+    }
+}
+
+// Mounting twice announces once; a peer that announces one eid over and over
+// leaves one entity.
+TEST(StreamIdentity, ReannouncementsLeaveOneEntity) {
+    Peers<MemoryLink> p;
+    auto const c = make<Cluster>("cl-a");
+    Ptr<Sa> const first = p.a.mount(c);
+    EXPECT_EQ(announcementsIn(takeFrames(p.a)), 1u);
+    Ptr<Sa> const second = p.a.mount(c);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(announcementsIn(takeFrames(p.a)), 0u) << "mounted already: not announced again";
+
+    // The announcement of c, as A writes it, sent 100,000 times.
+    first->doSerializeOrphan();
+    Bytes const once = p.a.out()->take();
+    ASSERT_EQ(Qor::testing::decodeFrames(once).size(), 1u);
+    Bytes batch;
+    for (int i = 0; i < 1000; ++i) batch.insert(batch.end(), once.begin(), once.end());
+    for (int round = 0; round < 100; ++round) {
+        p.b.receive(batch);
+        p.b.pump();
+    }
+    EXPECT_EQ(p.b.created().size(), 1u);
+    EXPECT_EQ(p.b.stats().reannouncements, 99999u);
+    EXPECT_EQ(p.b.demuxer()->reactorCount(), 1u);
+    c->revisionIs(9u);
+    p.link.settle();
+    EXPECT_EQ(dynamic_cast<Cluster&>(*p.b.created()[0]).revision(), 9u);
+    EXPECT_EQ(p.b.stats().errors, 0u);
+    c->isNondestructingIs(false);
+}
+
+// A peer that starts afresh under the eids of the last one (a new process
+// after a reconnect) sends its first chunks from offset 0.  Whether B dropped
+// its copies meanwhile or keeps them, no half-received text of the old peer
+// stands in the way: both attributes arrive.
+TEST(StreamIdentity, NewPeerUnderTheOldEidsIsNotHeldUpByTheOldPartialText) {
+    for (bool const keepCopies : {false, true}) {
+        SCOPED_TRACE(keepCopies ? "B keeps its copy" : "B drops its copy's adapter");
+        AttrLogSide b{Qor::String8("B")};
+        EntityId eid;
+        {
+            AttrLogSide a1{Qor::String8("A1")};
+            MemoryLink link(a1, b);
+            auto const w = make<WebServiceStatus>("w");
+            Ptr<Sa> const sa = a1.mount(w);
+            link.settle();
+            sa->flagIs(SA::flowOutModeBit, true);
+            w->lastMsgSentIs(Qor::String8(textOf(3 * 32768).c_str()));  // one chunk goes at once
+            link.transfer();
+            b.pump();
+            ASSERT_EQ(b.demuxer()->flowInCount(), 1u) << "B holds a partial text";
+            eid = sa->entityId();
+            w->isNondestructingIs(false);
+            a1.demuxer()->reactorDelAll();
+        }
+        ASSERT_EQ(b.created().size(), 1u);
+        if (!keepCopies) {
+            EXPECT_TRUE(b.created()[0]->qorNboAttrLogSaDel(b.out()));
+            EXPECT_EQ(b.demuxer()->flowInCount(), 0u);
+        }
+        AttrLogSide a2{Qor::String8("A2")};
+        MemoryLink link(a2, b);
+        auto const w = make<WebServiceStatus>("w");
+        Ptr<Sa> const sa = a2.mount(w, false);
+        sa->doEntityIdIs(eid, a2.demuxer(), true);
+        sa->doSerializeOrphan();
+        link.settle();
+        w->lastMsgSentIs(Qor::String8("m2"));
+        w->lastErrorCodeIs(Qor::String8("e2"));
+        link.settle();
+        auto* const copy = dynamic_cast<WebServiceStatus*>(b.created().back().ptr());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(b.created().size(), keepCopies ? 1u : 2u);
+        EXPECT_TRUE(sameText(copy->lastMsgSent(), Qor::String8("m2")));
+        EXPECT_TRUE(sameText(copy->lastErrorCode(), Qor::String8("e2")));
+        EXPECT_EQ(b.stats().errors, 0u);
+        w->isNondestructingIs(false);
+        for (auto const& e : b.created()) e->isNondestructingIs(false);
+    }
+}
+
+// An adapter whose flow raises on every round (announced on a read-only
+// stream) leaves the flows of the adapters after it running; the caller
+// still hears of the failure.
+TEST(StreamIdentity, OneAdaptersFailingFlowLeavesTheOthersRunning) {
+    AttrLogSide side;
+    auto const refused = make<SessionStatus>("refused");
+    auto const other = make<Cluster>("other");
+    Ptr<Sa> const ro = side.mount(refused, true, SA::readOnlyOutboundBit);
+    Ptr<Sa> const rw = side.mount(other);
+    ASSERT_LT(ro->entityId().value(), rw->entityId().value()) << "the failing one runs first";
+    side.out()->take();
+    unsigned int failures = 0;
+    for (int round = 0; round < 8; ++round) {
+        try {
+            side.runFlows();
+        } catch (Qor::ReadOnlyException const& e) {
+            EXPECT_EQ(e.text(), "write refused on read-only stream: isNondestructing");
+            ++failures;
+        }
+    }
+    EXPECT_EQ(failures, 8u);
+    std::size_t records = 0;
+    for (Frame const& f : takeFrames(side))
+        if (f.header.entityId() == rw->entityId()) ++records;
+    EXPECT_EQ(records, 6u) << "every record of the second adapter's full state";
+    EXPECT_FALSE(rw->flowOut());
+    EXPECT_TRUE(ro->flowOut());
+}
+
+}  // namespace
