@@ -27,10 +27,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <optional>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -63,7 +63,7 @@ public:
         return z ^ (z >> 31);
     }
     std::size_t below(std::size_t n) { return n ? std::size_t(next() % n) : 0; }
-    bool coin(unsigned int inN = 2) { return below(inN) == 0; }
+    bool coin(unsigned int oneIn = 2) { return below(oneIn) == 0; }
 
 private:
     std::uint64_t s_;
@@ -80,8 +80,10 @@ struct Options {
 
     static Options fromEnvironment() {
         Options o;
-        if (char const* s = std::getenv("RUZIZUVE_CONVERGENCE_SEEDS")) o.seeds = unsigned(std::strtoul(s, nullptr, 10));
-        if (char const* s = std::getenv("RUZIZUVE_CONVERGENCE_OPS")) o.ops = unsigned(std::strtoul(s, nullptr, 10));
+        if (char const* s = std::getenv("RUZIZUVE_CONVERGENCE_SEEDS"))
+            o.seeds = unsigned(std::strtoul(s, nullptr, 10));
+        if (char const* s = std::getenv("RUZIZUVE_CONVERGENCE_OPS"))
+            o.ops = unsigned(std::strtoul(s, nullptr, 10));
         if (char const* s = std::getenv("RUZIZUVE_CONVERGENCE_SEED")) {
             o.one = true;
             o.seed = std::strtoull(s, nullptr, 10);
@@ -116,14 +118,16 @@ V randomValue(Rng& r, std::size_t chunk) {
     } else if constexpr (std::is_same_v<V, double>) {
         return double(std::int64_t(r.next() % 2000001) - 1000000) / 8.0;
     } else if constexpr (std::is_same_v<V, Qor::String8>) {
-        std::size_t const n = r.coin(3) ? chunk * (1 + r.below(4)) + r.below(chunk) + 1 : r.below(12);
+        std::size_t const n =
+            r.coin(3) ? chunk * (1 + r.below(4)) + r.below(chunk) + 1 : r.below(12);
         return Qor::String8(letters(r, n).c_str());
     } else if constexpr (std::is_same_v<V, Ovrix::IpAddr>) {
         auto const w = r.next();
-        return Ovrix::IpAddr::fromOctets(std::uint8_t(w), std::uint8_t(w >> 8), std::uint8_t(w >> 16),
-                                         std::uint8_t(w >> 24));
+        return Ovrix::IpAddr::fromOctets(std::uint8_t(w), std::uint8_t(w >> 8),
+                                         std::uint8_t(w >> 16), std::uint8_t(w >> 24));
     } else if constexpr (std::is_same_v<V, Vxlan::VniOrNone>) {
-        return r.coin(4) ? Vxlan::VniOrNone() : Vxlan::VniOrNone(std::uint32_t(r.below(Vxlan::VniOrNone::none)));
+        return r.coin(4) ? Vxlan::VniOrNone()
+                         : Vxlan::VniOrNone(std::uint32_t(r.below(Vxlan::VniOrNone::none)));
     } else {
         return sample<V>(int(r.below(8)));
     }
@@ -136,7 +140,7 @@ V otherThan(V const& v, Rng& r) {
         return !v;
     } else {
         for (;;) {
-            V const w = randomValue<V>(r, 1000);
+            V const w = randomValue<V>(r, 8);
             if (!(w == v)) return w;
         }
     }
@@ -243,8 +247,10 @@ Row<E> setRow(AttributeId id, Members members, Put put, Del del) {
         std::string s = "keyed set " + std::to_string(id) + ":";
         for (auto const& [k, v] : want) {
             auto const g = got.find(k);
-            if (g == got.end()) s += " " + k + " missing";
-            else if (g->second != v) s += " " + k + " differs";
+            if (g == got.end())
+                s += " " + k + " missing";
+            else if (g->second != v)
+                s += " " + k + " differs";
         }
         for (auto const& [k, v] : got)
             if (!want.count(k)) s += " " + k + " extra";
@@ -267,6 +273,16 @@ Row<E> setRow(AttributeId id, Members members, Put put, Del del) {
     return row;
 }
 
+template <class It>
+std::map<std::string, bool> membersOf(It it) {
+    std::map<std::string, bool> out;
+    for (; it; ++it) out.emplace(std::string(it->key.data(), it->key.size()), bool(it->value));
+    return out;
+}
+
+// The rows of a type, one per attribute of its family's tables (a function
+// attribute has no value to compare, a collection does not travel here).
+// clang-format off
 #define CONV_STORED(Owner, id, Type, name, mutator, hook, default_, virtual_)                  \
     rows.push_back(storedRow<E, Type>(                                                          \
         id, [](E const& e) -> Type { return e.name(); },                                       \
@@ -276,12 +292,7 @@ Row<E> setRow(AttributeId id, Members members, Put put, Del del) {
 #define CONV_SET(Owner, id, Key, name, Qor_, on, onImmediate, new_, is, del, delAll, notify)      \
     rows.push_back(setRow<E>(                                                                   \
         id,                                                                                      \
-        [](E const& e) {                                                                         \
-            std::map<std::string, bool> out;                                                     \
-            for (auto it = e.name##IteratorConst(); it; ++it)                                    \
-                out.emplace(std::string(it->key.data(), it->key.size()), bool(it->value));       \
-            return out;                                                                          \
-        },                                                                                       \
+        [](E const& e) { return membersOf(e.name##IteratorConst()); },                          \
         [](E& e, std::string const& k, bool v) { e.is(Qor::String8(k.c_str()), v); },           \
         [](E& e, std::string const& k) { e.del(Qor::String8(k.c_str())); }));
 #define CONV_TABLE(TABLE) TABLE(CONV_STORED, CONV_FIXED, CONV_SET, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)
@@ -314,6 +325,7 @@ CONV_ROWS_OF(VxlanSegment,
              CONV_TABLE(RUZIZUVE_TABLE_VsDataModel) CONV_TABLE(RUZIZUVE_TABLE_VxlanSegment))
 CONV_ROWS_OF(VsConfig, CONV_TABLE(RUZIZUVE_TABLE_VsConfig))
 CONV_ROWS_OF(ViConfig, CONV_TABLE(RUZIZUVE_TABLE_ViConfig))
+// clang-format on
 
 // ---- Subjects: A's entities, type-erased --------------------------------------
 
@@ -327,7 +339,8 @@ struct Subject {
     // another type is a difference.
     std::function<std::string(Qor::Entity const* m)> diff;
     // null when the row has no injection or texts are excluded.
-    std::function<std::optional<Injection>(Qor::Entity const& m, std::size_t row, Rng&, bool texts)> inject;
+    std::function<std::optional<Injection>(Qor::Entity const& m, std::size_t row, Rng&, bool texts)>
+        inject;
 };
 
 template <class T>
@@ -351,7 +364,8 @@ Subject subjectOf(char const* type, char const* name) {
             if (auto d = row.diff(*raw, *mirror); !d.empty()) out += " " + d + ";";
         return out;
     };
-    s.inject = [rows](Qor::Entity const& m, std::size_t i, Rng& r, bool texts) -> std::optional<Injection> {
+    s.inject = [rows](Qor::Entity const& m, std::size_t i, Rng& r,
+                      bool texts) -> std::optional<Injection> {
         auto const& row = (*rows)[i];
         if (!row.inject || (row.text && !texts)) return std::nullopt;
         auto const* mirror = dynamic_cast<T const*>(&m);
@@ -365,14 +379,17 @@ Subject subjectOf(char const* type, char const* name) {
 // travel: the module lists, as the fuzz targets walk them.
 std::vector<Subject> everyType() {
     std::vector<Subject> all;
+    // clang-format off
 #define CONV_SUBJECT(T)                                                                          \
-    if constexpr (!std::is_same_v<RuzizuVE::T, RuzizuVE::VS>) all.push_back(subjectOf<RuzizuVE::T>(#T, "conv-" #T));
+    if constexpr (!std::is_same_v<RuzizuVE::T, RuzizuVE::VS>)                                    \
+        all.push_back(subjectOf<RuzizuVE::T>(#T, "conv-" #T));
 #define CONV_NO_ENUM(E, typeFunction)
     RUZIZUVE_TYPES_VeredeCommonTypes(CONV_SUBJECT, CONV_NO_ENUM)
     RUZIZUVE_TYPES_VeredeVsTypes(CONV_SUBJECT, CONV_NO_ENUM)
     RUZIZUVE_TYPES_RuzizuVeTypes(CONV_SUBJECT, CONV_NO_ENUM)
 #undef CONV_SUBJECT
 #undef CONV_NO_ENUM
+    // clang-format on
     return all;
 }
 
@@ -389,7 +406,8 @@ struct Carrier {
         std::size_t at = 0;
         while (at < n) {
             std::size_t const piece = std::min(n - at, 1 + r.below(r.coin() ? 8 : 200));
-            to.receive(Bytes(owed.begin() + std::ptrdiff_t(at), owed.begin() + std::ptrdiff_t(at + piece)));
+            to.receive(Bytes(owed.begin() + std::ptrdiff_t(at),
+                             owed.begin() + std::ptrdiff_t(at + piece)));
             at += piece;
             if (r.coin()) to.pump();
         }
@@ -449,10 +467,12 @@ Plan planOf(std::uint64_t seed, std::uint64_t salt, std::size_t subjects, Option
     Plan p;
     p.seed = seed;
     p.chunk = 4 + r.below(45);
-    for (std::size_t n = 1 + r.below(6); n; --n) p.writeSizes.push_back(1 + r.below(r.coin() ? 8 : 300));
+    for (std::size_t n = 1 + r.below(6); n; --n)
+        p.writeSizes.push_back(1 + r.below(r.coin() ? 8 : 300));
     p.readSize = 1 + r.below(r.coin() ? 4 : 100);
     p.pumpEveryRead = r.coin();
-    for (std::size_t i = 0; i < subjects; ++i) p.flowOutMode.push_back(!opt.skips("flowoutmode") && r.coin());
+    for (std::size_t i = 0; i < subjects; ++i)
+        p.flowOutMode.push_back(!opt.skips("flowoutmode") && r.coin());
     // Most operations go to a few entities, so that one adapter meets
     // changes in quick succession: a text changed again while parked,
     // another text behind it, a flow paused between.
@@ -501,7 +521,8 @@ Outcome execute(Plan const& plan, Options const& opt) {
             Subject& s = subjects[i];
             s.sa = a.mount(s.entity);
             announce(s);
-            if (i < plan.flowOutMode.size() && plan.flowOutMode[i]) s.sa->flagIs(SA::flowOutModeBit, true);
+            if (i < plan.flowOutMode.size() && plan.flowOutMode[i])
+                s.sa->flagIs(SA::flowOutModeBit, true);
         }
         for (std::size_t n = 0; n < plan.ops.size() && out.failure.empty(); ++n) {
             Op const& op = plan.ops[n];
@@ -516,34 +537,35 @@ Outcome execute(Plan const& plan, Options const& opt) {
                 s.change(row, r, chunk);
             } else if (pick < 50) {
                 switch (r.below(5)) {
-                case 0:
-                    adapterKnobs(sa).defer = !adapterKnobs(sa).defer;
-                    trace << "defer:" << s.type;
-                    break;
-                case 1:
-                    adapterKnobs(sa).flowOutPaused = !adapterKnobs(sa).flowOutPaused;
-                    trace << "pause:" << s.type;
-                    break;
-                case 2:
-                    if (opt.skips("flowoutmode")) break;
-                    sa.flagIs(SA::flowOutModeBit, !sa.flag(SA::flowOutModeBit));
-                    trace << "flowOutMode:" << s.type;
-                    break;
-                case 3:
-                    sa.flagIs(SA::deferBit, !sa.flag(SA::deferBit));
-                    trace << "deferBit:" << s.type;
-                    break;
-                default:
-                    if (auto const fo = sa.flowOut()) {
-                        fo->qorDataBitsIs(fo->qorDataBits() | Qor::NboAttrLog::FlowOut::blockedBit);
-                        trace << "blocked:" << s.type;
-                    }
+                    case 0:
+                        adapterKnobs(sa).defer = !adapterKnobs(sa).defer;
+                        trace << "defer:" << s.type;
+                        break;
+                    case 1:
+                        adapterKnobs(sa).flowOutPaused = !adapterKnobs(sa).flowOutPaused;
+                        trace << "pause:" << s.type;
+                        break;
+                    case 2:
+                        if (opt.skips("flowoutmode")) break;
+                        sa.flagIs(SA::flowOutModeBit, !sa.flag(SA::flowOutModeBit));
+                        trace << "flowOutMode:" << s.type;
+                        break;
+                    case 3:
+                        sa.flagIs(SA::deferBit, !sa.flag(SA::deferBit));
+                        trace << "deferBit:" << s.type;
+                        break;
+                    default:
+                        if (auto const fo = sa.flowOut()) {
+                            fo->qorDataBitsIs(fo->qorDataBits() |
+                                              Qor::NboAttrLog::FlowOut::blockedBit);
+                            trace << "blocked:" << s.type;
+                        }
                 }
             } else if (pick < 54) {
                 if (r.coin()) {
                     std::size_t const m = a.out()->maxMessageSize();
-                    std::size_t const caps[] = {0, m - 1, m + 64, 49151, 49152 + 64,
-                                                Qor::Connection::Out::defaultCapacity};
+                    std::size_t const caps[] = {
+                        0, m - 1, m + 64, 49151, 49152 + 64, Qor::Connection::Out::defaultCapacity};
                     std::size_t const c = caps[r.below(6)];
                     a.out()->capacityIs(c);
                     trace << "capacity:" << c;
@@ -597,19 +619,21 @@ Outcome execute(Plan const& plan, Options const& opt) {
                 Qor::Entity* const m = mirrorOf(s);
                 if (!m) continue;
                 std::size_t const row = r.below(s.rows);
-                std::optional<Injection> const inj = s.inject(*m, row, r, b.demuxer()->flowInCount() == 0);
+                std::optional<Injection> const inj =
+                    s.inject(*m, row, r, b.demuxer()->flowInCount() == 0);
                 if (!inj) continue;
                 trace << "trailing:" << s.type << "/" << inj->aid;
                 unsigned int const errors = b.stats().errors;
-                b.receive(Qor::testing::recordFrame(Header(s.sa->entityId(), inj->aid, 1, 0), inj->value));
+                b.receive(Qor::testing::recordFrame(Header(s.sa->entityId(), inj->aid, 1, 0),
+                                                    inj->value));
                 b.pump();
                 ++out.injected;
                 if (b.stats().errors != errors + 1)
-                    fail("a record with bytes after its value (attribute " + std::to_string(inj->aid) +
-                         " of " + s.type + ") was not refused once");
+                    fail("a record with bytes after its value (attribute " +
+                         std::to_string(inj->aid) + " of " + s.type + ") was not refused once");
                 else if (!inj->unchanged())
-                    fail("a record with bytes after its value (attribute " + std::to_string(inj->aid) +
-                         " of " + s.type + ") was applied");
+                    fail("a record with bytes after its value (attribute " +
+                         std::to_string(inj->aid) + " of " + s.type + ") was applied");
             } else {
                 trace << "carry";
                 carrier.carry(r);
@@ -629,7 +653,8 @@ Outcome execute(Plan const& plan, Options const& opt) {
             Rng r(plan.seed);
             carrier.flush(r);
             SettleResult const settled = link.settleAll(4096);
-            if (settled.moving) fail("the link still moved after 4096 rounds");
+            if (settled.moving)
+                fail("the link still moved after 4096 rounds");
             else if (settled.stalled())
                 fail("the link stalled with output owed: " + std::to_string(settled.flowsOwed) +
                      " flows (" + std::to_string(settled.dirtyFlows) + " dirty), " +
@@ -659,12 +684,11 @@ Outcome execute(Plan const& plan, Options const& opt) {
                 fail("B created " + std::to_string(distinct.size()) + " entities for " +
                      std::to_string(announced.size()) + " identifiers announced");
             else if (a.stats().errors != 0)
-                fail("A refused " + std::to_string(a.stats().errors) + " records, first: " +
-                     a.errors().front().c_str());
+                fail("A refused " + std::to_string(a.stats().errors) +
+                     " records, first: " + a.errors().front().c_str());
             else if (b.stats().errors != out.injected)
                 fail("B refused " + std::to_string(b.stats().errors - out.injected) +
-                     " records beside the injected ones, first: " +
-                     b.errors().front().c_str());
+                     " records beside the injected ones, first: " + b.errors().front().c_str());
         }
     } catch (std::exception const& e) {
         fail(std::string("exception: ") + e.what());
@@ -692,8 +716,10 @@ Plan shrink(Plan plan, Options const& opt, std::string const& kind) {
             fewer.ops.erase(fewer.ops.begin() + std::ptrdiff_t(at),
                             fewer.ops.begin() + std::ptrdiff_t(at + window));
             Outcome const o = execute<L>(fewer, opt);
-            if (!o.failure.empty() && kindOf(o.failure) == kind) plan = std::move(fewer);
-            else at += window;
+            if (!o.failure.empty() && kindOf(o.failure) == kind)
+                plan = std::move(fewer);
+            else
+                at += window;
         }
     }
     return plan;
@@ -713,8 +739,10 @@ TYPED_TEST(Convergence, PeerEqualsSourceAfterRandomRuns) {
     auto const started = std::chrono::steady_clock::now();
     std::uint64_t const first = opt.one ? opt.seed : 1;
     bool const socket = std::is_same_v<TypeParam, SocketLink>;
-    std::uint64_t const count =
-        opt.one ? 1 : opt.seeds ? opt.seeds : socket ? defaultSocketSeeds : defaultMemorySeeds;
+    std::uint64_t const count = opt.one     ? 1
+                                : opt.seeds ? opt.seeds
+                                : socket    ? defaultSocketSeeds
+                                            : defaultMemorySeeds;
     for (std::uint64_t seed = first; seed < first + count; ++seed) {
         Plan const plan = planOf(seed, socket ? 0x50c4e7ull << 32 : 0, subjects, opt);
         Outcome const o = execute<TypeParam>(plan, opt);
@@ -733,7 +761,8 @@ TYPED_TEST(Convergence, PeerEqualsSourceAfterRandomRuns) {
         }
         std::string shown = o.failure;
         if (opt.shrink) {
-            Outcome const s = execute<TypeParam>(shrink<TypeParam>(plan, opt, kindOf(o.failure)), opt);
+            Outcome const s =
+                execute<TypeParam>(shrink<TypeParam>(plan, opt, kindOf(o.failure)), opt);
             shown = s.failure + "\n  (operations left out while it failed so)";
         }
         ADD_FAILURE() << "seed " << seed << ": " << shown
@@ -745,7 +774,8 @@ TYPED_TEST(Convergence, PeerEqualsSourceAfterRandomRuns) {
     std::ostringstream list;
     for (std::size_t i = 0; i < failed.size() && i < 40; ++i) list << " " << failed[i];
     for (auto const& [kind, n] : kinds) list << "\n  " << n << " x " << kind;
-    EXPECT_TRUE(failed.empty()) << failed.size() << " of " << count << " seeds failed:" << list.str();
+    EXPECT_TRUE(failed.empty()) << failed.size() << " of " << count
+                                << " seeds failed:" << list.str();
     std::printf("[ convergence ] %llu seeds, %u ops each, %u injected records, %.2f s\n",
                 static_cast<unsigned long long>(count), opt.ops, injected, seconds);
 }
