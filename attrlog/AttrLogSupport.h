@@ -358,9 +358,11 @@ bool qorTextWriter(SaBase& sa, ::Qor::AttributeId id, std::uint32_t bit, char co
                             : ::Qor::String8::IteratorConst(get(*e), 0);
         return qorSaFlowChunks(sa, out, *fo, id, std::move(it));
     }
-    if (fo && (!flowOutMode || fo->valueIterOccupied())) {
+    if (fo && (!flowOutMode || fo->valueIterOccupied() || !fo->pendingAborts().empty())) {
         // Hand the change to the flow; a parked older value of this attribute
-        // is dropped and aborted on the peer by the framework.
+        // is dropped and aborted on the peer by the framework.  In flow-out
+        // mode too, one transfer per adapter is in flight, and a superseded
+        // one's abort reaches the peer before any other chunk.
         sa.prepareImmediateTransmission(id, true);
         qorDirtyBitIs<Owner>(*fo, bit, true);
         return false;
@@ -462,6 +464,12 @@ template <class T, class Run, class Base>
             if (fo->valueIter() || (qorDirtyWord<T>(*fo) & bit)) {
                 complete = run(row.id);
                 qorDirtyBitIs<T>(*fo, bit, !complete);
+                // A text that waits for another attribute's parked one stays
+                // owed but does not hold the flow at its stage: the flow goes
+                // on to the parked text or, if that lies behind where this call
+                // began, ends its pass so that the next flow, from 0, meets it.
+                if (!complete && fo->valueIterOccupied() && fo->valueIterKey() != row.id)
+                    complete = true;
             }
         } else {
             complete = run(row.id);
@@ -720,7 +728,22 @@ struct SaInbound {
     ::Qor::Ptr<::Qor::NboAttrLog::In> src;
     ::Qor::Ptr<::Qor::NboAttrLog::FlowIn> flowIn;
     bool writeUpdate;
+    // Where the value field starts in src.
+    std::size_t valueStart;
 };
+
+// A write-update's value must fill its field: bytes after it would be a
+// second value, or the rest of this one, that the peer meant to be read.  So
+// such a record is refused, before anything is applied.  used: the bytes of
+// the field that the value takes (one that overruns it, the reader refuses).
+// A handed-in record is not applied, and is read as before.
+inline void qorValueFillsField(SaInbound const& c, std::uint64_t used) {
+    if (c.writeUpdate && used < c.size) ::Qor::throwAttrLogRecordException("bytes after the value");
+}
+// The same once the value has been read.
+inline void qorValueRead(SaInbound const& c) {
+    qorValueFillsField(c, c.src->readPosition() - c.valueStart);
+}
 
 // The general steps; dispatch(ctx) handles the record's attribute and says
 // whether it knew it, else the framework's handler takes the record.
@@ -747,7 +770,8 @@ void qorSaInbound(SaBase& sa, ::Qor::AttributeId aid,
                                       " peerName: " + sa.nboAttrLogOut()->peerName());
     }
     ::Qor::Ptr<::Qor::NboAttrLog::Demuxer> const d = sa.streamDemuxer();
-    SaInbound ctx{sa, aid, size, src, d ? d->flowIn(sa.entityId()) : nullptr, writeUpdate};
+    SaInbound ctx{sa, aid, size, src, d ? d->flowIn(sa.entityId()) : nullptr, writeUpdate,
+                  src->readPosition()};
     if (!dispatch(ctx)) sa.doBaseQorNboAttrLogSaMsg(aid, options, size, in);
 }
 
@@ -761,6 +785,7 @@ T* qorSaMutable(SaBase& sa) noexcept {
 template <class V, class Apply, class Resend>
 void qorInboundScalar(SaInbound& c, Apply const& apply, Resend const& resend) {
     V const v = Wire<V>::get(*c.src);
+    qorValueRead(c);
     if (c.writeUpdate) apply(v);
     else resend();
 }
@@ -768,6 +793,7 @@ void qorInboundScalar(SaInbound& c, Apply const& apply, Resend const& resend) {
 template <class E>
 E qorEnumFromWire(SaInbound& c, E (*instance)(unsigned int)) {
     unsigned int const n = c.src->nextU32();
+    qorValueRead(c);
     try {
         ::Qor::Expect const guard(12);
         return instance(n);
@@ -790,6 +816,8 @@ void qorInboundText(SaInbound& c, Apply const& apply, Resend const& resend) {
     auto readChunk = [&c](::Qor::String8::Iterator& it) {
         if (c.size == 0) return;
         ::Qor::ConnectionInSizeAnchor const bound(c.src, c.size);
+        // Before the chunk joins a held partial text, which a refusal leaves as it was.
+        qorValueFillsField(c, ::Qor::textChunkExtent(*c.src));
         c.src >> it;
     };
     ::Qor::Ptr<::Qor::NboAttrLog::Demuxer> const d = c.sa.streamDemuxer();
@@ -848,7 +876,9 @@ private:
 // entity under this eid on any demuxer takes the mode.
 inline void qorInboundSyncMode(SaInbound& c) {
     using SA = ::Qor::StreamAdapter;
-    SA::SyncMode const mode = SA::SyncModeInstance(c.src->nextU32());
+    unsigned int const n = c.src->nextU32();
+    qorValueRead(c);
+    SA::SyncMode const mode = SA::SyncModeInstance(n);
     SaBase& sa = c.sa;
     if (sa.entityId().low & 1) {
         for (auto it = ::Qor::globalNboAttrLogDemuxerManager()->nboDemuxerIterator(); it; ++it) {

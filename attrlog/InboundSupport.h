@@ -86,6 +86,7 @@ void qorInboundMember(SaInbound& c, Map const& map, Set const& set, Del const& d
     bool const present = c.aid > 0;
     ::Qor::String8 const key = c.src->nextString();
     bool const value = present && c.src->nextbool();
+    qorValueRead(c);
     if (!c.writeUpdate) {
         resend(key);
         return;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "AttrLogTestSupport.h"
 #include "FlowTestSupport.h"
 
@@ -122,6 +124,8 @@ struct TextPeers {
     Ptr<Counter<WebServiceStatus>> counter = Qor::newCounted<Counter<WebServiceStatus>>();
 
     TextPeers() {
+        // A refused record is counted, so that a scenario ends and says so.
+        p.b.onErrorIs(AttrLogSide::OnError::keepGoing);
         if (!mirror) return;
         listenTo(*counter, mirror);
     }
@@ -142,29 +146,37 @@ struct TextPeers {
 // peers: the first chunk goes at once and flows send the others, across
 // paused rounds; B applies the text once, at its last chunk.  A change while
 // the text is parked aborts B's partial and sends the current value; another
-// text deferred meanwhile waits until the parked one is out.
+// text deferred meanwhile waits until the parked one is out.  In flow-out
+// mode, once a change has superseded the parked text, no text starts at once
+// until the abort has gone: any chunk before it is one B refuses.
 TYPED_TEST(EndToEndText, ThreeChunkTextAcrossFlowsChangesAndAnotherText) {
     struct Row {
         char const* what;
         bool flowOutMode;
         // P: a paused round, O: a round with room for one chunk, C: A changes
-        // the text to "short", D: A changes lastFailedMsg (264) while deferred
+        // the text to "short", T: then to "third", D: A changes lastFailedMsg
+        // (264) while deferred, F: A changes it to a two-chunk text
         std::string steps;
         std::vector<std::string> wire;  // all A sent, the first chunk included
-        bool endsShort;
+        char const* ends;               // B's lastErrorCode at the end; null: the long text
     };
-    std::string const chunk = "rec 268", abort = "abort 268";
+    std::string const chunk = "rec 268", abort = "abort 268", failedChunk = "rec 264";
     std::vector<Row> const rows{
-        {"flows in turn", false, "OO", {chunk, chunk, chunk}, false},
-        {"paused rounds between", false, "PPOPO", {chunk, chunk, chunk}, false},
-        {"a change while parked", false, "PC", {chunk, abort, chunk}, true},
-        {"a change after the second chunk", false, "OC", {chunk, chunk, abort, chunk}, true},
-        {"flow-out mode, paused rounds between", true, "POPO", {chunk, chunk, chunk}, false},
-        {"flow-out mode, a change while parked", true, "PC", {chunk, abort, chunk}, true},
+        {"flows in turn", false, "OO", {chunk, chunk, chunk}, nullptr},
+        {"paused rounds between", false, "PPOPO", {chunk, chunk, chunk}, nullptr},
+        {"a change while parked", false, "PC", {chunk, abort, chunk}, "short"},
+        {"a change after the second chunk", false, "OC", {chunk, chunk, abort, chunk}, "short"},
+        {"flow-out mode, paused rounds between", true, "POPO", {chunk, chunk, chunk}, nullptr},
+        {"flow-out mode, a change while parked", true, "PC", {chunk, abort, chunk}, "short"},
+        {"flow-out mode, a third change before the abort has gone", true, "CT",
+         {chunk, abort, chunk}, "third"},
+        {"flow-out mode, another text before the abort has gone", true, "CF",
+         {chunk, abort, failedChunk, failedChunk, chunk}, "short"},
         {"another text deferred while one is parked", false, "D",
-         {chunk, chunk, chunk, "rec 264"}, false},
+         {chunk, chunk, chunk, failedChunk}, nullptr},
     };
     Qor::String8 const text(textOf(40000).c_str());
+    Qor::String8 const longFailed(std::string(20000, 'f').c_str());
     for (Row const& r : rows) {
         SCOPED_TRACE(r.what);
         TextPeers<TypeParam> f;
@@ -175,14 +187,19 @@ TYPED_TEST(EndToEndText, ThreeChunkTextAcrossFlowsChangesAndAnotherText) {
         e->lastErrorCodeIs(text);
         tap.carry();
         EXPECT_EQ(tap.wire, std::vector<std::string>{chunk}) << "the first chunk at once";
+        std::optional<Qor::String8> failed;
         for (char const step : r.steps) {
             SCOPED_TRACE(step);
             if (step == 'C') {
                 e->lastErrorCodeIs(Qor::String8("short"));
+            } else if (step == 'T') {
+                e->lastErrorCodeIs(Qor::String8("third"));
             } else if (step == 'D') {
                 adapterKnobs(*sa).defer = true;
-                e->lastFailedMsgIs(Qor::String8("other"));
+                e->lastFailedMsgIs(*(failed = Qor::String8("other")));
                 adapterKnobs(*sa).defer = false;
+            } else if (step == 'F') {
+                e->lastFailedMsgIs(*(failed = longFailed));
             } else {
                 adapterKnobs(*sa).flowOutPaused = step == 'P';
                 if (step == 'O') p.a.out()->capacityIs(40000);
@@ -195,14 +212,68 @@ TYPED_TEST(EndToEndText, ThreeChunkTextAcrossFlowsChangesAndAnotherText) {
             EXPECT_EQ(p.b.demuxer()->flowInCount(), 1u) << "B holds the partial text";
         }
         tap.drain(sa);
+        EXPECT_FALSE(sa->flowOut()) << "nothing left owed";
         EXPECT_EQ(tap.wire, r.wire);
-        EXPECT_TRUE(sameText(mirror->lastErrorCode(), r.endsShort ? Qor::String8("short") : text));
+        EXPECT_TRUE(sameText(mirror->lastErrorCode(), r.ends ? Qor::String8(r.ends) : text));
         EXPECT_EQ(counter->heard[268], 1u) << "applied once";
-        if (r.steps.find('D') != std::string::npos) {
-            EXPECT_EQ(mirror->lastFailedMsg(), Qor::String8("other"));
+        if (failed) {
+            EXPECT_TRUE(sameText(mirror->lastFailedMsg(), *failed));
             EXPECT_EQ(counter->heard[264], 1u);
         }
         f.checkQuietB();
+    }
+}
+
+// In flow-out mode, a flow paused so that it resumes at lastSuccessfulMsg
+// (262) with numSuccessfulMsg (263) still owed; then lastMsgSent (259),
+// behind it, and lastErrorCode (268), ahead of it, change to texts of three
+// chunks, in either order.  The first to change starts at once and the other
+// waits for it.  Waiting at 268 for 259, the flow may not go back: it ends
+// its pass, and the next, from 0, finishes 259 and then sends 268.  Both
+// arrive, over a tap that shows the order and over the link's settle(),
+// which must end with nothing owed.
+TYPED_TEST(EndToEndText, TextsChangedBehindAndAheadOfAPausedFlowBothArrive) {
+    std::string const behind = "rec 259", ahead = "rec 268", scalar = "rec 263";
+    Qor::String8 const sent(textOf(40000).c_str());
+    Qor::String8 const error(std::string(40000, 'e').c_str());
+    for (bool behindFirst : {true, false}) {
+        std::string const first = behindFirst ? behind : ahead;
+        std::string const second = behindFirst ? ahead : behind;
+        std::vector<std::string> const wire{first,  scalar, first, first,
+                                            second, second, second};
+        for (bool bySettle : {false, true}) {
+            SCOPED_TRACE(std::string(behindFirst ? "259 first" : "268 first") +
+                         (bySettle ? ", settle" : ", tap"));
+            TextPeers<TypeParam> f;
+            auto& [p, tap, e, sa, mirror, counter] = f;
+            ASSERT_NE(mirror, nullptr);
+            sa->flagIs(SA::flowOutModeBit, true);
+            sa->flagIs(SA::deferBit, true);
+            e->numSuccessfulMsgIs(5);
+            sa->flagIs(SA::deferBit, false);
+            adapterKnobs(*sa).flowOutPaused = true;
+            for (int i = 0; i < 16 && sa->qorFlowResumeId() != 262; ++i) tap.round();
+            ASSERT_EQ(sa->qorFlowResumeId(), 262);
+            ASSERT_TRUE(tap.wire.empty());
+            adapterKnobs(*sa).flowOutPaused = false;
+
+            if (behindFirst) e->lastMsgSentIs(sent);
+            e->lastErrorCodeIs(error);
+            if (!behindFirst) e->lastMsgSentIs(sent);
+            if (bySettle) {
+                p.link.settle();
+            } else {
+                tap.drain(sa, 8);
+                EXPECT_EQ(tap.wire, wire);
+            }
+            EXPECT_FALSE(sa->flowOut()) << "nothing left owed";
+            EXPECT_TRUE(sameText(mirror->lastMsgSent(), sent));
+            EXPECT_TRUE(sameText(mirror->lastErrorCode(), error));
+            EXPECT_EQ(mirror->numSuccessfulMsg(), 5u);
+            EXPECT_EQ(counter->heard[259], 1u);
+            EXPECT_EQ(counter->heard[268], 1u);
+            f.checkQuietB();
+        }
     }
 }
 

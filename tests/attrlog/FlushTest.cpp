@@ -186,6 +186,39 @@ TEST(Flush, CompleteTextThenPauseResumesAtTheNextStageOnlyWhenOwed) {
     }
 }
 
+// A text stage that meets another attribute's parked text writes nothing and
+// stays owed, but does not hold the flow: called past the parked text, the
+// flow ends its pass with 0 (not at the waiting stage for ever), and the next
+// flow, from 0, finishes the parked text first.  Each type whose last stage
+// is a text, the parked one of a base type's stage included.
+template <class T>
+void checkWaitForTextBehind(char const* type, Stage const& parked, Stage const& waiting,
+                            AttributeId from) {
+    SCOPED_TRACE(type);
+    Flush<T> f;
+    Qor::String8 const text(textOf(20000).c_str());
+    f.fo()->attrIdIs(parked.id);
+    Qor::NboAttrLog::qorFlowOutValueEnq(f.fo(), Qor::String8::IteratorConst(text, 16384));
+    f.mark(parked);
+    f.mark(waiting);
+    EXPECT_EQ(f.sa->handleAttrFlowOut(from), 0) << "the pass ends";
+    EXPECT_TRUE(f.aids().empty());
+    EXPECT_TRUE(f.marked(waiting)) << "still owed";
+    EXPECT_TRUE(f.fo()->valueIterOccupied());
+    EXPECT_EQ(f.sa->handleAttrFlowOut(0), 0);
+    EXPECT_EQ(f.aids(), (std::vector<AttributeId>{parked.id, waiting.id}));
+    EXPECT_FALSE(f.fo()->hasDirtyAttributes());
+}
+
+TEST(Flush, TextWaitingForAParkedTextBehindTheFlowEndsThePass) {
+    checkWaitForTextBehind<WebServiceStatus>("WebServiceStatus", webServiceStages[2],
+                                             webServiceStages[11], 262);
+    checkWaitForTextBehind<RestStatus>("RestStatus", webServiceStages[5], webServiceStages[11],
+                                       264);
+    checkWaitForTextBehind<VsConfig>("VsConfig", configStages[1], configStages[3], 259);
+    checkWaitForTextBehind<Cluster>("Cluster", dataModelStages[1], clusterStages[1], 386);
+}
+
 TEST(Flush, PendingAbortsGoFirstAndEmpty) {
     struct Row {
         char const* what;

@@ -217,7 +217,7 @@ TEST(TwoProcesses, ForkedPeersMirrorEachOtherUnderEidsOfTheirOwn) {
     AttrLogSide side{Qor::String8("peer")};
     int fds[2];
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
-    auto const deadline = Clock::now() + std::chrono::seconds(30);
+    auto const deadline = Clock::now() + std::chrono::seconds(15);
     std::fflush(nullptr);
     Child child;
     child.pid = ::fork();
@@ -232,7 +232,7 @@ TEST(TwoProcesses, ForkedPeersMirrorEachOtherUnderEidsOfTheirOwn) {
     bool const settled = part.loop.runUntil([&] { return part.settled(); }, deadline);
     EXPECT_TRUE(settled) << "not settled:" << part.missing();
     EXPECT_TRUE(part.finish(deadline));
-    ASSERT_TRUE(child.wait(deadline)) << "the child did not end in time";
+    ASSERT_TRUE(child.wait(deadline + std::chrono::seconds(5))) << "the child did not end in time";
     ASSERT_TRUE(WIFEXITED(child.status)) << "the child died of signal " << WTERMSIG(child.status);
     EXPECT_EQ(WEXITSTATUS(child.status), 0) << "the child's verdict (its stderr says why)";
 

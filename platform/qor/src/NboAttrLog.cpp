@@ -156,6 +156,10 @@ Ptr<Connection::In> const& operator>>(Ptr<Connection::In> const& in, String8::It
     return in;
 }
 
+std::uint64_t textChunkExtent(Connection::In const& in) {
+    return 12 + std::uint64_t(qorLoadU32(in.qorPeek(12, "short text chunk") + 4));
+}
+
 // The announced length is the peer's word: room beyond this waits for the
 // bytes themselves, so that a false announcement costs no more than it sends.
 static constexpr std::size_t maxTextReserve = std::size_t(1) << 20;

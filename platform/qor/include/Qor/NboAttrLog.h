@@ -291,6 +291,9 @@ Ptr<O> const& operator<<(Ptr<O> const& out, String8::IteratorConst& it) {
 // Appends one chunk; its offset must equal the bytes received so far, and its
 // length and remainder must match what the previous chunk announced.
 Ptr<Connection::In> const& operator>>(Ptr<Connection::In> const& in, String8::Iterator& it);
+// The bytes that the chunk at the read position takes, its header included,
+// as its header says; reads nothing.
+std::uint64_t textChunkExtent(Connection::In const& in);
 
 // While it lives, reads yield at most size bytes from the current position.
 class ConnectionInSizeAnchor {
