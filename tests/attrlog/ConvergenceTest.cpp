@@ -389,8 +389,8 @@ std::vector<Subject> everyType() {
     RUZIZUVE_TYPES_RuzizuVeTypes(CONV_SUBJECT, CONV_NO_ENUM)
 #undef CONV_SUBJECT
 #undef CONV_NO_ENUM
-    // clang-format on
-    return all;
+        // clang-format on
+        return all;
 }
 
 // ---- Carrying bytes with random cuts -------------------------------------------
@@ -516,6 +516,59 @@ Outcome execute(Plan const& plan, Options const& opt) {
         return peer ? peer->qorNotifierEntity() : nullptr;
     };
 
+    // The knobs off, everything handed over: the link must settle with
+    // nothing owed, and B mirror A.  At the end of a run, and now and then
+    // in its middle, where a stall that later operations would clear shows.
+    auto check = [&](Rng& r) {
+        if (out.failure.empty()) {
+            for (Subject& s : subjects) {
+                adapterKnobs(*s.sa).defer = false;
+                adapterKnobs(*s.sa).flowOutPaused = false;
+                s.sa->flagIs(SA::deferBit, false);
+            }
+            a.out()->capacityIs(Qor::Connection::Out::defaultCapacity);
+            a.out()->readyIs(true);
+            carrier.flush(r);
+            SettleResult const settled = link.settleAll(4096);
+            if (settled.moving)
+                fail("the link still moved after 4096 rounds");
+            else if (settled.stalled())
+                fail("the link stalled with output owed: " + std::to_string(settled.flowsOwed) +
+                     " flows (" + std::to_string(settled.dirtyFlows) + " dirty), " +
+                     std::to_string(settled.bytesOwed) + " bytes");
+        }
+        if (out.failure.empty()) {
+            for (Subject const& s : subjects) {
+                Qor::Entity const* const m = mirrorOf(s);
+                if (!m) {
+                    fail(s.type + ": B has no mirror under A's identifier");
+                    break;
+                }
+                if (std::string const d = s.diff(m); !d.empty()) {
+                    fail(s.type + ":" + d);
+                    break;
+                }
+                if (b.demuxer()->flowIn(s.sa->entityId())) {
+                    fail(s.type + ": B still holds a partial text");
+                    break;
+                }
+            }
+        }
+        if (out.failure.empty()) {
+            std::set<Qor::Entity const*> distinct;
+            for (auto const& e : b.created()) distinct.insert(e.ptr());
+            if (distinct.size() != announced.size())
+                fail("B created " + std::to_string(distinct.size()) + " entities for " +
+                     std::to_string(announced.size()) + " identifiers announced");
+            else if (a.stats().errors != 0)
+                fail("A refused " + std::to_string(a.stats().errors) +
+                     " records, first: " + a.errors().front().c_str());
+            else if (b.stats().errors != out.injected)
+                fail("B refused " + std::to_string(b.stats().errors - out.injected) +
+                     " records beside the injected ones, first: " + b.errors().front().c_str());
+        }
+    };
+
     try {
         for (std::size_t i = 0; i < subjects.size(); ++i) {
             Subject& s = subjects[i];
@@ -634,61 +687,18 @@ Outcome execute(Plan const& plan, Options const& opt) {
                 else if (!inj->unchanged())
                     fail("a record with bytes after its value (attribute " +
                          std::to_string(inj->aid) + " of " + s.type + ") was applied");
+            } else if (pick < 97) {
+                trace << "check";
+                check(r);
             } else {
                 trace << "carry";
                 carrier.carry(r);
             }
         }
 
-        // The knobs off, everything handed over: the link must settle with
-        // nothing owed, and B mirror A.
         if (out.failure.empty()) {
-            for (Subject& s : subjects) {
-                adapterKnobs(*s.sa).defer = false;
-                adapterKnobs(*s.sa).flowOutPaused = false;
-                s.sa->flagIs(SA::deferBit, false);
-            }
-            a.out()->capacityIs(Qor::Connection::Out::defaultCapacity);
-            a.out()->readyIs(true);
             Rng r(plan.seed);
-            carrier.flush(r);
-            SettleResult const settled = link.settleAll(4096);
-            if (settled.moving)
-                fail("the link still moved after 4096 rounds");
-            else if (settled.stalled())
-                fail("the link stalled with output owed: " + std::to_string(settled.flowsOwed) +
-                     " flows (" + std::to_string(settled.dirtyFlows) + " dirty), " +
-                     std::to_string(settled.bytesOwed) + " bytes");
-        }
-        if (out.failure.empty()) {
-            for (Subject const& s : subjects) {
-                Qor::Entity const* const m = mirrorOf(s);
-                if (!m) {
-                    fail(s.type + ": B has no mirror under A's identifier");
-                    break;
-                }
-                if (std::string const d = s.diff(m); !d.empty()) {
-                    fail(s.type + ":" + d);
-                    break;
-                }
-                if (b.demuxer()->flowIn(s.sa->entityId())) {
-                    fail(s.type + ": B still holds a partial text");
-                    break;
-                }
-            }
-        }
-        if (out.failure.empty()) {
-            std::set<Qor::Entity const*> distinct;
-            for (auto const& e : b.created()) distinct.insert(e.ptr());
-            if (distinct.size() != announced.size())
-                fail("B created " + std::to_string(distinct.size()) + " entities for " +
-                     std::to_string(announced.size()) + " identifiers announced");
-            else if (a.stats().errors != 0)
-                fail("A refused " + std::to_string(a.stats().errors) +
-                     " records, first: " + a.errors().front().c_str());
-            else if (b.stats().errors != out.injected)
-                fail("B refused " + std::to_string(b.stats().errors - out.injected) +
-                     " records beside the injected ones, first: " + b.errors().front().c_str());
+            check(r);
         }
     } catch (std::exception const& e) {
         fail(std::string("exception: ") + e.what());
