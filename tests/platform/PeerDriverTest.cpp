@@ -159,6 +159,52 @@ TYPED_TEST(PeerDriver, NothingIsLeftAfterTheSidesGo) {
     EXPECT_EQ(Qor::testing::sizedBytesOutstanding(), bytes);
 }
 
+// settleAll tells a link that stopped with output owed from one that is
+// done: a flow that cannot go on (its text parked), bytes short of a whole
+// frame on the peer's input, and rounds that ran out while still moving.
+TYPED_TEST(PeerDriver, SettleAllSaysWhatIsStillOwed) {
+    Peers<TypeParam> p;
+    auto sa = p.mountAndAnnounce();
+    Qor::testing::SettleResult r = p.link.settleAll();
+    EXPECT_FALSE(r.owed());
+    EXPECT_FALSE(r.moving);
+
+    p.a.out()->chunkSizeIs(7);
+    p.gauge->labelIs(Qor::String8(textOf(100)));
+    p.a.out()->readyIs(false);
+    r = p.link.settleAll();
+    EXPECT_TRUE(r.stalled());
+    EXPECT_FALSE(r.moving);
+    EXPECT_EQ(r.flowsOwed, 1u);
+    EXPECT_EQ(r.dirtyFlows, 1u) << "the parked text";
+    EXPECT_EQ(r.bytesOwed, 0u);
+
+    // Room for one chunk a round: two rounds do not carry the text.
+    p.a.out()->readyIs(true);
+    p.a.out()->capacityIs(p.a.out()->maxMessageSize() + 20);
+    r = p.link.settleAll(2);
+    EXPECT_TRUE(r.moving);
+    EXPECT_FALSE(r.stalled());
+    EXPECT_EQ(r.flowsOwed, 1u);
+    r = p.link.settleAll();
+    EXPECT_FALSE(r.owed());
+    EXPECT_EQ(p.mirror()->label(), textOf(100));
+
+    // Half a frame on B's input: nothing moves, and the bytes are owed.
+    p.gauge->countIs(4);
+    Bytes const frame = p.a.out()->take();
+    p.b.receive(Bytes(frame.begin(), frame.begin() + 9));
+    r = p.link.settleAll();
+    EXPECT_TRUE(r.stalled());
+    EXPECT_EQ(r.flowsOwed, 0u);
+    EXPECT_EQ(r.bytesOwed, 9u);
+    p.b.receive(Bytes(frame.begin() + 9, frame.end()));
+    r = p.link.settleAll();
+    EXPECT_FALSE(r.owed());
+    EXPECT_EQ(p.mirror()->count(), 4u);
+    EXPECT_FALSE(sa->flowOut());
+}
+
 // Fed a byte at a time, a frame is dispatched only once its last byte is in.
 TEST(PeerDriverFrames, OnlyWholeFramesAreDispatched) {
     Peers<MemoryLink> p;

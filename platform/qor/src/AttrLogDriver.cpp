@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -315,17 +316,39 @@ AttrLogLink::AttrLogLink(AttrLogSide& a, AttrLogSide& b) : a_(a), b_(b) {
 
 AttrLogLink::~AttrLogLink() = default;
 
-unsigned int AttrLogLink::settle(unsigned int maxRounds) {
+unsigned int AttrLogLink::settle(unsigned int maxRounds) { return settleAll(maxRounds).rounds; }
+
+SettleResult AttrLogLink::settleAll(unsigned int maxRounds) {
     unsigned int rounds = 0;
+    bool moving = false;
     while (rounds < maxRounds) {
         ++rounds;
         a_.runFlows();
         b_.runFlows();
         std::size_t const moved = transfer();
         unsigned int const dispatched = a_.pump() + b_.pump();
-        if (moved == 0 && dispatched == 0) break;
+        moving = moved != 0 || dispatched != 0;
+        if (!moving) break;
     }
-    return rounds;
+    SettleResult r = owed();
+    r.rounds = rounds;
+    r.moving = moving;
+    return r;
+}
+
+SettleResult AttrLogLink::owed() const {
+    SettleResult r;
+    for (AttrLogSide const* side : {&a_, &b_}) {
+        for (Ptr<Entity::QorNboAttrLogSa> const& sa : side->demuxer()->reactors()) {
+            Ptr<NboAttrLog::FlowOut> const fo = sa->flowOut();
+            if (!fo) continue;
+            ++r.flowsOwed;
+            if (fo->hasDirtyAttributes()) ++r.dirtyFlows;
+        }
+        r.bytesOwed += side->out()->unsentBytes() + side->in()->bufferedBytes();
+    }
+    r.bytesOwed += bytesInTransit();
+    return r;
 }
 
 std::size_t MemoryLink::transfer() {
@@ -386,6 +409,16 @@ std::size_t SocketLink::carry(AttrLogSide& from, int wfd, int rfd, AttrLogSide& 
         if (!progress) break;
     }
     return moved;
+}
+
+std::size_t SocketLink::bytesInTransit() const {
+    std::size_t n = pendingAB_.size() + pendingBA_.size();
+    for (int fd : fds_) {
+        int queued = 0;
+        if (fd >= 0 && ::ioctl(fd, FIONREAD, &queued) == 0 && queued > 0)
+            n += static_cast<std::size_t>(queued);
+    }
+    return n;
 }
 
 std::size_t SocketLink::transfer() {

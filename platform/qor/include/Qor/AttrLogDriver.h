@@ -119,14 +119,39 @@ void handIn(Ptr<Entity::QorNboAttrLogSa> const& sa, std::vector<std::uint8_t> co
 // A sync-mode record (135, u32 mode) addressed to the adapter, put on its reverse log.
 void sendSyncMode(Entity::QorNboAttrLogSa const& sa, unsigned int mode);
 
+// How a settle ended.  A link that stopped with nothing moving and still
+// owes the peer something has stalled: a flow that makes no progress, or
+// bytes that never became a whole frame.
+struct SettleResult {
+    unsigned int rounds = 0;
+    // The last round still moved bytes or dispatched frames: maxRounds ran out.
+    bool moving = false;
+    // Adapters of either side whose FlowOut is still there, and of those the
+    // ones whose hasDirtyAttributes() is true.
+    unsigned int flowsOwed = 0;
+    unsigned int dirtyFlows = 0;
+    // Written and not yet taken, in transit on the link, or buffered on a
+    // side's input short of a whole frame.
+    std::size_t bytesOwed = 0;
+
+    bool owed() const noexcept { return flowsOwed != 0 || dirtyFlows != 0 || bytesOwed != 0; }
+    bool stalled() const noexcept { return !moving && owed(); }
+};
+
 class AttrLogLink {
 public:
     virtual ~AttrLogLink();
     // Carries what each side has written to the other; gives the bytes moved.
     virtual std::size_t transfer() = 0;
+    // Bytes taken from a side and not yet handed to the other.
+    virtual std::size_t bytesInTransit() const { return 0; }
     // Flows, transfer and pumps, round after round, until nothing moves or is
     // dispatched; gives the rounds run.
     unsigned int settle(unsigned int maxRounds = 256);
+    // settle, and what is still owed when it stopped.
+    SettleResult settleAll(unsigned int maxRounds = 256);
+    // What both sides and the link still owe, as settleAll counts it.
+    SettleResult owed() const;
 
     AttrLogSide& a() const noexcept { return a_; }
     AttrLogSide& b() const noexcept { return b_; }
@@ -153,6 +178,7 @@ public:
     SocketLink(AttrLogSide& a, AttrLogSide& b);
     ~SocketLink() override;
     std::size_t transfer() override;
+    std::size_t bytesInTransit() const override;
 
     // Sizes of the writes, used in turn (default 1, 2, 3, 5, 7, 11, 13, 4096).
     void writeSizesIs(std::vector<std::size_t> sizes);
