@@ -64,9 +64,10 @@ TEST(StreamIdentity, AnnouncementUnderAHeldEidReachesTheSameEntityOrIsRefused) {
         EXPECT_EQ(p.b.demuxer()->reactor(eid), holder);
         EXPECT_EQ(p.b.stats().reannouncements, r.accepted ? 1u : 0u);
         ASSERT_EQ(p.b.stats().errors, r.accepted ? 0u : 1u);
-        if (!r.accepted)
+        if (!r.accepted) {
             EXPECT_EQ(p.b.errors().back(), "attribute-log record: announcement under an entity "
                                            "id in use by another entity");
+        }
         w->isNondestructingIs(false);
     }
 }
