@@ -284,6 +284,35 @@ TYPED_TEST(EndToEndText, TextsChangedBehindAndAheadOfAPausedFlowBothArrive) {
     }
 }
 
+// A change deferred behind a paused flow's resume point, with nothing owed
+// ahead of it: the flow, resumed, ends its pass without writing, and the
+// next one, from 0, must run in the same step, since a driver (here the
+// link's settle()) sees a step that wrote nothing as the end of the work.
+TYPED_TEST(EndToEndText, ChangeBehindAResumedFlowGoesOutInTheSameSettle) {
+    TextPeers<TypeParam> f;
+    auto& [p, tap, e, sa, mirror, counter] = f;
+    ASSERT_NE(mirror, nullptr);
+    sa->flagIs(SA::flowOutModeBit, true);
+    sa->flagIs(SA::deferBit, true);
+    e->numSuccessfulMsgIs(5);
+    sa->flagIs(SA::deferBit, false);
+    adapterKnobs(*sa).flowOutPaused = true;
+    for (int i = 0; i < 16 && sa->qorFlowResumeId() != 264; ++i) tap.round();
+    ASSERT_EQ(sa->qorFlowResumeId(), 264);
+    ASSERT_EQ(tap.wire, std::vector<std::string>{"rec 263"});
+    adapterKnobs(*sa).flowOutPaused = false;
+
+    sa->flagIs(SA::deferBit, true);
+    e->lastStateChangeIs(42.5);
+    sa->flagIs(SA::deferBit, false);
+    Qor::testing::SettleResult const r = p.link.settleAll();
+    EXPECT_FALSE(r.owed()) << r.flowsOwed << " flows, " << r.bytesOwed << " bytes owed";
+    EXPECT_FALSE(sa->flowOut());
+    EXPECT_EQ(mirror->lastStateChange(), 42.5);
+    EXPECT_EQ(mirror->numSuccessfulMsg(), 5u);
+    f.checkQuietB();
+}
+
 // A full-state flow scheduled (doThis()) while a text is parked: the peer's
 // partial is aborted, and the new flow sends the whole state, the text
 // afresh; B applies it once.  A text changed before the new flow has run

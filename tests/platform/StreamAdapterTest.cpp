@@ -407,20 +407,26 @@ TEST(StreamAdapter, RemountLeavesTheOldStreamForAFreshEidOnTheNew) {
 }
 
 // A flow resumes at the id it returned; after 0 its FlowOut goes unless
-// something is still pending.
+// something is still pending.  A resumed flow that ends with work pending is
+// followed by a flow from 0 in the same step (the pending work may lie below
+// where it resumed); one from 0 is not.
 TEST(StreamAdapter, FlowLifecycle) {
     Mounted m;
     EXPECT_FALSE(m.sa->qorRunFlow());
     auto fo = m.createFlowOut();
-    m.sa->script = {259, 0, 0};
+    m.sa->script = {259, 0, 0, 0};
     fo->pendingAbortIs(260);  // pending: survives the first flow's end
     EXPECT_TRUE(m.sa->qorRunFlow());
     EXPECT_TRUE(m.sa->qorRunFlow());
+    EXPECT_EQ(m.sa->flowCalls, (std::vector<AttributeId>{0, 259, 0}));
+    EXPECT_EQ(m.sa->flowOut(), fo);
+    EXPECT_TRUE(m.sa->qorRunFlow());
+    EXPECT_EQ(m.sa->flowCalls, (std::vector<AttributeId>{0, 259, 0, 0}));
     EXPECT_EQ(m.sa->flowOut(), fo);
     fo->pendingAbortDel(260);
     EXPECT_TRUE(m.sa->qorRunFlow());
     EXPECT_FALSE(m.sa->flowOut());
-    EXPECT_EQ(m.sa->flowCalls, (std::vector<AttributeId>{0, 259, 0}));
+    EXPECT_EQ(m.sa->flowCalls, (std::vector<AttributeId>{0, 259, 0, 0, 0}));
 }
 
 TEST(StreamAdapter, BaseFlowWritesNothing) {

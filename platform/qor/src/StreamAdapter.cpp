@@ -292,7 +292,14 @@ bool StreamAdapter::qorRunFlow() {
     Ptr<StreamAdapter> const self(this);
     Ptr<NboAttrLog::FlowOut> const fo = flowOut_;
     if (!fo) return false;
-    AttributeId const next = handleAttrFlowOut(resumeId_);
+    AttributeId const start = resumeId_;
+    AttributeId next = handleAttrFlowOut(start);
+    // A resumed flow ends its pass without going back below where it
+    // resumed, even when work is owed behind that point; the new flow from 0
+    // runs in the same step, so that a step that writes nothing means that
+    // nothing can be written.
+    if (next == 0 && start != 0 && flowOut_ == fo && fo->hasDirtyAttributes())
+        next = handleAttrFlowOut(0);
     if (next != 0) {
         resumeId_ = next;
         return true;

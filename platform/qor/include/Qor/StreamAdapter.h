@@ -232,7 +232,8 @@ public:
         qor_bitSetIs(on ? (flags() | bit) : (flags() & ~bit));
     }
 
-    // One step of the flow lifecycle: a flow from 0 (or the saved resume id);
+    // One step of the flow lifecycle: a flow from 0 (or the saved resume id;
+    // when that one ends with work still pending, a flow from 0 as well);
     // after 0 the FlowOut goes when nothing is pending.  False: nothing to run.
     bool qorRunFlow();
     AttributeId qorFlowResumeId() const noexcept { return resumeId_; }
