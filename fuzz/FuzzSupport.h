@@ -163,4 +163,23 @@ struct Receiver {
     Receiver& operator=(Receiver const&) = delete;
 };
 
+// Dispatches every whole frame; a frame that raises is skipped and the next
+// one tried, as a receiver that logs and goes on would do.  A raise that
+// consumed nothing is a stream broken for good (a bad frame length): the
+// side refuses it from then on.  A size limit left open past its record is
+// a finding, reported through fail(what).
+template <class Fail>
+void pumpAll(Qor::testing::AttrLogSide& side, Fail const& fail) {
+    while (true) {
+        std::size_t const before = side.in()->bufferedBytes();
+        try {
+            side.pump();
+            return;
+        } catch (Qor::Exception const&) {
+            if (side.in()->qorLimitDepth() != 0) fail("a size limit outlived its record");
+            if (side.in()->bufferedBytes() >= before) return;
+        }
+    }
+}
+
 }  // namespace ruzizuvefuzz

@@ -27,22 +27,6 @@ void fail(char const* what) {
     std::abort();
 }
 
-// Dispatches every whole frame; a frame that raises is skipped and the next
-// one tried, as a receiver that logs and goes on would do.  A raise that
-// consumed nothing is a stream broken for good (a bad frame length): the
-// side refuses it from then on.
-void pumpAll(Qor::testing::AttrLogSide& side) {
-    while (true) {
-        std::size_t const before = side.in()->bufferedBytes();
-        try {
-            side.pump();
-            return;
-        } catch (Qor::Exception const&) {
-            if (side.in()->qorLimitDepth() != 0) fail("a size limit outlived its record");
-            if (side.in()->bufferedBytes() >= before) return;
-        }
-    }
-}
 
 // Each record of well-formed bytes, handed to the adapter under its eid.
 void handInRecords(Qor::testing::AttrLogSide& side, std::vector<std::uint8_t> const& bytes) {
@@ -86,9 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     // pumped half, then whole.
     std::size_t const split = size == 0 ? 0 : data[0] % (size + 1);
     side.receive(std::vector<std::uint8_t>(data, data + split));
-    pumpAll(side);
+    ruzizuvefuzz::pumpAll(side, fail);
     side.receive(std::vector<std::uint8_t>(data + split, data + size));
-    pumpAll(side);
+    ruzizuvefuzz::pumpAll(side, fail);
     checkAdapters(side);
     if (options & 4) {
         handInRecords(side, std::vector<std::uint8_t>(data, data + size));

@@ -98,19 +98,6 @@ struct Owner {
     }
 };
 
-// Dispatches every whole frame; a frame that raises is skipped and the next
-// one tried.  A raise that consumed nothing is a stream broken for good.
-void pumpAll(AttrLogSide& side) {
-    while (true) {
-        std::size_t const before = side.in()->bufferedBytes();
-        try {
-            side.pump();
-            return;
-        } catch (Qor::Exception const&) {
-            if (side.in()->bufferedBytes() >= before) return;
-        }
-    }
-}
 
 // One flow step of every adapter of the side.  A VS owes its collections
 // for good, so the steps never run out: only the bytes tell when to stop.
@@ -150,8 +137,8 @@ struct Harness {
         toB.erase(toB.begin(), toB.begin() + std::ptrdiff_t(n));
         a.side.receive(toA);
         toA.clear();
-        pumpAll(b.side);
-        pumpAll(a.side);
+        ruzizuvefuzz::pumpAll(b.side, fail);
+        ruzizuvefuzz::pumpAll(a.side, fail);
     }
     // Flows and the link until no bytes move (or 64 rounds).
     void settle() {
@@ -166,7 +153,7 @@ struct Harness {
     // A hostile frame for B, among A's bytes.
     void splice(Bytes const& frame) {
         b.side.receive(frame);
-        pumpAll(b.side);
+        ruzizuvefuzz::pumpAll(b.side, fail);
     }
 
     // An identifier named by the script: B's own (under which only B may
