@@ -1,5 +1,5 @@
 #pragma once
-// What the side-pump target and the corpus writer share: every entity type of
+// What the side targets and the corpus writer share: every entity type of
 // the three modules, walked through one list, an entity of each mounted on a
 // side under an eid that stays the same from run to run, so that recorded
 // bytes address the same entities when they are fed back.

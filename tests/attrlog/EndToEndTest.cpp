@@ -141,6 +141,18 @@ struct TextPeers {
         e->isNondestructingIs(false);
         if (mirror) mirror->isNondestructingIs(false);
     }
+    // In flow-out mode, numSuccessfulMsg (263) deferred, then a flow paused
+    // stage by stage until it would resume at `at`; the pause is lifted.
+    bool pauseFlowAt(AttributeId at) {
+        sa->flagIs(SA::flowOutModeBit, true);
+        sa->flagIs(SA::deferBit, true);
+        e->numSuccessfulMsgIs(5);
+        sa->flagIs(SA::deferBit, false);
+        adapterKnobs(*sa).flowOutPaused = true;
+        for (int i = 0; i < 16 && sa->qorFlowResumeId() != at; ++i) tap.round();
+        adapterKnobs(*sa).flowOutPaused = false;
+        return sa->qorFlowResumeId() == at;
+    }
     // B's end: no partial left, nothing echoed, no error.
     void checkQuietB() {
         EXPECT_EQ(p.b.demuxer()->flowInCount(), 0u) << "no partial left on B";
@@ -254,15 +266,8 @@ TYPED_TEST(EndToEndText, TextsChangedBehindAndAheadOfAPausedFlowBothArrive) {
             TextPeers<TypeParam> f;
             auto& [p, tap, e, sa, mirror, counter] = f;
             ASSERT_NE(mirror, nullptr);
-            sa->flagIs(SA::flowOutModeBit, true);
-            sa->flagIs(SA::deferBit, true);
-            e->numSuccessfulMsgIs(5);
-            sa->flagIs(SA::deferBit, false);
-            adapterKnobs(*sa).flowOutPaused = true;
-            for (int i = 0; i < 16 && sa->qorFlowResumeId() != 262; ++i) tap.round();
-            ASSERT_EQ(sa->qorFlowResumeId(), 262);
+            ASSERT_TRUE(f.pauseFlowAt(262));
             ASSERT_TRUE(tap.wire.empty());
-            adapterKnobs(*sa).flowOutPaused = false;
 
             if (behindFirst) e->lastMsgSentIs(sent);
             e->lastErrorCodeIs(error);
@@ -292,15 +297,8 @@ TYPED_TEST(EndToEndText, ChangeBehindAResumedFlowGoesOutInTheSameSettle) {
     TextPeers<TypeParam> f;
     auto& [p, tap, e, sa, mirror, counter] = f;
     ASSERT_NE(mirror, nullptr);
-    sa->flagIs(SA::flowOutModeBit, true);
-    sa->flagIs(SA::deferBit, true);
-    e->numSuccessfulMsgIs(5);
-    sa->flagIs(SA::deferBit, false);
-    adapterKnobs(*sa).flowOutPaused = true;
-    for (int i = 0; i < 16 && sa->qorFlowResumeId() != 264; ++i) tap.round();
-    ASSERT_EQ(sa->qorFlowResumeId(), 264);
+    ASSERT_TRUE(f.pauseFlowAt(264));
     ASSERT_EQ(tap.wire, std::vector<std::string>{"rec 263"});
-    adapterKnobs(*sa).flowOutPaused = false;
 
     sa->flagIs(SA::deferBit, true);
     e->lastStateChangeIs(42.5);
