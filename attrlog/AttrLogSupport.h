@@ -820,13 +820,20 @@ void qorInboundText(SaInbound& c, Apply const& apply, Resend const& resend) {
     };
     ::Qor::Ptr<::Qor::NboAttrLog::Demuxer> const d = c.sa.streamDemuxer();
     if (c.flowIn) {
-        ::Qor::String8::Iterator* it =
+        // A first chunk is read aside and held only once it is taken: a
+        // refused one leaves no partial text behind.
+        ::Qor::String8::Iterator* held =
             ::Qor::NboAttrLog::qorFlowInIterator<::Qor::String8::Iterator>(c.flowIn.ptr(), c.aid,
-                                                                          false);
-        readChunk(*it);
-        c.flowIn->qorHeldSync();
-        if (it->position() != 0) return;
-        ::Qor::String8 const text(*it);
+                                                                          true);
+        ::Qor::String8::Iterator local;
+        ::Qor::String8::Iterator& it = held ? *held : local;
+        readChunk(it);
+        if (held) c.flowIn->qorHeldSync();
+        if (it.position() != 0) {
+            if (!held) ::Qor::NboAttrLog::qorFlowInIteratorIs(c.flowIn.ptr(), c.aid, local);
+            return;
+        }
+        ::Qor::String8 const text(it);
         ::Qor::NboAttrLog::qorFlowInIteratorDel<::Qor::String8::Iterator>(c.flowIn.ptr(), c.aid);
         if (d) d->flowInDel(c.sa.entityId());
         apply(text);

@@ -251,6 +251,34 @@ TEST(ValueField, RefusedChunkLeavesThePartialTextAsItWas) {
     EXPECT_FALSE(m.flowIn());
 }
 
+// A first chunk refused while the entity has inbound state (here a begin
+// marker's) holds no partial text either: for its extra bytes, or for a
+// remainder past the stream's limit.  A text of another attribute then
+// arrives, and B's own change of the refused attribute goes out.
+TEST(ValueField, RefusedFirstChunkBesideInboundStateHoldsNoText) {
+    std::pair<char const*, Bytes> const rows[] = {
+        {"extra byte", chunk(0, "ab", 2) + Bytes{0}},
+        {"remainder past the limit", chunk(0, "ab", 0x7fffff00u)},
+    };
+    for (auto const& [what, value] : rows) {
+        SCOPED_TRACE(what);
+        Mirror<WebServiceStatus> m(make<WebServiceStatus>("w"));
+        m.deliver(m.marker(268, Qor::StreamAdapter::attrTransactionBegin));
+        ASSERT_TRUE(m.flowIn());
+        m.deliver(m.frame(268, 1, 0, bytes(value)));
+        EXPECT_EQ(m.p.b.stats().errors, 1u);
+        EXPECT_FALSE(m.flowIn() && m.flowIn()->hasPartialText());
+        m.deliver(m.frame(259, 1, 0, bytes(chunk(0, "hello", 0))));
+        EXPECT_EQ(m.p.b.stats().errors, 1u);
+        EXPECT_EQ(m.mirror->lastMsgSent(), Qor::String8("hello"));
+        m.p.b.out()->take();
+        m.mirror->lastErrorCodeIs(Qor::String8("from-b"));
+        auto const sent = takeFrames(m.p.b);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].header.attributeId, 268);
+    }
+}
+
 // The roads that apply no value of the record stay as they were: the
 // framework's handler skips the field, a handed-in scalar or member is read
 // and answered, a handed-in text is not read, a handed-in sync mode is taken;

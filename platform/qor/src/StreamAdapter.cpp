@@ -454,6 +454,13 @@ FlowIn::~FlowIn() {
     qorHeldSync();
 }
 
+void FlowIn::qorDetach() noexcept {
+    qorHeldSync();
+    if (owner_) owner_->partialTextBytes_ -= held_;
+    owner_ = nullptr;
+    held_ = 0;
+}
+
 void FlowIn::qorHeldSync() noexcept {
     // A partial text's received bytes and its remainder add up to the length
     // its first chunk announced, whatever chunk it stands at.
@@ -510,10 +517,7 @@ BaseDemuxer::~BaseDemuxer() { managerState().byName.erase({name_.str(), id_}); }
 namespace NboAttrLog {
 
 Demuxer::Demuxer(String8 name) : BaseDemuxer(static_cast<String8&&>(name)) {}
-Demuxer::~Demuxer() {
-    for (auto const& [eid, fi] : flowIns_) fi->owner_ = nullptr;
-    reactorDelAll();
-}
+Demuxer::~Demuxer() { reactorDelAll(); }
 
 Ptr<Entity::QorNboAttrLogSa> Demuxer::reactor(EntityId const& eid) const {
     auto it = reactors_.find(eid.value());
@@ -541,7 +545,7 @@ Ptr<Entity::QorNboAttrLogSa> Demuxer::reactorDel(EntityId const& eid) {
     reactors_.erase(it);
     // A text half-received for the adapter must not complete for whoever is
     // bound under the eid next.
-    flowIns_.erase(eid.value());
+    flowInDel(eid);
     return sa;
 }
 
@@ -549,6 +553,7 @@ void Demuxer::reactorDelAll() {
     // Released outside the table: an adapter's destructor may look it up.
     auto gone = std::move(reactors_);
     reactors_.clear();
+    for (auto const& [eid, fi] : flowIns_) fi->qorDetach();
     flowIns_.clear();
     gone.clear();
 }
@@ -622,7 +627,12 @@ void Demuxer::partialTextAdmit(std::size_t announced) {
                "passes the stream's %zu; text chunk refused",
                announced, partialTextBytes_, limit));
 }
-void Demuxer::flowInDel(EntityId const& eid) { flowIns_.erase(eid.value()); }
+void Demuxer::flowInDel(EntityId const& eid) {
+    auto it = flowIns_.find(eid.value());
+    if (it == flowIns_.end()) return;
+    it->second->qorDetach();
+    flowIns_.erase(it);
+}
 
 void Demuxer::checkEphemeralEntityDeletion(Ptr<Entity> const&, EntityId const&, bool) {
     ++ephemeralChecks_;

@@ -430,9 +430,13 @@ public:
 
 private:
     friend class Demuxer;
+    // Takes back what this FlowIn charged and leaves the demuxer, which no
+    // longer holds it (a caller may still).
+    void qorDetach() noexcept;
+
     EntityId eid_;
     std::optional<String8::Iterator> partial_;
-    Demuxer* owner_ = nullptr;  // uncounted: the demuxer detaches its FlowIns when it goes
+    Demuxer* owner_ = nullptr;  // uncounted: detached when it leaves the demuxer's table
     std::size_t held_ = 0;
     AttributeId aid_ = 0;
     bool handlingTransaction_ = false;
