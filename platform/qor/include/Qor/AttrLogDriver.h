@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "Qor/Dir.h"
@@ -68,9 +69,11 @@ public:
     // is an announcement; any other record goes to handleAttrDeserialization
     // under a size anchor of its value field.  Unknown eids are counted.
     // An announcement under an eid that an adapter here holds creates nothing:
-    // for an entity of the announced type and name it is a re-announcement,
-    // which drops the eid's partial inbound text (the peer starts afresh);
-    // for any other it is refused with AttrLogRecordException.
+    // for the entity created here from the peer's announcement under that eid,
+    // of the announced type and name, it is a re-announcement, which drops the
+    // eid's partial inbound text (the peer starts afresh); under an eid that
+    // serves an entity of this side's own, or for another type or name, it is
+    // refused with AttrLogRecordException.
     unsigned int pump();
     // One flow step of every adapter with a FlowOut; the first adapter's
     // failure reaches the caller once every adapter has run.
@@ -105,6 +108,10 @@ private:
     Ptr<NboAttrLog::In> in_;
     Ptr<NboAttrLog::Out> out_;
     std::vector<Ptr<Entity>> created_;
+    // The entity each announcement created, by eid: only its adapter may be
+    // announced again under that eid.  created_ keeps the entities alive, so
+    // an address here names no other entity.
+    std::unordered_map<std::uint64_t, Entity const*> fromLog_;
     std::vector<String8> errors_;
     Ptr<Dir> dir_;
     PtrInterface* channelEntry_ = nullptr;
