@@ -40,17 +40,21 @@ TEST(StreamIdentity, AnnouncementUnderAHeldEidReachesTheSameEntityOrIsRefused) {
         char const* what;
         char const* type;
         char const* name;
-        bool ownEntity;      // the eid is that of B's own adapter, not of A's
+        // Whose eid: A's entity's (B's copy holds it), B's own entity's, or
+        // A's entity's with B's own adapter bound there once the copy's left.
+        enum { copy, own, rebound } eid;
         char const* refusal;  // the end of the refusal's text; none: accepted
     };
     std::vector<Row> const rows{
-        {"the same entity again", "RuzizuVE::WebServiceStatus", "w", false, nullptr},
-        {"another name", "RuzizuVE::WebServiceStatus", "w2", false, inUse},
-        {"another type (a derived one)", "RuzizuVE::SoapStatus", "w", false, inUse},
-        {"B's own entity's eid", "RuzizuVE::WebServiceStatus", "intruder", true, handedOut},
-        {"B's own entity, type and name alike", "RuzizuVE::SessionStatus", "mine", true,
+        {"the same entity again", "RuzizuVE::WebServiceStatus", "w", Row::copy, nullptr},
+        {"another name", "RuzizuVE::WebServiceStatus", "w2", Row::copy, inUse},
+        {"another type (a derived one)", "RuzizuVE::SoapStatus", "w", Row::copy, inUse},
+        {"B's own entity's eid", "RuzizuVE::WebServiceStatus", "intruder", Row::own, handedOut},
+        {"B's own entity, type and name alike", "RuzizuVE::SessionStatus", "mine", Row::own,
          handedOut},
-        {"B's own Cluster, type and name alike", "RuzizuVE::Cluster", "cl", true, handedOut},
+        {"B's own Cluster, type and name alike", "RuzizuVE::Cluster", "cl", Row::own, handedOut},
+        {"B's own entity now under A's eid", "RuzizuVE::SessionStatus", "mine", Row::rebound,
+         handedOut},
     };
     for (Row const& r : rows) {
         SCOPED_TRACE(r.what);
@@ -64,7 +68,11 @@ TEST(StreamIdentity, AnnouncementUnderAHeldEidReachesTheSameEntityOrIsRefused) {
         Ptr<Sa> const ownCluster = p.b.mount(cl, false);
         Ptr<Sa> const own = std::string(r.type) == "RuzizuVE::Cluster" ? ownCluster : ownSession;
         ASSERT_EQ(p.b.created().size(), 1u);
-        EntityId const eid = r.ownEntity ? own->entityId() : sent->entityId();
+        if (r.eid == Row::rebound) {
+            ASSERT_TRUE(p.b.created()[0]->qorNboAttrLogSaDel(p.b.out()));
+            own->doEntityIdIs(sent->entityId(), p.b.demuxer(), true);
+        }
+        EntityId const eid = r.eid == Row::own ? own->entityId() : sent->entityId();
         Ptr<Sa> const holder = p.b.demuxer()->reactor(eid);
         ASSERT_TRUE(holder);
         p.b.demuxer()->flowInIs(eid);  // a partial text under the eid
@@ -73,10 +81,11 @@ TEST(StreamIdentity, AnnouncementUnderAHeldEidReachesTheSameEntityOrIsRefused) {
         p.b.pump();
         EXPECT_EQ(p.b.created().size(), 1u) << "nothing created";
         EXPECT_EQ(p.b.demuxer()->reactor(eid), holder);
-        EXPECT_EQ(bool(p.b.demuxer()->flowIn(eid)), !accepted) << "partial text dropped";
+        EXPECT_EQ(bool(p.b.demuxer()->flowIn(eid)), !accepted)
+            << "the partial text stays unless re-announced";
         EXPECT_EQ(p.b.stats().reannouncements, accepted ? 1u : 0u);
-        ASSERT_EQ(p.b.stats().errors, accepted ? 0u : 1u);
-        if (!accepted) {
+        EXPECT_EQ(p.b.stats().errors, accepted ? 0u : 1u);
+        if (!accepted && !p.b.errors().empty()) {
             EXPECT_EQ(p.b.errors().back(),
                       std::string("attribute-log record: announcement under an entity id ") +
                           r.refusal);

@@ -269,7 +269,7 @@ void AttrLogSide::announce(std::size_t valueSize) {
         entity->qorNboAttrLogSaIs(mountBits_, 1, out_, channelEntry_);
     sa->doEntityIdIs(eid, in_->demuxer(), true);
     created_.push_back(entity);
-    fromLog_[eid.value()] = entity.ptr();
+    announcedIs(eid, entity);
     in_->demuxer()->entityFromLogInc();
 }
 
@@ -277,10 +277,10 @@ void AttrLogSide::announce(std::size_t valueSize) {
 void AttrLogSide::reannounce(Entity::QorNboAttrLogSa& held, QorType const* type, EntityId eid) {
     Entity const* const entity = held.qorNotifierEntity();
     auto const came = fromLog_.find(eid.value());
-    if (!entity || came == fromLog_.end() || came->second != entity)
+    if (!entity || came == fromLog_.end() || came->second.ptr() != entity)
         throwAttrLogRecordException("announcement under an entity id this side handed out");
     String8 const name = in_->nextString();
-    if (!entity || entity->fwkType() != type || String8(entity->name()) != name)
+    if (entity->fwkType() != type || String8(entity->name()) != name)
         throwAttrLogRecordException("announcement under an entity id in use by another entity");
     in_->demuxer()->flowInDel(eid);
     ++stats_.reannouncements;

@@ -80,6 +80,9 @@ public:
     unsigned int runFlows();
 
     std::vector<Ptr<Entity>> const& created() const noexcept { return created_; }
+    // Takes e as announced by the peer under eid, which a re-announcement
+    // then reaches: for an entity mounted by hand in the peer's stead.
+    void announcedIs(EntityId eid, Ptr<Entity> const& e) { fromLog_[eid.value()] = e; }
 
     // Knobs.
     void onErrorIs(OnError e) noexcept { onError_ = e; }
@@ -108,10 +111,9 @@ private:
     Ptr<NboAttrLog::In> in_;
     Ptr<NboAttrLog::Out> out_;
     std::vector<Ptr<Entity>> created_;
-    // The entity each announcement created, by eid: only its adapter may be
-    // announced again under that eid.  created_ keeps the entities alive, so
-    // an address here names no other entity.
-    std::unordered_map<std::uint64_t, Entity const*> fromLog_;
+    // The entity announced under each eid: only an adapter of it may be
+    // announced again there.  Held, so that no other entity takes its address.
+    std::unordered_map<std::uint64_t, Ptr<Entity>> fromLog_;
     std::vector<String8> errors_;
     Ptr<Dir> dir_;
     PtrInterface* channelEntry_ = nullptr;
