@@ -29,44 +29,66 @@ std::size_t announcementsIn(std::vector<Frame> const& frames) {
 }
 
 // An announcement under an eid that an adapter on the receiving side holds
-// creates nothing: the same entity (type and name) is a re-announcement, any
-// other is refused and counted, and the holder stays bound.
+// creates nothing: the entity B created from that eid's announcement (type and
+// name) is a re-announcement, which drops the eid's partial text; any other,
+// B's own entity among them even when type and name match, is refused and
+// counted, and the holder stays bound with its partial text.
 TEST(StreamIdentity, AnnouncementUnderAHeldEidReachesTheSameEntityOrIsRefused) {
+    char const* const inUse = "in use by another entity";
+    char const* const handedOut = "this side handed out";
     struct Row {
         char const* what;
         char const* type;
         char const* name;
-        bool ownEntity;  // the eid is that of B's own adapter, not of A's
-        bool accepted;
+        // Whose eid: A's entity's (B's copy holds it), B's own entity's, or
+        // A's entity's with B's own adapter bound there once the copy's left.
+        enum { copy, own, rebound } eid;
+        char const* refusal;  // the end of the refusal's text; none: accepted
     };
     std::vector<Row> const rows{
-        {"the same entity again", "RuzizuVE::WebServiceStatus", "w", false, true},
-        {"another name", "RuzizuVE::WebServiceStatus", "w2", false, false},
-        {"another type (a derived one)", "RuzizuVE::SoapStatus", "w", false, false},
-        {"B's own entity's eid", "RuzizuVE::WebServiceStatus", "intruder", true, false},
-        {"B's own entity, type and name alike", "RuzizuVE::SessionStatus", "mine", true, true},
+        {"the same entity again", "RuzizuVE::WebServiceStatus", "w", Row::copy, nullptr},
+        {"another name", "RuzizuVE::WebServiceStatus", "w2", Row::copy, inUse},
+        {"another type (a derived one)", "RuzizuVE::SoapStatus", "w", Row::copy, inUse},
+        {"B's own entity's eid", "RuzizuVE::WebServiceStatus", "intruder", Row::own, handedOut},
+        {"B's own entity, type and name alike", "RuzizuVE::SessionStatus", "mine", Row::own,
+         handedOut},
+        {"B's own Cluster, type and name alike", "RuzizuVE::Cluster", "cl", Row::own, handedOut},
+        {"B's own entity now under A's eid", "RuzizuVE::SessionStatus", "mine", Row::rebound,
+         handedOut},
     };
     for (Row const& r : rows) {
         SCOPED_TRACE(r.what);
+        bool const accepted = r.refusal == nullptr;
         Peers<MemoryLink> p;
         auto const w = make<WebServiceStatus>("w");
         Ptr<Sa> const sent = p.mount(w);
         auto const mine = make<SessionStatus>("mine");
-        Ptr<Sa> const own = p.b.mount(mine, false);
+        auto const cl = make<Cluster>("cl");
+        Ptr<Sa> const ownSession = p.b.mount(mine, false);
+        Ptr<Sa> const ownCluster = p.b.mount(cl, false);
+        Ptr<Sa> const own = std::string(r.type) == "RuzizuVE::Cluster" ? ownCluster : ownSession;
         ASSERT_EQ(p.b.created().size(), 1u);
-        EntityId const eid = r.ownEntity ? own->entityId() : sent->entityId();
+        if (r.eid == Row::rebound) {
+            ASSERT_TRUE(p.b.created()[0]->qorNboAttrLogSaDel(p.b.out()));
+            own->doEntityIdIs(sent->entityId(), p.b.demuxer(), true);
+        }
+        EntityId const eid = r.eid == Row::own ? own->entityId() : sent->entityId();
         Ptr<Sa> const holder = p.b.demuxer()->reactor(eid);
         ASSERT_TRUE(holder);
+        p.b.demuxer()->flowInIs(eid);  // a partial text under the eid
         p.b.onErrorIs(AttrLogSide::OnError::keepGoing);
         p.b.receive(announcementOf(r.type, r.name, -1, eid));
         p.b.pump();
         EXPECT_EQ(p.b.created().size(), 1u) << "nothing created";
         EXPECT_EQ(p.b.demuxer()->reactor(eid), holder);
-        EXPECT_EQ(p.b.stats().reannouncements, r.accepted ? 1u : 0u);
-        ASSERT_EQ(p.b.stats().errors, r.accepted ? 0u : 1u);
-        if (!r.accepted) {
-            EXPECT_EQ(p.b.errors().back(), "attribute-log record: announcement under an entity "
-                                           "id in use by another entity");
+        EXPECT_EQ(bool(p.b.demuxer()->flowIn(eid)), !accepted)
+            << "the partial text stays unless re-announced";
+        EXPECT_EQ(p.b.stats().reannouncements, accepted ? 1u : 0u);
+        EXPECT_EQ(p.b.stats().errors, accepted ? 0u : 1u);
+        if (!accepted && !p.b.errors().empty()) {
+            EXPECT_EQ(p.b.errors().back(),
+                      std::string("attribute-log record: announcement under an entity id ") +
+                          r.refusal);
         }
         w->isNondestructingIs(false);
     }

@@ -113,19 +113,20 @@ std::vector<std::unique_ptr<Kind>> everyKind(PeerRole self) {
         self);
 }
 
-// One process's part: mount, mirror and write back until both entities of
-// every kind hold their final values and nothing is owed.
-struct Part {
+// One process's end of the connection: mount, mirror and write back until
+// both entities of every kind hold their final values and nothing is owed.
+struct ProcessEnd {
     AttrLogSide& side;
     SocketLoop loop;
     std::vector<std::unique_ptr<Kind>> kinds;
 
-    Part(AttrLogSide& s, int fd, PeerRole role) : side(s), loop(s, fd), kinds(everyKind(role)) {
+    ProcessEnd(AttrLogSide& s, int fd, PeerRole role)
+        : side(s), loop(s, fd), kinds(everyKind(role)) {
         side.roleIs(role);
         side.onErrorIs(AttrLogSide::OnError::keepGoing);
         for (auto const& k : kinds) k->mount(side);
     }
-    ~Part() {
+    ~ProcessEnd() {
         for (auto const& k : kinds) k->own()->isNondestructingIs(false);
         for (Ptr<Qor::Entity> const& e : side.created()) e->isNondestructingIs(false);
     }
@@ -149,16 +150,22 @@ struct Part {
     }
 };
 
-// The announcement of another entity under an eid that the receiver's own
-// adapter holds: the receiver's Cluster, as this side's copy knows it.
-Bytes intrusionInto(AttrLogSide& side) {
+// Announcements under an eid that the receiver's own adapter holds, that of
+// its Cluster as this side's copy knows it: another entity's, and one of the
+// same type and name as the receiver's own, which must not merge into it.
+Bytes intrusionsInto(AttrLogSide& side) {
     for (Ptr<Qor::Entity> const& e : side.created()) {
         if (!dynamic_cast<Cluster*>(e.ptr())) continue;
         EntityId const eid =
             e->qorNboAttrLogSa(Ptr<Qor::NboAttrLog::Out const>(side.out()))->entityId();
-        return Qor::testing::recordFrame(
+        Bytes frames = Qor::testing::recordFrame(
             Header(EntityId(1, 0), 136, 1, 0),
             announcement({"RuzizuVE::SessionStatus"}, "intruder", -1, eid));
+        Bytes const alike = Qor::testing::recordFrame(
+            Header(EntityId(1, 0), 136, 1, 0),
+            announcement({"RuzizuVE::Cluster"}, e->name().str().c_str(), -1, eid));
+        frames.insert(frames.end(), alike.begin(), alike.end());
+        return frames;
     }
     return {};
 }
@@ -167,12 +174,12 @@ Bytes intrusionInto(AttrLogSide& side) {
 [[noreturn]] void runChild(AttrLogSide& side, int fd, Clock::time_point deadline) {
     int status = 1;
     try {
-        Part part(side, fd, PeerRole::second);
-        bool const settled = part.loop.runUntil([&] { return part.settled(); }, deadline);
-        if (!settled) std::fprintf(stderr, "child: not settled:%s\n", part.missing().c_str());
-        Bytes const intrusion = intrusionInto(side);
-        part.loop.rawIs(intrusion);
-        bool const finished = part.finish(deadline);
+        ProcessEnd here(side, fd, PeerRole::second);
+        bool const settled = here.loop.runUntil([&] { return here.settled(); }, deadline);
+        if (!settled) std::fprintf(stderr, "child: not settled:%s\n", here.missing().c_str());
+        Bytes const intrusion = intrusionsInto(side);
+        here.loop.rawIs(intrusion);
+        bool const finished = here.finish(deadline);
         if (!finished) std::fprintf(stderr, "child: the peer did not finish\n");
         if (side.stats().errors != 0)
             std::fprintf(stderr, "child: %u errors, first: %s\n", side.stats().errors,
@@ -228,10 +235,10 @@ TEST(TwoProcesses, ForkedPeersMirrorEachOtherUnderEidsOfTheirOwn) {
     }
     ::close(fds[1]);
 
-    Part part(side, fds[0], PeerRole::first);
-    bool const settled = part.loop.runUntil([&] { return part.settled(); }, deadline);
-    EXPECT_TRUE(settled) << "not settled:" << part.missing();
-    EXPECT_TRUE(part.finish(deadline));
+    ProcessEnd here(side, fds[0], PeerRole::first);
+    bool const settled = here.loop.runUntil([&] { return here.settled(); }, deadline);
+    EXPECT_TRUE(settled) << "not settled:" << here.missing();
+    EXPECT_TRUE(here.finish(deadline));
     ASSERT_TRUE(child.wait(deadline + std::chrono::seconds(5))) << "the child did not end in time";
     ASSERT_TRUE(WIFEXITED(child.status)) << "the child died of signal " << WTERMSIG(child.status);
     EXPECT_EQ(WEXITSTATUS(child.status), 0) << "the child's verdict (its stderr says why)";
@@ -240,24 +247,25 @@ TEST(TwoProcesses, ForkedPeersMirrorEachOtherUnderEidsOfTheirOwn) {
     // role's bit set, and none of them is this side's.
     auto const d = side.demuxer();
     Ptr<Qor::NboAttrLog::Out const> const out(side.out());
-    ASSERT_EQ(side.created().size(), part.kinds.size());
-    Ptr<Sa> const firstOwn = part.kinds[0]->own()->qorNboAttrLogSa(out);
+    ASSERT_EQ(side.created().size(), here.kinds.size());
+    Ptr<Sa> const firstOwn = here.kinds[0]->own()->qorNboAttrLogSa(out);
     Ptr<Sa> const firstCopy = side.created()[0]->qorNboAttrLogSa(out);
     ASSERT_TRUE(firstOwn && firstCopy);
     EXPECT_EQ(firstCopy->entityId(),
               EntityId(firstOwn->entityId().low,
                        firstOwn->entityId().high | Qor::NboAttrLog::Demuxer::secondRoleBit));
-    EXPECT_EQ(d->reactorCount(), 2 * part.kinds.size());
-    for (auto const& k : part.kinds) {
+    EXPECT_EQ(d->reactorCount(), 2 * here.kinds.size());
+    for (auto const& k : here.kinds) {
         Ptr<Sa> const sa = k->own()->qorNboAttrLogSa(out);
         ASSERT_TRUE(sa);
         EXPECT_EQ(d->reactor(sa->entityId()), sa) << k->typeName();
     }
-    // The intruder was refused, once, and took nothing over.
-    ASSERT_EQ(side.stats().errors, 1u);
-    EXPECT_EQ(side.errors()[0],
-              "attribute-log record: announcement under an entity id in use by another entity");
-    EXPECT_EQ(side.created().size(), part.kinds.size());
+    // Both intrusions were refused and took nothing over.
+    ASSERT_EQ(side.stats().errors, 2u);
+    for (Qor::String8 const& e : side.errors())
+        EXPECT_EQ(e, "attribute-log record: announcement under an entity id this side handed out");
+    EXPECT_EQ(side.stats().reannouncements, 0u);
+    EXPECT_EQ(side.created().size(), here.kinds.size());
 }
 
 }  // namespace

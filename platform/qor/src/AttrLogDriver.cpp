@@ -269,14 +269,18 @@ void AttrLogSide::announce(std::size_t valueSize) {
         entity->qorNboAttrLogSaIs(mountBits_, 1, out_, channelEntry_);
     sa->doEntityIdIs(eid, in_->demuxer(), true);
     created_.push_back(entity);
+    announcedIs(eid, entity);
     in_->demuxer()->entityFromLogInc();
 }
 
 // The reader stands at the announcement's constructor values, under a limit.
 void AttrLogSide::reannounce(Entity::QorNboAttrLogSa& held, QorType const* type, EntityId eid) {
     Entity const* const entity = held.qorNotifierEntity();
+    auto const came = fromLog_.find(eid.value());
+    if (!entity || came == fromLog_.end() || came->second.ptr() != entity)
+        throwAttrLogRecordException("announcement under an entity id this side handed out");
     String8 const name = in_->nextString();
-    if (!entity || entity->fwkType() != type || String8(entity->name()) != name)
+    if (entity->fwkType() != type || String8(entity->name()) != name)
         throwAttrLogRecordException("announcement under an entity id in use by another entity");
     in_->demuxer()->flowInDel(eid);
     ++stats_.reannouncements;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "Qor/Dir.h"
@@ -68,15 +69,20 @@ public:
     // is an announcement; any other record goes to handleAttrDeserialization
     // under a size anchor of its value field.  Unknown eids are counted.
     // An announcement under an eid that an adapter here holds creates nothing:
-    // for an entity of the announced type and name it is a re-announcement,
-    // which drops the eid's partial inbound text (the peer starts afresh);
-    // for any other it is refused with AttrLogRecordException.
+    // for the entity created here from the peer's announcement under that eid,
+    // of the announced type and name, it is a re-announcement, which drops the
+    // eid's partial inbound text (the peer starts afresh); under an eid that
+    // serves an entity of this side's own, or for another type or name, it is
+    // refused with AttrLogRecordException.
     unsigned int pump();
     // One flow step of every adapter with a FlowOut; the first adapter's
     // failure reaches the caller once every adapter has run.
     unsigned int runFlows();
 
     std::vector<Ptr<Entity>> const& created() const noexcept { return created_; }
+    // Takes e as announced by the peer under eid, which a re-announcement
+    // then reaches: for an entity mounted by hand in the peer's stead.
+    void announcedIs(EntityId eid, Ptr<Entity> const& e) { fromLog_[eid.value()] = e; }
 
     // Knobs.
     void onErrorIs(OnError e) noexcept { onError_ = e; }
@@ -105,6 +111,9 @@ private:
     Ptr<NboAttrLog::In> in_;
     Ptr<NboAttrLog::Out> out_;
     std::vector<Ptr<Entity>> created_;
+    // The entity announced under each eid: only an adapter of it may be
+    // announced again there.  Held, so that no other entity takes its address.
+    std::unordered_map<std::uint64_t, Ptr<Entity>> fromLog_;
     std::vector<String8> errors_;
     Ptr<Dir> dir_;
     PtrInterface* channelEntry_ = nullptr;
