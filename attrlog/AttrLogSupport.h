@@ -819,34 +819,28 @@ void qorInboundText(SaInbound& c, Apply const& apply, Resend const& resend) {
         c.src >> it;
     };
     ::Qor::Ptr<::Qor::NboAttrLog::Demuxer> const d = c.sa.streamDemuxer();
-    if (c.flowIn) {
-        // A first chunk is read aside and held only once it is taken: a
-        // refused one leaves no partial text behind.
-        ::Qor::String8::Iterator* held =
-            ::Qor::NboAttrLog::qorFlowInIterator<::Qor::String8::Iterator>(c.flowIn.ptr(), c.aid,
-                                                                          true);
-        ::Qor::String8::Iterator local;
-        ::Qor::String8::Iterator& it = held ? *held : local;
-        readChunk(it);
-        if (held) c.flowIn->qorHeldSync();
-        if (it.position() != 0) {
-            if (!held) ::Qor::NboAttrLog::qorFlowInIteratorIs(c.flowIn.ptr(), c.aid, local);
-            return;
-        }
-        ::Qor::String8 const text(it);
-        ::Qor::NboAttrLog::qorFlowInIteratorDel<::Qor::String8::Iterator>(c.flowIn.ptr(), c.aid);
-        if (d) d->flowInDel(c.sa.entityId());
-        apply(text);
-        return;
-    }
+    // A first chunk is read aside and held only once it is taken: a refused
+    // one leaves no partial text behind.
+    ::Qor::String8::Iterator* held =
+        c.flowIn ? ::Qor::NboAttrLog::qorFlowInIterator<::Qor::String8::Iterator>(c.flowIn.ptr(),
+                                                                                c.aid, true)
+                 : nullptr;
     ::Qor::String8::Iterator local;
-    readChunk(local);
-    if (local.position() != 0) {
+    ::Qor::String8::Iterator& it = held ? *held : local;
+    readChunk(it);
+    if (held) c.flowIn->qorHeldSync();
+    if (it.position() != 0) {
+        if (held) return;
         if (!d) ::Qor::throwAttrLogRecordException("chunked text without a demuxer");
         ::Qor::NboAttrLog::qorFlowInIteratorIs(d->flowInIs(c.sa.entityId()).ptr(), c.aid, local);
         return;
     }
-    apply(::Qor::String8(local));
+    ::Qor::String8 const text(it);
+    if (c.flowIn) {
+        ::Qor::NboAttrLog::qorFlowInIteratorDel<::Qor::String8::Iterator>(c.flowIn.ptr(), c.aid);
+        if (d) d->flowInDel(c.sa.entityId());
+    }
+    apply(text);
 }
 
 // One attribute's record, by its wire kind.
