@@ -174,8 +174,9 @@ public:
     virtual AttributeId handleAttrFlowOut(AttributeId aid);
     virtual void freeResyncState(Ptr<NboAttrLog::FlowOut> const& fo);
     // Assigns and registers an eid when there is none (Demuxer::entityIdNew;
-    // the deserialising anchor's eid if one is open, refused with
-    // AttrLogRecordException while another adapter holds it).
+    // the deserialising anchor's eid if one is open for this adapter's
+    // demuxer, refused with AttrLogRecordException while another adapter
+    // holds it).
     virtual void qorOnInit();
     // Sets the FlowOut's current attribute to 0, so that passes begin afresh.
     virtual void qorInstantiateSerialize();
