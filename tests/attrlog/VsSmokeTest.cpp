@@ -62,3 +62,59 @@ TYPED_TEST(VsSmoke, MembersTravelBothWays) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace attrlogtests;
+using namespace RuzizuVE;
+
+// A's VS mirrored on B, and B's copy mounted towards C: a member that B
+// creates from A's record reaches C with an adapter whose eid B's stream
+// towards C handed out, not the eid A sent, which belongs to the other
+// stream.
+TEST(VsRelay, MembersReachAThirdPeerUnderEidsOfTheirOwnStream) {
+    using Qor::testing::AttrLogSide;
+    using Qor::testing::MemoryLink;
+    AttrLogSide a{Qor::String8("A")}, fromA{Qor::String8("B from A")},
+        toC{Qor::String8("B to C")}, c{Qor::String8("C")};
+    MemoryLink ab{a, fromA}, bc{toC, c};
+    auto settle = [&] {
+        for (int i = 0; i < 8 && ab.settle() + bc.settle() > 2; ++i) {
+        }
+    };
+    Ptr<VS> const vs = Qor::newCounted<VS>(Qor::Name("relayed"));
+    a.mount(vs);
+    settle();
+    ASSERT_EQ(fromA.created().size(), 1u);
+    Ptr<Qor::Entity> const atB = fromA.created()[0];
+    toC.mount(atB);
+    settle();
+    ASSERT_EQ(c.created().size(), 1u);
+    auto* const atC = dynamic_cast<VS*>(c.created()[0].ptr());
+    ASSERT_NE(atC, nullptr);
+
+    vs->vniRangeIs(Qor::Name("r1"), vniRangeType)->beginIs(10);
+    settle();
+    ASSERT_TRUE(atC->vniRange(Qor::Name("r1")));
+    EXPECT_EQ(atC->vniRange(Qor::Name("r1"))->begin(), 10u);
+
+    auto* const b = dynamic_cast<VS*>(atB.ptr());
+    Ptr<Qor::Entity::QorNboAttrLogSa> const fromASa = b->vniRange(Qor::Name("r1"))->qorNboAttrLogSa(
+        Ptr<Qor::NboAttrLog::Out const>(fromA.out()));
+    Ptr<Qor::Entity::QorNboAttrLogSa> const toCSa = b->vniRange(Qor::Name("r1"))->qorNboAttrLogSa(
+        Ptr<Qor::NboAttrLog::Out const>(toC.out()));
+    ASSERT_TRUE(fromASa && toCSa);
+    EXPECT_NE(fromASa.ptr(), toCSa.ptr());
+    EXPECT_NE(toCSa->entityId().value(), fromASa->entityId().value());
+    EXPECT_EQ(toC.demuxer()->reactor(toCSa->entityId()).ptr(), toCSa.ptr());
+
+    vs->vniRangeDel(Qor::Name("r1"));
+    settle();
+    EXPECT_FALSE(atC->vniRange(Qor::Name("r1")));
+    for (AttrLogSide const* s : {&a, &fromA, &toC, &c}) EXPECT_EQ(s->stats().errors, 0u);
+    EXPECT_EQ(a.stats().records, 0u) << "nothing back to A";
+    EXPECT_EQ(toC.stats().records, 0u) << "nothing back to B";
+    vs->isNondestructingIs(false);
+}
+
+}  // namespace
