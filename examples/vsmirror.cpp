@@ -163,8 +163,12 @@ void fill(VS& vs, std::string const& owner) {
 
 Clock::time_point const deadline = Clock::now() + std::chrono::seconds(20);
 
-// Rounds until everything this side owes is written.
-bool writeOut(SocketLoop& loop) { return loop.runUntil([&] { return loop.idle(); }, deadline); }
+// Rounds until everything this side owes is written.  idle() tells of the
+// last round, so one round first runs the flows of what has changed since.
+bool writeOut(SocketLoop& loop) {
+    loop.step(std::chrono::milliseconds(0));
+    return loop.runUntil([&] { return loop.idle(); }, deadline);
+}
 
 Qor::Ptr<VS> received(AttrLogSide& side, char const* name) {
     for (auto const& e : side.created())

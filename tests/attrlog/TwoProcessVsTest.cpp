@@ -216,41 +216,61 @@ struct Values {
 
 // A's changes while B runs, one round at a time: attributes and keyed sets
 // changed; members removed and re-typed (deleted and added again with another
-// type, within the round); members re-added that an earlier round removed.
-std::vector<std::function<void(VS&)>> changeRounds(Values const& v) {
+// type); members re-added that an earlier round removed, one with the same
+// type and its attributes left at their defaults; one member removed for
+// good.  A coalesced round is made while A's stream has no room, so that
+// only the last state of each name travels: a re-typed member arrives as an
+// add under a name that B holds with another type, a re-added one as an add
+// under a name that B holds with the same type.
+struct Round {
+    bool coalesced;
+    std::function<void(VS&)> change;
+};
+std::vector<Round> changeRounds(Values const& v) {
     return {
-        [v](VS& vs) {
-            vs.cluster(Qor::Name("c1"))->dvsIs(v.text("dvs-moved"));
-            vs.cluster(Qor::Name("c1"))->revisionIs(30);
-            vs.multicastAddrRange(Qor::Name("m1"))->endIs(Ovrix::IpAddr::fromOctets(239, 0, 1, 99));
-            auto n1 = vs.networkScope(Qor::Name("n1"));
-            n1->clusterDel(Qor::String8("c2"));
-            n1->clusterIs(Qor::String8("c3"), true);
-            n1->clusterIs(Qor::String8("c1"), false);
-            vs.vniRange(Qor::Name("v1"))->beginIs(5100);
-            auto s1 = vs.vxlanSegment(Qor::Name("s1"));
-            s1->vniIs(Vxlan::VniOrNone(Vxlan::VniOrNone::none));
-            s1->controlPlaneModeIs(unicast);
-            s1->dvsPortGroupDel(Qor::String8("pg-shared"));
-            s1->descIs(Qor::String8(""));
-        },
-        [v](VS& vs) {
-            vs.clusterDel(Qor::Name("c2"));
-            vs.vniRangeDel(Qor::Name("v2"));
-            vs.multicastAddrRangeDel(Qor::Name("m2"));
-            v.cluster(vs, "c3");
-            vs.vxlanSegmentDel(Qor::Name("s2"));
-            v.segment(vs, "s2", 6002, batchedVsDataType);
-            vs.networkScopeDel(Qor::Name("n2"));
-            v.scope(vs, "n2", heartBeatType);
-        },
-        [v](VS& vs) {
-            v.cluster(vs, "c2", unknownVsDataType);
-            v.vnis(vs, "v2", 7000);
-            v.range(vs, "m2", 9, heartBeatType);
-            vs.cluster(Qor::Name("c3"))->datacenterIs(v.text("dc-late"));
-            vs.vxlanSegment(Qor::Name("s2"))->dvsPortGroupIs(Qor::String8("pg-late"), true);
-        },
+        {false,
+         [v](VS& vs) {
+             vs.cluster(Qor::Name("c1"))->dvsIs(v.text("dvs-moved"));
+             vs.cluster(Qor::Name("c1"))->revisionIs(30);
+             vs.multicastAddrRange(Qor::Name("m1"))->endIs(Ovrix::IpAddr::fromOctets(239, 0, 1, 99));
+             auto n1 = vs.networkScope(Qor::Name("n1"));
+             n1->clusterDel(Qor::String8("c2"));
+             n1->clusterIs(Qor::String8("c3"), true);
+             n1->clusterIs(Qor::String8("c1"), false);
+             vs.vniRange(Qor::Name("v1"))->beginIs(5100);
+             auto s1 = vs.vxlanSegment(Qor::Name("s1"));
+             s1->vniIs(Vxlan::VniOrNone(Vxlan::VniOrNone::none));
+             s1->controlPlaneModeIs(unicast);
+             s1->dvsPortGroupDel(Qor::String8("pg-shared"));
+             s1->descIs(Qor::String8(""));
+         }},
+        {true,
+         [v](VS& vs) {
+             vs.clusterDel(Qor::Name("c2"));
+             vs.vniRangeDel(Qor::Name("v2"));
+             vs.multicastAddrRangeDel(Qor::Name("m2"));
+             v.cluster(vs, "c3");
+             vs.vxlanSegmentDel(Qor::Name("s2"));
+             v.segment(vs, "s2", 6002, batchedVsDataType);
+             vs.networkScopeDel(Qor::Name("n2"));
+             v.scope(vs, "n2", heartBeatType);
+         }},
+        {false,
+         [v](VS& vs) {
+             v.cluster(vs, "c2", unknownVsDataType);
+             v.vnis(vs, "v2", 7000);
+             v.range(vs, "m2", 9, heartBeatType);
+             vs.multicastAddrRangeDel(Qor::Name("m1"));
+             vs.cluster(Qor::Name("c3"))->datacenterIs(v.text("dc-late"));
+             vs.vxlanSegment(Qor::Name("s2"))->dvsPortGroupIs(Qor::String8("pg-late"), true);
+         }},
+        {true,
+         [v](VS& vs) {
+             vs.vniRangeDel(Qor::Name("v1"));
+             vs.vniRangeIs(Qor::Name("v1"), vniRangeType)->beginIs(8000);
+             vs.clusterDel(Qor::Name("c1"));
+             v.cluster(vs, "c1", heartBeatType);
+         }},
     };
 }
 
@@ -393,6 +413,7 @@ struct BPlan {
             },
             deadline);
         // What this side still owes goes out before it shuts its own half.
+        loop.step(std::chrono::milliseconds(0));
         bool const written = loop.runUntil([&] { return loop.idle(); }, deadline);
         loop.writeShutIs();
         VS* const mirror = vsNamed(side, "a-vs");
@@ -453,7 +474,10 @@ struct AEnd {
         if (side) release(*side);
         side.reset();
     }
+    // idle() tells of the last round: a round first, so that what changes
+    // since have only marked dirty is flowed out too.
     bool settle(Clock::time_point deadline) {
+        loop->step(std::chrono::milliseconds(0));
         return loop->runUntil([&] { return loop->idle(); }, deadline);
     }
     // Everything owed written, the writing half shut, and the peer's frames
@@ -513,8 +537,10 @@ TEST(TwoProcessVs, EveryMemberAndAttributeMirrorsBothWaysWhileTheyChange) {
     // carry members at once.
     EXPECT_TRUE(a.loop->runUntil([&] { return vsNamed(*a.side, "b-vs") && a.loop->idle(); }, deadline))
         << "B's VS did not arrive";
-    for (auto const& round : changeRounds(values)) {
-        round(*vs);
+    for (Round const& round : changeRounds(values)) {
+        a.side->out()->readyIs(!round.coalesced);
+        round.change(*vs);
+        a.side->out()->readyIs(true);
         EXPECT_TRUE(a.settle(deadline));
     }
     EXPECT_TRUE(a.finish(deadline)) << "B did not shut its half";
