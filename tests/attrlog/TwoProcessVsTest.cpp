@@ -365,8 +365,8 @@ VS* vsNamed(AttrLogSide& side, char const* name) {
     return nullptr;
 }
 
-// Entities created from the log are kept alive by the framework's flag; a side
-// that ends clears it so that they go with it.
+// A side that ends unpins (isNondestructing) the entities it created, so
+// that they go with it.
 void release(AttrLogSide& side) {
     for (Ptr<Qor::Entity> const& e : side.created()) e->isNondestructingIs(false);
 }
@@ -498,8 +498,8 @@ void expectChildWell(Child& child, Clock::time_point deadline) {
     EXPECT_EQ(WEXITSTATUS(child.status), 0) << "B's verdict (its stderr says why)";
 }
 
-// A's VS: cleared of the flag that mounting sets once the sides holding it
-// are gone, so that it is freed with the test.
+// A's VS, unpinned once the sides that hold it are gone, so that it goes
+// with the test.
 struct OwnVs {
     Ptr<VS> vs = vSFactory(Qor::Name("a-vs"));
     ~OwnVs() { vs->isNondestructingIs(false); }
@@ -598,9 +598,11 @@ TEST(TwoProcessVs, APeerKilledMidPassIsDroppedAndAFreshOneCatchesUp) {
                 ::poll(&p, 1, 50);
                 while (::read(progress.fd[0], &seen, sizeof seen) == ssize_t(sizeof seen)) {}
             }
-            ASSERT_LT(seen.members, total) << "B got the whole pass before it could be killed";
+            ASSERT_LT(seen.members, total) << "B got the whole pass before it could be killed ("
+                                           << seen.markers << " markers)";
             if (seen.members >= 1) {
-                ASSERT_TRUE(sa->flowOut()) << "A's pass is over (" << seen.members << " members at B)";
+                ASSERT_TRUE(sa->flowOut()) << "A's pass is over (" << seen.members << " members and "
+                                           << seen.markers << " markers at B)";
                 doomed.kill();
                 killed = true;
             }
