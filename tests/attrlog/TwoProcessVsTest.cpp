@@ -218,7 +218,7 @@ struct Values {
 // changed; members removed and re-typed (deleted and added again with another
 // type); members re-added that an earlier round removed, one with the same
 // type and its attributes left at their defaults; one member removed for
-// good.  A coalesced round is made while A's stream has no room, so that
+// good, and changed afterwards.  A coalesced round is made while A's stream has no room, so that
 // only the last state of each name travels: a re-typed member arrives as an
 // add under a name that B holds with another type, a re-added one as an add
 // under a name that B holds with the same type.
@@ -260,7 +260,11 @@ std::vector<Round> changeRounds(Values const& v) {
              v.cluster(vs, "c2", unknownVsDataType);
              v.vnis(vs, "v2", 7000);
              v.range(vs, "m2", 9, heartBeatType);
-             vs.multicastAddrRangeDel(Qor::Name("m1"));
+             // Changed once out of its VS: its adapter left the stream with
+             // it, so nothing of this travels.
+             Ptr<MulticastAddrRange> const gone = vs.multicastAddrRangeDel(Qor::Name("m1"));
+             gone->endIs(Ovrix::IpAddr::fromOctets(239, 0, 1, 250));
+             gone->descIs(v.text("gone"));
              vs.cluster(Qor::Name("c3"))->datacenterIs(v.text("dc-late"));
              vs.vxlanSegment(Qor::Name("s2"))->dvsPortGroupIs(Qor::String8("pg-late"), true);
          }},
@@ -423,13 +427,28 @@ struct BPlan {
         if (side.stats().errors != 0)
             std::fprintf(stderr, "B: %u errors, first: %s\n", side.stats().errors,
                          side.errors().front().c_str());
+        // Records under an eid that no adapter here holds: a member's adapter
+        // that A did not take off the stream with the member.
+        if (side.stats().unknownEids != 0)
+            std::fprintf(stderr, "B: %u records for unknown eids\n", side.stats().unknownEids);
         if (plan.reportFd >= 0) {
             std::string const views = section(mirror ? dump(*mirror) : std::string("(no VS)\n")) +
                                       section(own ? dump(*own) : std::string());
             std::string const failed = wholeWrite(plan.reportFd, views);
             if (!failed.empty()) std::fprintf(stderr, "B: report: %s\n", failed.c_str());
         }
-        status = ended && written && mirror && side.stats().errors == 0 ? 0 : 1;
+        // One adapter for each VS and each member that is still in one: a
+        // removed member takes its adapter off the stream.
+        unsigned int const adapters = (mirror ? 1 + memberCount(*mirror) : 0) +
+                                      (own ? 1 + memberCount(*own) : 0);
+        bool const counted = side.demuxer()->reactorCount() == adapters;
+        if (!counted)
+            std::fprintf(stderr, "B: %zu adapters on the stream for %u VSs and members\n",
+                         std::size_t(side.demuxer()->reactorCount()), adapters);
+        status = ended && written && mirror && counted && side.stats().errors == 0 &&
+                         side.stats().unknownEids == 0
+                     ? 0
+                     : 1;
         release(side);
         if (own) own->isNondestructingIs(false);
     } catch (std::exception const& e) {
@@ -557,6 +576,9 @@ TEST(TwoProcessVs, EveryMemberAndAttributeMirrorsBothWaysWhileTheyChange) {
     ASSERT_TRUE(fromB);
     EXPECT_EQ(firstDifference(got[1], dump(*fromB)), "") << "A's view of B's VS";
     EXPECT_EQ(a.side->stats().errors, 0u) << a.firstError();
+    EXPECT_EQ(a.side->stats().unknownEids, 0u);
+    EXPECT_EQ(a.side->demuxer()->reactorCount(), 2 + memberCount(*vs) + memberCount(*fromB))
+        << "one adapter for each VS and each member still in one";
 }
 
 // A's first full pass goes out a little at a time: the stream's room is
