@@ -581,9 +581,15 @@ TEST(TwoProcessVs, EveryMemberAndAttributeMirrorsBothWaysWhileTheyChange) {
         << "one adapter for each VS and each member still in one";
 }
 
+// How A takes its VS off a dead side and onto a fresh one: the dead side
+// dropped first, with every adapter on it, and the VS mounted anew; or the
+// VS's adapter remounted onto the fresh side, announced there, and the dead
+// side dropped with what is left on it.
+enum class Move { mountAnew, remount };
+
 // A's first full pass goes out a little at a time: the stream's room is
 // small and A takes the next piece only once B has reported on the last.
-TEST(TwoProcessVs, APeerKilledMidPassIsDroppedAndAFreshOneCatchesUp) {
+void killMidPassThenCatchUp(Move move) {
     DefaultSigpipe const sigpipe;
     auto const deadline = Clock::now() + std::chrono::seconds(10);
     OwnVs const own;
@@ -593,55 +599,53 @@ TEST(TwoProcessVs, APeerKilledMidPassIsDroppedAndAFreshOneCatchesUp) {
     for (int i = 0; i < 12; ++i) values.cluster(*vs, ("extra-" + std::to_string(i)).c_str());
     unsigned int const total = memberCount(*vs);
 
-    {
-        Fds pair, progress;
-        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair.fd), 0);
-        ASSERT_EQ(::pipe(progress.fd), 0);
-        Child doomed;
-        doomed.pid = forkB(pair, BPlan{false, -1, progress.fd[1]}, {&progress}, deadline);
-        ASSERT_GE(doomed.pid, 0);
-        AEnd a(pair.fd[0]);
-        pair.fd[0] = -1;
-        a.side->out()->capacityIs(Qor::NboAttrLog::Out::scalarRoom + 96);
-        Ptr<Sa> const sa = a.side->mount(vs);
-        ASSERT_TRUE(sa);
+    Fds deadPair, progress;
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, deadPair.fd), 0);
+    ASSERT_EQ(::pipe(progress.fd), 0);
+    Child doomed;
+    doomed.pid = forkB(deadPair, BPlan{false, -1, progress.fd[1]}, {&progress}, deadline);
+    ASSERT_GE(doomed.pid, 0);
+    AEnd dead(deadPair.fd[0]);
+    deadPair.fd[0] = -1;
+    dead.side->out()->capacityIs(Qor::NboAttrLog::Out::scalarRoom + 96);
+    Ptr<Sa> const sa = dead.side->mount(vs);
+    ASSERT_TRUE(sa);
 
-        // A writes a piece, waits until B has read and applied all of it, and
-        // kills B once it holds a member and A's pass still owes the rest.
-        ::fcntl(progress.fd[0], F_SETFL, ::fcntl(progress.fd[0], F_GETFL) | O_NONBLOCK);
-        Progress seen;
-        bool killed = false;
-        while (!killed && Clock::now() < deadline) {
-            std::size_t const before = a.loop->bytesWritten();
-            a.loop->step(std::chrono::milliseconds(0));
-            if (a.loop->bytesWritten() == before) continue;
-            while (seen.bytesRead < a.loop->bytesWritten() && Clock::now() < deadline) {
-                pollfd p{progress.fd[0], POLLIN, 0};
-                ::poll(&p, 1, 50);
-                while (::read(progress.fd[0], &seen, sizeof seen) == ssize_t(sizeof seen)) {}
-            }
-            ASSERT_LT(seen.members, total) << "B got the whole pass before it could be killed ("
-                                           << seen.markers << " markers)";
-            if (seen.members >= 1) {
-                ASSERT_TRUE(sa->flowOut()) << "A's pass is over (" << seen.members << " members and "
-                                           << seen.markers << " markers at B)";
-                doomed.kill();
-                killed = true;
-            }
+    // A writes a piece, waits until B has read and applied all of it, and
+    // kills B once it holds a member and A's pass still owes the rest.
+    ::fcntl(progress.fd[0], F_SETFL, ::fcntl(progress.fd[0], F_GETFL) | O_NONBLOCK);
+    Progress seen;
+    bool killed = false;
+    while (!killed && Clock::now() < deadline) {
+        std::size_t const before = dead.loop->bytesWritten();
+        dead.loop->step(std::chrono::milliseconds(0));
+        if (dead.loop->bytesWritten() == before) continue;
+        while (seen.bytesRead < dead.loop->bytesWritten() && Clock::now() < deadline) {
+            pollfd p{progress.fd[0], POLLIN, 0};
+            ::poll(&p, 1, 50);
+            while (::read(progress.fd[0], &seen, sizeof seen) == ssize_t(sizeof seen)) {}
         }
-        ASSERT_TRUE(killed) << "B never reported a member";
-        ASSERT_TRUE(WIFSIGNALED(doomed.status) && WTERMSIG(doomed.status) == SIGKILL);
-
-        // A goes on writing what it owes into the dead connection, and lives.
-        vs->cluster(Qor::Name("c1"))->revisionIs(40);
-        EXPECT_TRUE(a.loop->runUntil([&] { return a.loop->broken(); }, deadline))
-            << "A wrote nothing into the dead connection";
-        EXPECT_TRUE(a.loop->inputEnded());
-        EXPECT_EQ(a.side->stats().errors, 0u) << a.firstError();
-        a.drop();
+        ASSERT_LT(seen.members, total) << "B got the whole pass before it could be killed ("
+                                       << seen.markers << " markers)";
+        if (seen.members >= 1) {
+            ASSERT_TRUE(sa->flowOut()) << "A's pass is over (" << seen.members << " members and "
+                                       << seen.markers << " markers at B)";
+            doomed.kill();
+            killed = true;
+        }
     }
+    ASSERT_TRUE(killed) << "B never reported a member";
+    ASSERT_TRUE(WIFSIGNALED(doomed.status) && WTERMSIG(doomed.status) == SIGKILL);
 
-    // The same VS, mounted afresh for a new B, which starts from nothing.
+    // A goes on writing what it owes into the dead connection, and lives.
+    vs->cluster(Qor::Name("c1"))->revisionIs(40);
+    EXPECT_TRUE(dead.loop->runUntil([&] { return dead.loop->broken(); }, deadline))
+        << "A wrote nothing into the dead connection";
+    EXPECT_TRUE(dead.loop->inputEnded());
+    EXPECT_EQ(dead.side->stats().errors, 0u) << dead.firstError();
+    if (move == Move::mountAnew) dead.drop();
+
+    // A changes its VS while no peer is there; a new B starts from nothing.
     vs->cluster(Qor::Name("c2"))->dvsIs(values.text("dvs-after"));
     values.cluster(*vs, "after-the-kill");
     Fds pair, report;
@@ -652,7 +656,21 @@ TEST(TwoProcessVs, APeerKilledMidPassIsDroppedAndAFreshOneCatchesUp) {
     ASSERT_GE(fresh.pid, 0);
     AEnd a(pair.fd[0]);
     pair.fd[0] = -1;
-    a.side->mount(vs);
+    if (move == Move::mountAnew) {
+        a.side->mount(vs);
+    } else {
+        sa->doRemountSelf(a.side->out());
+        EXPECT_EQ(sa->nboAttrLogOut(), a.side->out());
+        sa->doSerializeOrphan();
+        // The members' adapters left the dead side with the VS's: a change
+        // writes nothing there, with room or without.
+        dead.side->out()->capacityIs(Qor::Connection::Out::defaultCapacity);
+        std::size_t const left = dead.side->out()->unsentBytes();
+        vs->cluster(Qor::Name("c1"))->revisionIs(41);
+        dead.side->runFlows();
+        EXPECT_EQ(dead.side->out()->unsentBytes(), left) << "written to the dead side";
+        dead.drop();
+    }
     EXPECT_TRUE(a.settle(deadline));
     vs->vxlanSegmentDel(Qor::Name("s1"));
     vs->vniRange(Qor::Name("v1"))->endIs(5999);
@@ -665,6 +683,15 @@ TEST(TwoProcessVs, APeerKilledMidPassIsDroppedAndAFreshOneCatchesUp) {
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(firstDifference(dump(*vs), got[0]), "") << "the fresh B's view of A's VS";
     EXPECT_EQ(a.side->stats().errors, 0u) << a.firstError();
+    EXPECT_EQ(a.side->demuxer()->reactorCount(), 1 + memberCount(*vs))
+        << "one adapter for the VS and each of its members";
+}
+
+TEST(TwoProcessVs, APeerKilledMidPassIsDroppedAndAFreshOneCatchesUp) {
+    for (Move move : {Move::mountAnew, Move::remount}) {
+        SCOPED_TRACE(move == Move::mountAnew ? "mounted anew" : "remounted");
+        killMidPassThenCatchUp(move);
+    }
 }
 
 }  // namespace
