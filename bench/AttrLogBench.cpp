@@ -358,6 +358,24 @@ bool settleWhole(Qor::testing::AttrLogLink& link) {
     return !r.owed();
 }
 
+// One resync: A's full-state flow carried to B until no flow of A runs;
+// gives the rounds of A's flows.  Out of line, so that a profiler can be
+// told to count it alone.
+[[gnu::noinline]] unsigned int vsResyncPass(Qor::testing::AttrLogSide& a, Qor::testing::AttrLogSide& b,
+                                            Qor::testing::MemoryLink& link,
+                                            Qor::Entity::QorNboAttrLogSa& sa) {
+    sa.doThis();
+    unsigned int rounds = 0;
+    do {
+        link.transfer();
+        b.pump();
+        ++rounds;
+    } while (a.runFlows() != 0);
+    link.transfer();
+    b.pump();
+    return rounds;
+}
+
 void vsResync(benchmark::State& state, PeerStart start) {
     std::int64_t const members = state.range(0);
     Qor::testing::AttrLogSide a(Qor::String8("A")), b(Qor::String8("B"));
@@ -382,7 +400,7 @@ void vsResync(benchmark::State& state, PeerStart start) {
             emptying.insert(emptying.end(), f.begin(), f.end());
         }
     std::uint64_t const bytes0 = a.out()->bytesWritten(), back0 = b.out()->bytesWritten();
-    std::uint64_t emptyingBack = 0;
+    std::uint64_t emptyingBack = 0, rounds = 0;
     bool emptied = true;
     for (auto _ : state) {
         if (start == PeerStart::empty) {
@@ -394,13 +412,7 @@ void vsResync(benchmark::State& state, PeerStart start) {
             emptyingBack += b.out()->bytesWritten() - before;
             state.ResumeTiming();
         }
-        sa->doThis();
-        do {
-            link.transfer();
-            b.pump();
-        } while (a.runFlows() != 0);
-        link.transfer();
-        b.pump();
+        rounds += vsResyncPass(a, b, link, *sa);
     }
     if (!emptied) state.SkipWithError("B not emptied");
     else if (!vsSame(*vs, *mirror) || b.stats().errors != 0) state.SkipWithError("not applied");
@@ -412,6 +424,8 @@ void vsResync(benchmark::State& state, PeerStart start) {
     // what the emptying wrote.
     state.counters["back_bytes_per_member"] = benchmark::Counter(
         static_cast<double>(b.out()->bytesWritten() - back0 - emptyingBack) / static_cast<double>(total));
+    // Rounds of A's flows per resync: each runs every adapter of A's.
+    state.counters["flow_rounds"] = benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(static_cast<std::int64_t>(total));
     a.demuxer()->reactorDelAll();
     b.demuxer()->reactorDelAll();
