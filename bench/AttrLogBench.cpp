@@ -400,6 +400,7 @@ void vsResync(benchmark::State& state, PeerStart start) {
             emptying.insert(emptying.end(), f.begin(), f.end());
         }
     std::uint64_t const bytes0 = a.out()->bytesWritten(), back0 = b.out()->bytesWritten();
+    std::uint64_t const frames0 = a.out()->framesWritten();
     std::uint64_t emptyingBack = 0, rounds = 0;
     bool emptied = true;
     for (auto _ : state) {
@@ -424,6 +425,8 @@ void vsResync(benchmark::State& state, PeerStart start) {
     // what the emptying wrote.
     state.counters["back_bytes_per_member"] = benchmark::Counter(
         static_cast<double>(b.out()->bytesWritten() - back0 - emptyingBack) / static_cast<double>(total));
+    state.counters["frames_per_member"] = benchmark::Counter(
+        static_cast<double>(a.out()->framesWritten() - frames0) / static_cast<double>(total));
     // Rounds of A's flows per resync: each runs every adapter of A's.
     state.counters["flow_rounds"] = benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(static_cast<std::int64_t>(total));
@@ -680,7 +683,7 @@ public:
             if (a == nsPerItem_.end() || b == nsPerItem_.end()) return;
             std::printf("  %s / %s = %.2f\n", ours.c_str(), theirs.c_str(), a->second / b->second);
         };
-        std::printf("ratios (attribute log / protobuf serialise+parse):\n");
+        std::printf("ratios (attribute log / protobuf):\n");
         ratio("FlushText100K", "ProtobufText100K");
         for (char const* run : {"KeyedSetResync/", "KeyedSetResyncOut/"})
             for (char const* n : {"1000", "10000", "100000"})
