@@ -710,7 +710,7 @@ void printHeap() {
     std::free(p);
     std::printf("heap: framework mimalloc, malloc %s\n", mi ? "mimalloc" : "the C library's");
 #else
-    std::printf("heap: the C library's malloc\n");
+    std::printf("heap: malloc not linked to the framework's heap\n");
 #endif
 }
 
