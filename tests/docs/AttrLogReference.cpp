@@ -299,8 +299,9 @@ void dirtyBitsSection() {
     line("## Output states and their dirty bits");
     line();
     line("An adapter's output state (`T::QorNboAttrLogSa::FlowOut`, on `Qor::NboAttrLog::FlowOut`) holds what");
-    line("its flows still owe the peer. Each type has one word of bits, one per stage of its own attribute");
-    line("table in identifier order (a root type's first stage is `isNondestructing`, 6): a *dirty* bit for");
+    line("its flows still owe the peer. Each type has one word of bits, one per stage: each stored attribute,");
+    line("keyed set or collection of its own table, in the table's order, after `isNondestructing` (6) for a");
+    line("root type. A *dirty* bit is set for");
     line("a stored attribute whose change waits for the next flow, a *has-synced* bit for a keyed set or `VS`");
     line("collection that has had its full pass between begin and end markers. A derived type's output state");
     line("adds its own word to its base's (`qorDirtyBitSet1()` beside the base's `qorDirtyBitSet0()`).");
@@ -423,6 +424,52 @@ void errorsSection() {
         "a record declared fixed-size whose value field has another size", "a peer that writes another wire kind");
     row(pumped(announcementFrame("RuzizuVE::NoSuchType", "x", -1, peerEid)),
         "an announcement of a type this process has not registered", "peers built from different versions");
+    row(pumped(Qor::testing::recordFrame(Header(EntityId(1, 0), 136, 1, 0), [](Ptr<Qor::NboAttrLog::Out> const& o) { o << true; })),
+        "an announcement too short to hold its sections", "a cut or corrupted frame");
+    row(pumped(announcementFrame("RuzizuVE::SessionStatus", "s", -1, EntityId(1, 0))),
+        "an announcement under the eid `1:0` or the null eid", "a corrupted frame");
+    {
+        AttrLogSide side(Qor::String8("A"));
+        side.receive(announcementFrame("RuzizuVE::SessionStatus", "s", -1, peerEid));
+        side.pump();
+        side.receive(announcementFrame("RuzizuVE::SessionStatus", "other", -1, peerEid));
+        row(fails([&] { side.pump(); }),
+            "a peer's announcement, under an eid it announced before, of another type or name (the same type and name is a re-announcement: the peer starts afresh)",
+            "a peer that reuses its eids without taking the old entity off");
+        auto const c = make<RuzizuVE::ViConfig>("c");
+        Ptr<Sa> const csa = side.mount(c, true);
+        (void)side.out()->take();
+        std::string const longText(40000, 'x');
+        auto const chunkAt = [&](std::int32_t at) {
+            return Qor::testing::recordFrame(Header(csa->entityId(), 258, 1, 0), [&](Ptr<Qor::NboAttrLog::Out> const& o) {
+                Qor::String8::IteratorConst it(Qor::String8(longText.c_str()), at);
+                o << it;
+            });
+        };
+        side.receive(chunkAt(100));
+        row(fails([&] { side.pump(); }), "a text chunk that does not continue the text held for its attribute (here a first chunk at offset 100)",
+            "a lost chunk, or a peer that restarted a text without aborting it");
+        Qor::NboAttrLog::Demuxer::Limits limits;
+        limits.partialTextBytes = 1000;
+        side.demuxer()->limitsIs(limits);
+        side.receive(chunkAt(0));
+        row(fails([&] { side.pump(); }),
+            "the first chunk of a text whose announced length would take the partial texts held past `Limits::partialTextBytes`; nothing of it is kept",
+            "a text longer than the deployment allows");
+    }
+    {
+        AttrLogSide side(Qor::String8("A"));
+        auto const vs = make<RuzizuVE::VS>("vs");
+        auto const s = make<RuzizuVE::SessionStatus>("s");
+        Ptr<Sa> const vsa = side.mount(vs, true);
+        Ptr<Sa> const ssa = side.mount(s, true);
+        (void)side.out()->take();
+        side.receive(Qor::testing::recordFrame(Header(vsa->entityId(), 258, 1, 0, 151, 0), [&](Ptr<Qor::NboAttrLog::Out> const& o) {
+            o << Qor::String8("m") << static_cast<int>(RuzizuVE::clusterType) << ssa->entityId();
+        }));
+        row(fails([&] { side.pump(); }), "a `VS` member add record naming an eid that serves another entity on this stream",
+            "both ends of a connection in the same role, or a corrupted record");
+    }
     {
         AttrLogSide side(Qor::String8("A"));
         auto d = side.demuxer();
@@ -490,9 +537,8 @@ void errorsSection() {
             "test knob `Demuxer::attrLogRecordFailuresIs(n)`: the next n eid assignments fail", "a test");
     }
     line();
-    line("A text chunk that would take the stream's partial texts past `Limits::partialTextBytes` is refused");
-    line("with `Qor::AttrLogLimitException` too (\"attribute-log limit: ...; text chunk refused\"): both limits'");
-    line("refusals are `AttrLogRecordException`s, handled as any refused record.");
+    line("Both limits' refusals are `AttrLogRecordException`s, handled as any refused record: the stream");
+    line("goes on with its next record.");
     line();
 }
 
@@ -539,9 +585,10 @@ void introSection() {
     line("`T::QorNboAttrLogSa::QorNboAttrLogSaAdapter_` stands at the head of the entity's observer list. An");
     line("entity is mounted on an output stream with `qorNboAttrLogSaIs(bits, n, out, channelEntry)` (the");
     line("driver's `AttrLogSide::mount(e, announce, bits)`), and taken off with `qorNboAttrLogSaDel(out)`.");
-    line("A change is sent at once while the output has room and no flow is pending; otherwise it is marked");
-    line("in the output state and sent by the next flow. For each type, what mounting sends, and then what");
-    line("each change sends (a change of each row of its table, in order, on the mounted entity):");
+    line("A change is sent at once when the output has room for it (a text change also waits while the");
+    line("adapter has an output state); otherwise it is marked in the output state and the next flow sends");
+    line("it. For each type, what mounting sends, and then what each change sends (a change of each row of");
+    line("its table, in order, on the mounted entity, each followed by the flows it left):");
     line();
 }
 

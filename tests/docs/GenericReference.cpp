@@ -289,6 +289,18 @@ void boxing() {
         docs::outcomeOf([&] { return docs::shown(Cluster::_fwkType()->genericIf(list({box(Qor::Name("c2"))}).ptr(), false)); }));
     line();
     Qor::entityResolverIs(nullptr);
+    line("The value types' objects, by qualified name (`Qor::QorType::typeNode`), each boxing from null:");
+    line();
+    line("| qualified name | short name | boxed from null |");
+    line("| --- | --- | --- |");
+    for (char const* q : {"bool", "unsigned int", "double", "Qor::String8", "Qor::Name", "Ovrix::IpAddr",
+                          "Vxlan::VniOrNone", "Qor::GenericIf::List"}) {
+        Qor::QorType* const t = Qor::QorType::typeNode(Qor::Name(q));
+        require(t && t->isValue(), "each value type is bound to its qualified name");
+        line(std::string("| `") + q + "` | `" + t->shortName().str() + "` | " +
+             docs::shown(t->genericIf(static_cast<void const*>(nullptr), false)) + " |");
+    }
+    line();
 }
 
 void interfaceSection() {
@@ -608,8 +620,8 @@ void errorsSection() {
     row(fails([&] { gc->attributeOp({older, Op::opGet}, list({boxEntity(c1), box(1u)}), nullptr); }),
         "arguments left over; the text is the attribute's name, or the type's for a creation", "too many arguments");
     row(fails([&] { clusterT->genericIf_(nullptr, false)->attributeOp({revision, Op::opGet}, nullptr, nullptr); }),
-        "any operation on an entity interface that holds no entity; the text is its type's short name",
-        "an interface made over null, or from the text `null`");
+        "any operation on an entity interface that holds no entity, or `voidPtrIs` of a type the viewed entity or value is not; the text is the interface's type's short name",
+        "an interface made over null or from the text `null`; a cast to the wrong type");
     row(fails([&] {
             GenericIf::AttributeIteratorConst it = gs->attributeIteratorConst(set);
             gs->attributeIterator_iterDel(it);
