@@ -135,7 +135,8 @@ std::string wireOf() {
     else if constexpr (std::is_same_v<V, double>) return "seconds (" + std::to_string(W::varSize) + ", " + std::to_string(W::fixedSize) + ")";
     else if constexpr (std::is_same_v<V, bool>) return "one byte, 0 or 1 (" + std::to_string(W::varSize) + ", " + std::to_string(W::fixedSize) + ")";
     else if constexpr (std::is_same_v<V, unsigned int>) return "unsigned 32-bit number (" + std::to_string(W::varSize) + ", " + std::to_string(W::fixedSize) + ")";
-    else return "32-bit number (" + std::to_string(W::varSize) + ", " + std::to_string(W::fixedSize) + ")";
+    else if constexpr (std::is_same_v<V, Ovrix::IpAddr>) return "`Ovrix::IpAddr`, 32 bits (" + std::to_string(W::varSize) + ", " + std::to_string(W::fixedSize) + ")";
+    else return "`Vxlan::VniOrNone`, 32 bits (" + std::to_string(W::varSize) + ", " + std::to_string(W::fixedSize) + ")";
 }
 
 // ---- One type's records --------------------------------------------------------------
