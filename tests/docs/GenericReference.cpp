@@ -630,7 +630,7 @@ void errorsSection() {
         "an iterator operation on a record whose state is gone (after `iterDel`) or belongs to another attribute; the text is the attribute's name",
         "a record used after `iterDel`, or handed to the wrong interface");
     row(fails([&] { gc->attributeId("noSuchAttribute"); }), "`attributeId` of a name the type has not; the text is the name",
-        "a misspelt name, or a name of a derived type asked of its base's interface");
+        "a misspelt name, or a name of another type");
     row(fails([&] { gc->attributeOp({999, Op::opGet}, nullptr, nullptr); }),
         "an identifier the type has not; the text is the identifier in decimal",
         "an identifier looked up on another type's interface");
