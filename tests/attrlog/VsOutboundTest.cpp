@@ -136,8 +136,8 @@ TYPED_TEST_SUITE(VsMember, VsMembers);
 TYPED_TEST(VsMember, AddAndDeleteRecordsByteForByte) {
     using S = CollOf<TypeParam>;
     VsSide v;
-    // In the mask but never handed on; 0x80000 is handed on.
-    v.sa->flagIs(0x400 | 0x800 | 0x1000 | 0x80000, true);
+    // In the mask but never handed on; 0x20000 is handed on.
+    v.sa->flagIs(0x400 | 0x800 | 0x1000 | 0x20000, true);
     auto const m = S::put(*v.vs, Name("seg-1"), vxlanSegmentType);
     auto const msa = v.memberSa(m);
     ASSERT_TRUE(msa);
@@ -148,7 +148,7 @@ TYPED_TEST(VsMember, AddAndDeleteRecordsByteForByte) {
     EXPECT_TRUE(sameBytes(v.side.out()->take(), memberAddFrame(v.sa->entityId(), S::id, "seg-1",
                                                                int(vxlanSegmentType), eid)));
     EXPECT_EQ(msa->flags() & mask, v.sa->flags() & mask & ~memberFlagsRemoved);
-    EXPECT_TRUE(msa->flag(0x80000));
+    EXPECT_TRUE(msa->flag(0x20000));
     EXPECT_TRUE(msa->flag(SA::sendEnabledBit)) << "activated";
     EXPECT_EQ(adapterLog(*v.sa).fixChildFlags, 1u);
     EXPECT_FALSE(msa->flowOut()) << "no full-state flow outside sync mode 2 and a flush";
@@ -182,14 +182,14 @@ TEST(VsMemberAdapter, ExistingAdapterOnTheStream) {
     };
     std::uint32_t const ann = SA::announcedBit;
     std::vector<Row> const rows{
-        {"ours, not announced: announced again", false, 0x40000, false, 0x80000, 0x80000, true},
-        {"ours, announced and kept so: nothing", false, ann | 0x40000, false, ann | 0x80000,
-         ann | 0x80000, false},
-        {"ours, announced, the bits clear it: written", false, ann, false, 0x80000, 0x80000, true},
-        {"through the writer: 0x3c30 not handed on", false, 0x1000 | 0x40000, true, 0x400 | 0x80000,
-         0x80000, true},
+        {"ours, not announced: announced again", false, 0x40000, false, 0x20000, 0x20000, true},
+        {"ours, announced and kept so: nothing", false, ann | 0x40000, false, ann | 0x20000,
+         ann | 0x20000, false},
+        {"ours, announced, the bits clear it: written", false, ann, false, 0x20000, 0x20000, true},
+        {"through the writer: 0x3c30 not handed on", false, 0x1000 | 0x40000, true, 0x400 | 0x20000,
+         0x20000, true},
         {"through the writer, announced carried over: nothing", false, ann, true, ann, ann, false},
-        {"foreign class: a new adapter, the foreign one stays", true, 0, false, 0x80000, 0x80000,
+        {"foreign class: a new adapter, the foreign one stays", true, 0, false, 0x20000, 0x20000,
          true},
     };
     for (Row const& r : rows) {
@@ -754,13 +754,22 @@ TEST(VsRemount, MemberAdaptersLeaveTheOldStreamClusterFirst) {
         auto const x = watch(v, v.fill<VxlanSegment>(2, "x"), heard);
         auto const r = watch(v, v.fill<VniRange>(1, "r"), heard);
         auto const c = watch(v, v.fill<Cluster>(3, "c"), heard);
-        ASSERT_EQ(v.side.demuxer()->reactorCount(), 7u);
+        for (auto const& n : CollOf<VxlanSegment>::names(*v.vs))
+            CollOf<VxlanSegment>::notify(*v.vs, Name(n.c_str()));
+        for (auto const& n : CollOf<VniRange>::names(*v.vs))
+            CollOf<VniRange>::notify(*v.vs, Name(n.c_str()));
+        for (auto const& n : CollOf<Cluster>::names(*v.vs))
+            CollOf<Cluster>::notify(*v.vs, Name(n.c_str()));
+        ASSERT_EQ(memberRecords(v.frames()).size(), 6u) << "announced by the VS adapter";
+        // One that the VS adapter never announced is on the stream as well.
+        auto const n = watch(v, v.fill<NetworkScope>(1, "n"), heard);
+        ASSERT_EQ(v.side.demuxer()->reactorCount(), 8u);
         v.sa->doRemountSelf(elsewhere ? other.out() : nullptr);
-        EXPECT_EQ(order, remountOrder<Cluster>(v) + remountOrder<VniRange>(v) +
-                             remountOrder<VxlanSegment>(v));
+        EXPECT_EQ(order, remountOrder<Cluster>(v) + remountOrder<NetworkScope>(v) +
+                             remountOrder<VniRange>(v) + remountOrder<VxlanSegment>(v));
         EXPECT_TRUE(movedFirst) << "the VS adapter is remounted before its members";
         EXPECT_EQ(v.side.demuxer()->reactorCount(), 0u) << "nothing left on the old stream";
-        for (auto const& held : {x, r, c})
+        for (auto const& held : {x, r, c, n})
             for (auto const& msa : held) EXPECT_FALSE(msa->nboAttrLogOut());
         EXPECT_TRUE(old->take().empty());
         EXPECT_TRUE(other.out()->take().empty());
@@ -847,7 +856,7 @@ TEST(VsChildAttrLog, CollectionAttributeMountsTheMember) {
     {
         SCOPED_TRACE("\"vxlanSegment\": one member add");
         VsSide v;
-        v.sa->flagIs(0x400 | 0x800 | 0x80000, true);
+        v.sa->flagIs(0x400 | 0x800 | 0x20000, true);
         auto const m = S::add(*v.vs, Name("x"), vxlanSegmentType);
         type->childAttrLogIs(collection, Ptr<Qor::PtrInterface>(m), v.side.out());
         auto const msa = v.memberSa(m);
