@@ -651,12 +651,11 @@ unsigned int Demuxer::runFlows() {
     for (auto const& [eid, sa] : reactors_)
         if (sa->flowOut()) owing.push_back(sa);
     for (Ptr<Entity::QorNboAttrLogSa> const& sa : owing) {
-        // Every adapter here writes to one stream: once it has no room for
-        // a message, the flows still to run could only find it full and mark
-        // their work again, a round's cost for nothing.  They run next round.
-        if (Ptr<Out> const& out = sa->nboAttrLogOut();
-            out && !(out->ready() && out->freeBytes() >= out->maxMessageSize()))
-            break;
+        // Every adapter here writes to one stream: once it has no room even
+        // for a scalar record, the flows still to run could only find it
+        // full and mark their work again, a round's cost for nothing.  They
+        // run next round.
+        if (Ptr<Out> const& out = sa->nboAttrLogOut(); out && !out->hasSufficientBuffer()) break;
         try {
             if (sa->qorRunFlow()) ++ran;
         } catch (...) {

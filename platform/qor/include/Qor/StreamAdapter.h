@@ -571,7 +571,7 @@ public:
     unsigned int ephemeralChecks() const noexcept { return ephemeralChecks_; }
 
     // Runs one flow step of every adapter with a FlowOut, in eid order, while
-    // the stream has room for a message; gives how many ran.
+    // the stream has room for a scalar record; gives how many ran.
     // An adapter's failure stops only its own flow: once every adapter has
     // run, the first failure (in eid order) is rethrown and later ones of the
     // round are dropped.
