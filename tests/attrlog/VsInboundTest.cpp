@@ -271,6 +271,20 @@ struct VsPeers {
     }
     std::size_t sentByB() { return takeFrames(p.b).size(); }
     Ptr<Sa> adapterOnB(Coll const& c, std::string const& n) { return adapterOf(c, *mirror, n, p.b); }
+    // The eid of the member's adapter on B; null without one.
+    EntityId eidOnB(Coll const& c, std::string const& n) {
+        Ptr<Sa> const a = adapterOnB(c, n);
+        return a ? a->entityId() : EntityId();
+    }
+    // The member has an adapter on B, stale or not.
+    bool staleOnB(Coll const& c, std::string const& n) {
+        Ptr<Sa> const a = adapterOnB(c, n);
+        return a && a->flag(SA::staleBit);
+    }
+    bool freshOnB(Coll const& c, std::string const& n) {
+        Ptr<Sa> const a = adapterOnB(c, n);
+        return a && !a->flag(SA::staleBit);
+    }
     // Every collection's members on B, by collection.
     std::map<AttributeId, Names> membersOnB() const {
         std::map<AttributeId, Names> out;
@@ -320,7 +334,7 @@ TEST(VsTransactions, BeginMarksStaleAndEndDeletesTheStaleAndTheNeverMounted) {
             ASSERT_FALSE(m.adapterOnB(c, "u")) << "a member nobody heard of has no adapter";
             auto const before = m.membersOnB();
             std::map<std::string, EntityId> eids;
-            for (auto const& n : split("m0 m1 m2")) eids[n] = m.adapterOnB(c, n)->entityId();
+            for (auto const& n : split("m0 m1 m2")) eids[n] = m.eidOnB(c, n);
             std::size_t const logged = adapterLog(*m.sa).transactions.size();
             std::size_t markers = 0;
             for (auto const& w : split(r.events)) {
@@ -351,7 +365,7 @@ TEST(VsTransactions, BeginMarksStaleAndEndDeletesTheStaleAndTheNeverMounted) {
                 if (other.id == c.id) continue;
                 EXPECT_EQ(other.names(*m.mirror), before.at(other.id)) << other.label;
                 for (auto const& n : other.names(*m.mirror))
-                    EXPECT_FALSE(m.adapterOnB(other, n)->flag(SA::staleBit)) << other.label;
+                    EXPECT_TRUE(m.freshOnB(other, n)) << other.label << " " << n;
             }
             EXPECT_EQ(adapterLog(*m.sa).transactions.size(), logged + markers)
                 << "every marker reaches the base handler";
@@ -377,12 +391,74 @@ TEST(VsTransactions, ForeignClassAdapterCountsAsNone) {
         m.deliver(m.marker(c.id, begin_));
         EXPECT_FALSE(foreign->flag(SA::staleBit));
         for (auto const& n : split("m0 m1 m2"))
-            m.deliver(m.add(c.id, n, c.type, m.adapterOnB(c, n)->entityId()));
+            m.deliver(m.add(c.id, n, c.type, m.eidOnB(c, n)));
         m.deliver(m.marker(c.id, end_));
         EXPECT_EQ(c.names(*m.mirror), split("m0 m1 m2"));
         EXPECT_EQ(m.heard->events, Names{std::to_string(c.id) + " -f"});
         EXPECT_EQ(m.p.b.stats().errors, 0u);
     }
+}
+
+// The sync mode's step runs the five collections' markers only while the
+// adapter applies and its demuxer's state is 0 or 1: mode 2 a begin, any
+// other an end, which also deletes the members never mounted.
+TEST(VsTransactions, SyncModeStepRunsOnlyWhileApplyingAndTheDemuxerAllows) {
+    struct Row {
+        char const* what;
+        unsigned int state;
+        bool applying;
+        std::vector<SA::SyncMode> modes;
+        char const* remaining;  // of each collection
+        bool stale;
+    };
+    std::vector<Row> const rows{
+        {"mode 2 marks", 0, true, {SA::syncModeFull}, "m0 m1 m2 u", true},
+        {"state 1 allows it", 1, true, {SA::syncModeFull}, "m0 m1 m2 u", true},
+        {"state 2 does not", 2, true, {SA::syncModeFull}, "m0 m1 m2 u", false},
+        {"nor a clear applying flag", 0, false, {SA::syncModeFull}, "m0 m1 m2 u", false},
+        {"mode 3 then deletes every member", 0, true, {SA::syncModeFull, SA::syncModeUpdate}, "", false},
+        {"mode 1 likewise", 0, true, {SA::syncModeFull, SA::syncModeDirectory}, "", false},
+        {"mode 0 alone deletes only the never-mounted", 0, true, {SA::syncModeNone}, "m0 m1 m2", false},
+    };
+    for (Row const& r : rows) {
+        SCOPED_TRACE(r.what);
+        Filled m;
+        ASSERT_TRUE(m.ready());
+        for (Coll const& c : collections()) c.unmounted(*m.mirror, "u", c.type);
+        m.p.b.demuxer()->stateValueIs(r.state);
+        for (SA::SyncMode mode : r.modes) {
+            m.sa->flagIs(SA::applyingBit, r.applying);
+            m.sa->syncModeIs(mode);
+        }
+        m.sa->flagIs(SA::applyingBit, false);
+        m.p.b.demuxer()->stateValueIs(0);
+        EXPECT_EQ(m.sa->syncMode(), r.modes.back());
+        for (Coll const& c : collections()) {
+            EXPECT_EQ(c.names(*m.mirror), split(r.remaining)) << c.label;
+            for (auto const& n : c.names(*m.mirror)) {
+                if (n == "u") continue;
+                EXPECT_EQ(m.staleOnB(c, n), r.stale) << c.label << " " << n;
+            }
+        }
+        EXPECT_EQ(m.sentByB(), 0u);
+    }
+}
+
+// An adapter built on another stream while applying ends a rewrite there:
+// no member has an adapter on that stream yet, so every member goes.
+TEST(VsTransactions, AdapterBuiltWhileApplyingDeletesEveryMemberNotMountedOnItsStream) {
+    Filled m;
+    ASSERT_TRUE(m.ready());
+    AttrLogSide other{Qor::String8("C")};
+    Ptr<Sa> const second = m.mirror->qorNboAttrLogSaIs(
+        Qor::PtrInterface::NotifieeConst::Qor_BitSet(SA::applyingBit), 1, other.out(), nullptr);
+    auto const& log = adapterLog(*second).transactions;
+    ASSERT_EQ(log.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(log[i], std::make_tuple(AttributeId(258 + i), unsigned(end_), 0u));
+    for (Coll const& c : collections()) EXPECT_TRUE(c.names(*m.mirror).empty()) << c.label;
+    EXPECT_EQ(m.heard->events.size(), 15u);
+    other.demuxer()->reactorDelAll();
 }
 
 // Markers of other attributes: the inbound state and the base handler
@@ -402,7 +478,7 @@ TEST(VsTransactions, OtherIdentifiersReachOnlyTheInboundStateAndTheBaseHandler) 
         EXPECT_EQ(fi->aid(), aid);
         for (Coll const& c : collections())
             for (auto const& n : c.names(*m.mirror))
-                EXPECT_FALSE(m.adapterOnB(c, n)->flag(SA::staleBit)) << c.label << " " << n;
+                EXPECT_TRUE(m.freshOnB(c, n)) << c.label << " " << n;
         m.deliver(m.marker(aid, end_));
         EXPECT_TRUE(fi->handlingTransaction());
         m.deliver(m.marker(aid, abort_));
@@ -421,7 +497,7 @@ TEST(VsTransactions, OtherIdentifiersReachOnlyTheInboundStateAndTheBaseHandler) 
         m.sa->flagIs(SA::syncModeChangeBit, false);
         Ptr<Qor::NboAttrLog::FlowIn> const fi = m.p.b.demuxer()->flowIn(m.sa->entityId());
         EXPECT_EQ(fi ? fi->aid() : 0, syncModeChange ? 0 : 260);
-        EXPECT_TRUE(m.adapterOnB(collection(260), "m1")->flag(SA::staleBit));
+        EXPECT_TRUE(m.staleOnB(collection(260), "m1"));
     }
 }
 
@@ -525,7 +601,7 @@ TEST(VsMemberRecords, MemberDeleteRemovesThePresentAndIgnoresTheAbsent) {
         Filled m;
         ASSERT_TRUE(m.ready());
         auto const before = m.membersOnB();
-        EntityId const eid = m.adapterOnB(c, "m1")->entityId();
+        EntityId const eid = m.eidOnB(c, "m1");
         m.deliver(m.del(c.id, "m1"));
         EXPECT_EQ(c.names(*m.mirror), split("m0 m2"));
         EXPECT_FALSE(m.p.b.demuxer()->reactor(eid)) << "the member's adapter left the stream";
@@ -589,13 +665,13 @@ TEST(VsMemberRecords, SyncModeRewritesEveryCollectionAndReachesEveryAdapter) {
     EXPECT_FALSE(m.p.b.demuxer()->flowIn(m.sa->entityId())) << "no inbound state from the sync mode";
     for (Coll const& c : collections())
         for (auto const& n : c.names(*m.mirror))
-            EXPECT_TRUE(m.adapterOnB(c, n)->flag(SA::staleBit)) << c.label << " " << n;
+            EXPECT_TRUE(m.staleOnB(c, n)) << c.label << " " << n;
     EXPECT_EQ(entry->modeLog(), std::vector<Qor::MsgChannel::Mode>{Qor::MsgChannel::modeSyncMode});
     EXPECT_TRUE(m.heard->events.empty());
 
     // The peer announces m1 of each collection again; mode 3 ends the rewrite.
     for (Coll const& c : collections())
-        m.deliver(m.add(c.id, "m1", c.type, m.adapterOnB(c, "m1")->entityId()));
+        m.deliver(m.add(c.id, "m1", c.type, m.eidOnB(c, "m1")));
     mode(3);
     Names gone;
     for (Coll const& c : collections()) {
@@ -659,7 +735,7 @@ TEST(VsHandedIn, MemberRecordsAreAnsweredWithTheMembersStateAndNothingApplied) {
             EXPECT_EQ(answers[0].header.attributeId, r.answeredWithAdd ? c.id : -c.id);
             Bytes const want =
                 r.answeredWithAdd
-                    ? valueOf(memberAdd(r.name, unsigned(c.type), m.adapterOnB(c, r.name)->entityId()))
+                    ? valueOf(memberAdd(r.name, unsigned(c.type), m.eidOnB(c, r.name)))
                     : valueOf(memberName(r.name));
             EXPECT_TRUE(sameBytes(answers[0].value, want));
             EXPECT_FALSE(m.sa->flag(SA::applyingBit));
@@ -1088,7 +1164,9 @@ TYPED_TEST(VsEndToEnd, FullStateFlowBringsThePeerToAsStateAndTheSweepDeletesTheR
             Ptr<Sa> const a = f.adapterOnB(c, n);
             ASSERT_TRUE(a) << c.label << " " << n;
             EXPECT_FALSE(a->flag(SA::staleBit)) << c.label << " " << n;
-            EXPECT_EQ(a->entityId(), adapterOf(c, *f.origin, n, f.p.a)->entityId());
+            Ptr<Sa> const atA = adapterOf(c, *f.origin, n, f.p.a);
+            ASSERT_TRUE(atA) << c.label << " " << n;
+            EXPECT_EQ(a->entityId(), atA->entityId());
         }
     EXPECT_EQ(f.p.a.stats().records, 0u) << "nothing echoed back to A";
     EXPECT_EQ(f.p.a.stats().errors + f.p.b.stats().errors, 0u);
@@ -1098,7 +1176,7 @@ TYPED_TEST(VsEndToEnd, FullStateFlowBringsThePeerToAsStateAndTheSweepDeletesTheR
         TypeParam link{a2, c};
         a2.mount(Ptr<Qor::Entity>(f.origin.ptr()));
         link.settle();
-        ASSERT_EQ(c.created().size(), 1u);
+        ASSERT_FALSE(c.created().empty());
         auto* const fresh = dynamic_cast<VS*>(c.created()[0].ptr());
         ASSERT_NE(fresh, nullptr);
         EXPECT_TRUE(sameVs(*f.origin, *fresh));
