@@ -945,9 +945,7 @@ struct BadInput : Empty {
 
 TEST(VsBadInput, EveryRecordKindCutAtEveryByteIsRefusedWithNothingApplied) {
     for (Kind const& k : kinds()) {
-        BadInput probe;
-        ASSERT_TRUE(probe.ready());
-        Bytes const whole = k.value(probe.peerEid(9));
+        Bytes const whole = k.value(EntityId(1, 1));
         Cut const c{k.what, k.aid, k.var, k.fixed, nullptr};
         for (auto const& [var, fixed] : headerForms(c)) {
             for (std::size_t n = 0; n < whole.size(); ++n) {
@@ -955,7 +953,8 @@ TEST(VsBadInput, EveryRecordKindCutAtEveryByteIsRefusedWithNothingApplied) {
                              (var == k.var ? "" : ", declared variable-size"));
                 BadInput m;
                 ASSERT_TRUE(m.ready());
-                m.deliver(m.frame(k.aid, var, fixed, bytes(Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(n)))));
+                Bytes const value = k.value(m.peerEid(9));
+                m.deliver(m.frame(k.aid, var, fixed, bytes(Bytes(value.begin(), value.begin() + std::ptrdiff_t(n)))));
                 EXPECT_EQ(m.p.b.stats().errors, 1u);
                 ASSERT_FALSE(m.p.b.errors().empty());
                 EXPECT_EQ(std::string(m.p.b.errors().back().c_str()).rfind("attribute-log record: ", 0), 0u)
@@ -972,16 +971,14 @@ TEST(VsBadInput, EveryRecordKindCutAtEveryByteIsRefusedWithNothingApplied) {
 
 TEST(VsBadInput, BytesAfterTheValueAreRefusedWithNothingApplied) {
     for (Kind const& k : kinds()) {
-        BadInput probe;
-        ASSERT_TRUE(probe.ready());
-        Bytes const longer = k.value(probe.peerEid(9)) + Bytes{0};
+        Bytes const longer = k.value(EntityId(1, 1)) + Bytes{0};
         std::vector<std::pair<std::uint8_t, std::uint32_t>> const forms{
             {1, 0}, {0, static_cast<std::uint32_t>(longer.size())}};
         for (auto const& [var, fixed] : forms) {
             SCOPED_TRACE(std::string(k.what) + (var ? ", variable-size" : ", fixed-size"));
             BadInput m;
             ASSERT_TRUE(m.ready());
-            m.deliver(m.frame(k.aid, var, fixed, bytes(longer)));
+            m.deliver(m.frame(k.aid, var, fixed, bytes(k.value(m.peerEid(9)) + Bytes{0})));
             EXPECT_EQ(m.p.b.stats().errors, 1u);
             EXPECT_STREQ(m.p.b.errors().empty() ? "" : m.p.b.errors().back().c_str(),
                          "attribute-log record: bytes after the value");
@@ -994,13 +991,14 @@ TEST(VsBadInput, BytesAfterTheValueAreRefusedWithNothingApplied) {
 // Each record split at every byte over two receives: applied once, whole.
 TEST(VsBadInput, RecordSplitOverTwoReceivesIsAppliedOnce) {
     for (Kind const& k : kinds()) {
-        BadInput probe;
-        ASSERT_TRUE(probe.ready());
-        Bytes const f = probe.frame(k.aid, k.var, k.fixed, bytes(k.value(probe.peerEid(9))));
-        for (std::size_t at = 1; at < f.size(); ++at) {
+        std::size_t const size =
+            Qor::testing::recordFrame(Header(EntityId(3, 1), k.aid, k.var, k.fixed), bytes(k.value(EntityId(1, 1))))
+                .size();
+        for (std::size_t at = 1; at < size; ++at) {
             SCOPED_TRACE(std::string(k.what) + " split at " + std::to_string(at));
             BadInput m;
             ASSERT_TRUE(m.ready());
+            Bytes const f = m.frame(k.aid, k.var, k.fixed, bytes(k.value(m.peerEid(9))));
             m.p.b.receive(Bytes(f.begin(), f.begin() + std::ptrdiff_t(at)));
             EXPECT_EQ(m.p.b.pump(), 0u);
             EXPECT_TRUE(m.unchanged());
