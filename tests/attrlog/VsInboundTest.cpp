@@ -507,7 +507,7 @@ TEST(VsTransactions, OtherIdentifiersReachOnlyTheInboundStateAndTheBaseHandler) 
 // created, rebound or re-typed; what B's observers hear; the adapter bound
 // to the eid sent; nothing sent back.
 TEST(VsMemberRecords, MemberAddCreatesRebindsOrRetypes) {
-    enum class Before { absent, sameType, otherType, marked };
+    enum class Before { absent, sameType, otherType, marked, unmounted, foreign };
     struct Row {
         char const* what;
         Before before;
@@ -523,6 +523,9 @@ TEST(VsMemberRecords, MemberAddCreatesRebindsOrRetypes) {
         {"the same name and type, another eid", Before::sameType, 0, false, "", false, 0, 1},
         {"the same name and type, the same eid", Before::sameType, 0, true, "", false, 0, 1},
         {"the same name, marked for deletion", Before::marked, 0, false, "", false, 0, 1},
+        {"the same name and type, never mounted here", Before::unmounted, 0, false, "", false, 0, 1},
+        {"the same name and type, an adapter of another class here", Before::foreign, 0, false, "",
+         false, 0, 1},
         {"another type, the same eid", Before::otherType, 0, true, "- +", true, 0, 0},
         {"another type, another eid", Before::otherType, 0, false, "- +", true, 0, 0},
         {"an unknown type, a new name", Before::absent, 9, false, "+", true, 1, 0},
@@ -535,7 +538,12 @@ TEST(VsMemberRecords, MemberAddCreatesRebindsOrRetypes) {
             ASSERT_TRUE(m.ready());
             std::string const n = "x";
             EntityId const first = m.peerEid(1);
-            if (r.before != Before::absent) {
+            if (r.before == Before::unmounted || r.before == Before::foreign) {
+                c.unmounted(*m.mirror, n, c.type);
+                if (r.before == Before::foreign) {
+                    ASSERT_TRUE(c.foreign(*m.mirror, n, m.p.b.out()));
+                }
+            } else if (r.before != Before::absent) {
                 unsigned int const t = r.before == Before::otherType ? 1u : unsigned(c.type);
                 m.deliver(m.add(c.id, n, t, first));
                 ASSERT_TRUE(c.get(*m.mirror, n));
@@ -569,7 +577,11 @@ TEST(VsMemberRecords, MemberAddCreatesRebindsOrRetypes) {
             EXPECT_EQ(m.p.b.demuxer()->reactor(eid), a);
             EXPECT_FALSE(a->flag(SA::staleBit));
             if (oldSa && !r.created) {
-                EXPECT_EQ(a, oldSa) << "rebound, not replaced";
+                if (r.before == Before::foreign) {
+                    EXPECT_NE(a, oldSa) << "the foreign one replaced";
+                } else {
+                    EXPECT_EQ(a, oldSa) << "rebound, not replaced";
+                }
             }
             if (oldSa && r.created) {
                 EXPECT_NE(m.p.b.demuxer()->reactor(oldSa->entityId()), oldSa)
@@ -592,6 +604,38 @@ TEST(VsMemberRecords, MemberAddCreatesRebindsOrRetypes) {
             EXPECT_FALSE(m.sa->flag(SA::applyingBit));
             m.sa->msgChannelIs(nullptr);
         }
+    }
+}
+
+// An eid that serves another entity on B is no member's to take: the add is
+// refused before anything of it is applied.
+TEST(VsMemberRecords, MemberAddUnderAnEidServingAnotherEntityIsRefused) {
+    for (Coll const& c : collections()) {
+        SCOPED_TRACE(c.label);
+        Filled m;
+        ASSERT_TRUE(m.ready());
+        Coll const& other = collection(c.id == 258 ? 262 : 258);
+        std::pair<char const*, EntityId> const holders[] = {
+            {"the VS adapter's own", m.sa->entityId()},
+            {"a member's of the same collection", m.eidOnB(c, "m1")},
+            {"a member's of another collection", m.eidOnB(other, "m0")},
+        };
+        for (auto const& [what, eid] : holders) {
+            SCOPED_TRACE(what);
+            Ptr<Sa> const holder = m.p.b.demuxer()->reactor(eid);
+            ASSERT_TRUE(holder);
+            auto const before = m.membersOnB();
+            std::size_t const errors = m.p.b.stats().errors;
+            m.deliver(m.add(c.id, "x", unsigned(c.type), eid));
+            m.deliver(m.add(c.id, "m0", 1, eid));  // a re-type under it
+            EXPECT_EQ(m.p.b.stats().errors, errors + (eid == m.eidOnB(c, "m0") ? 0u : 2u));
+            EXPECT_EQ(m.membersOnB(), before);
+            EXPECT_EQ(c.typeOf(*m.mirror, "m0"), int(c.type));
+            EXPECT_TRUE(m.heard->events.empty());
+            EXPECT_EQ(m.p.b.demuxer()->reactor(eid), holder);
+        }
+        EXPECT_EQ(m.sentByB(), 0u);
+        EXPECT_FALSE(m.sa->flag(SA::applyingBit));
     }
 }
 
@@ -833,12 +877,19 @@ TEST(VsBatched, BatchedRecordsAreReadAsTheMemberRecordFoundOrRefused) {
          [&](EntityId) { return batched(12, 0, ints({7, 8}), extra + Bytes{9, 9}); }, 0, true, false},
         {"a collection identifier after H does not count", 144,
          [&](EntityId) { return batched(8, 0, ints({7, 259}), extra); }, 0, true, false},
-        {"H below 4", 144, [&](EntityId eid) { return batched(2, 0, {}, extra + name + type3 + eidBytes(eid)); },
-         0, false, true},
+        // The refused ones would read as a member add at the offsets they give.
+        {"H below 4", 144,
+         [&](EntityId eid) { return batched(2, 0, Bytes{7, 7}, name + type3 + eidBytes(eid)); }, 0,
+         false, true},
         {"H past the body", 144, std_(200, 0, {259}, {}, {}), 0, false, true},
         {"E past the body", 144, std_(8, 200, {259}, {}, {}), 0, false, true},
-        {"the scan already past H", 144, std_(6, 0, {259}, {}, {}), 0, false, true},
-        {"E behind the read position", 144, std_(8, std::uint16_t(afterType - 2), {259}, {}, {}),
+        {"the scan already past H", 144,
+         [&](EntityId eid) { return batched(6, 0, ints({259}) + Bytes{7, 7}, name + type3 + eidBytes(eid)); },
+         0, false, true},
+        {"E behind the read position", 144,
+         [&](EntityId) {
+             return batched(8, std::uint16_t(afterType - 4), ints({259}), extra + name + type3 + Bytes{0, 0, 0, 7});
+         },
          0, false, true},
     };
     for (Row const& r : rows) {
