@@ -376,6 +376,29 @@ TEST(VsTransactions, BeginMarksStaleAndEndDeletesTheStaleAndTheNeverMounted) {
     }
 }
 
+// Deleting shrinks the map and moves its change counter under the sweep.
+TEST(VsTransactions, EndDeletesEveryStaleMemberOfALargeCollection) {
+    for (Coll const& c : collections()) {
+        SCOPED_TRACE(c.label);
+        Empty m;
+        ASSERT_TRUE(m.ready());
+        Names kept;
+        for (unsigned int i = 0; i < 300; ++i) {
+            std::string const n = "n" + std::to_string(i);
+            c.unmounted(*m.mirror, n, c.type);
+            if (i % 7 == 0) kept.push_back(n);
+        }
+        m.deliver(m.marker(c.id, begin_));
+        unsigned int k = 0;
+        for (auto const& n : kept) m.deliver(m.add(c.id, n, unsigned(c.type), m.peerEid(++k)));
+        m.deliver(m.marker(c.id, end_));
+        EXPECT_EQ(c.names(*m.mirror), sorted(kept));
+        EXPECT_EQ(m.heard->events.size(), 300u - kept.size());
+        for (auto const& n : kept) EXPECT_TRUE(m.freshOnB(c, n)) << n;
+        EXPECT_EQ(m.p.b.stats().errors, 0u);
+    }
+}
+
 // A member whose adapter on the stream is of another class has, for the
 // sweep, no adapter: not marked at the begin, deleted at the end.
 TEST(VsTransactions, ForeignClassAdapterCountsAsNone) {
@@ -1201,12 +1224,15 @@ TYPED_TEST(VsEndToEnd, FullStateFlowBringsThePeerToAsStateAndTheSweepDeletesTheR
     int k = 80;
     for (auto const& n : collection(260).names(*f.origin)) collection(260).fill(*f.origin, n, ++k);
     f.p.a.out()->take();
+    // And one member of B's own, whose record to A is lost as well.
+    collection(258).add(*f.mirror, "onB", clusterType);
+    f.p.b.out()->take();
     EXPECT_FALSE(sameVs(*f.origin, *f.mirror));
     f.saA->doThis();
     f.p.link.settle();
     EXPECT_TRUE(sameVs(*f.origin, *f.mirror));
     // m0 of networkScope is a new member of the same type: rebound, not heard.
-    Names const heard{"258 +x/7", "261 -m1", "261 +m1/2", "262 -m2"};
+    Names const heard{"258 +onB/2", "258 +x/7", "258 -onB", "261 -m1", "261 +m1/2", "262 -m2"};
     EXPECT_EQ(sorted(f.heard->events), sorted(heard));
     for (Coll const& c : collections())
         for (auto const& n : c.names(*f.mirror)) {
