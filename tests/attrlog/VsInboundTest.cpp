@@ -69,7 +69,9 @@ struct Ops {
         Ptr<M> const m = member(vs, n);
         return m ? static_cast<int>(m->type()) : -1;
     }
-    static void add(VS& vs, std::string const& n, VsDataType t) { (vs.*Is)(Qor::Name(n.c_str()), t); }
+    static void add(VS& vs, std::string const& n, VsDataType t) {
+        (vs.*Is)(Qor::Name(n.c_str()), t);
+    }
     static void del(VS& vs, std::string const& n) { (vs.*Del)(Qor::Name(n.c_str())); }
     static void unmounted(VS& vs, std::string const& n, VsDataType t) {
         (vs.*New)(Qor::Name(n.c_str()), t);
@@ -222,6 +224,14 @@ Bytes operator+(Bytes a, Bytes const& b) {
     return a;
 }
 
+// The last error the side recorded is the framework's record exception.
+::testing::AssertionResult refusedAsRecord(AttrLogSide const& side) {
+    if (side.errors().empty()) return ::testing::AssertionFailure() << "no error recorded";
+    if (std::string(side.errors().back().c_str()).rfind("attribute-log record: ", 0) != 0)
+        return ::testing::AssertionFailure() << "not the record exception";
+    return ::testing::AssertionSuccess();
+}
+
 // A's VS mirrored on B; records and markers built by hand as A would send
 // them, delivered to B as write-updates.
 template <class L = MemoryLink>
@@ -270,7 +280,9 @@ struct VsPeers {
         return p.b.pump();
     }
     std::size_t sentByB() { return takeFrames(p.b).size(); }
-    Ptr<Sa> adapterOnB(Coll const& c, std::string const& n) { return adapterOf(c, *mirror, n, p.b); }
+    Ptr<Sa> adapterOnB(Coll const& c, std::string const& n) {
+        return adapterOf(c, *mirror, n, p.b);
+    }
     // The eid of the member's adapter on B; null without one.
     EntityId eidOnB(Coll const& c, std::string const& n) {
         Ptr<Sa> const a = adapterOnB(c, n);
@@ -439,9 +451,9 @@ TEST(VsTransactions, SyncModeStepRunsOnlyWhileApplyingAndTheDemuxerAllows) {
         {"state 1 allows it", 1, true, {SA::syncModeFull}, "m0 m1 m2 u", true},
         {"state 2 does not", 2, true, {SA::syncModeFull}, "m0 m1 m2 u", false},
         {"nor a clear applying flag", 0, false, {SA::syncModeFull}, "m0 m1 m2 u", false},
-        {"mode 3 then deletes every member", 0, true, {SA::syncModeFull, SA::syncModeUpdate}, "", false},
+        {"mode 3 then deletes all", 0, true, {SA::syncModeFull, SA::syncModeUpdate}, "", false},
         {"mode 1 likewise", 0, true, {SA::syncModeFull, SA::syncModeDirectory}, "", false},
-        {"mode 0 alone deletes only the never-mounted", 0, true, {SA::syncModeNone}, "m0 m1 m2", false},
+        {"mode 0 deletes the never-mounted", 0, true, {SA::syncModeNone}, "m0 m1 m2", false},
     };
     for (Row const& r : rows) {
         SCOPED_TRACE(r.what);
@@ -546,7 +558,7 @@ TEST(VsMemberRecords, MemberAddCreatesRebindsOrRetypes) {
         {"the same name and type, another eid", Before::sameType, 0, false, "", false, 0, 1},
         {"the same name and type, the same eid", Before::sameType, 0, true, "", false, 0, 1},
         {"the same name, marked for deletion", Before::marked, 0, false, "", false, 0, 1},
-        {"the same name and type, never mounted here", Before::unmounted, 0, false, "", false, 0, 1},
+        {"the same name and type, not mounted", Before::unmounted, 0, false, "", false, 0, 1},
         {"the same name and type, an adapter of another class here", Before::foreign, 0, false, "",
          false, 0, 1},
         {"another type, the same eid", Before::otherType, 0, true, "- +", true, 0, 0},
@@ -651,7 +663,8 @@ TEST(VsMemberRecords, MemberAddUnderAnEidServingAnotherEntityIsRefused) {
             std::size_t const errors = m.p.b.stats().errors;
             m.deliver(m.add(c.id, "x", unsigned(c.type), eid));
             m.deliver(m.add(c.id, "m0", 1, eid));  // a re-type under it
-            EXPECT_EQ(m.p.b.stats().errors, errors + (eid == m.eidOnB(c, "m0") ? 0u : 2u));
+            EXPECT_EQ(m.p.b.stats().errors, errors + 2u);
+            EXPECT_TRUE(refusedAsRecord(m.p.b));
             EXPECT_EQ(m.membersOnB(), before);
             EXPECT_EQ(c.typeOf(*m.mirror, "m0"), int(c.type));
             EXPECT_TRUE(m.heard->events.empty());
@@ -721,7 +734,9 @@ TEST(VsMemberRecords, SyncModeRewritesEveryCollectionAndReachesEveryAdapter) {
     stranger->doEntityIdIs(m.sa->entityId(), third.demuxer(), true);
     auto entry = Qor::newCounted<Qor::MsgChannel::Constrainer::QorEntry>();
     m.sa->msgChannelIs(entry.ptr());
-    auto mode = [&](unsigned int v) { m.deliver(m.frame(135, 0, 4, [v](auto const& o) { o << v; })); };
+    auto mode = [&](unsigned int v) {
+        m.deliver(m.frame(135, 0, 4, [v](auto const& o) { o << v; }));
+    };
 
     mode(2);
     EXPECT_EQ(m.sa->syncMode(), SA::syncModeFull);
@@ -729,7 +744,8 @@ TEST(VsMemberRecords, SyncModeRewritesEveryCollectionAndReachesEveryAdapter) {
     EXPECT_EQ(stranger->syncMode(), SA::syncModeNone);
     EXPECT_FALSE(m.sa->flag(SA::syncModeChangeBit));
     EXPECT_FALSE(second->flag(SA::syncModeChangeBit));
-    EXPECT_FALSE(m.p.b.demuxer()->flowIn(m.sa->entityId())) << "no inbound state from the sync mode";
+    EXPECT_FALSE(m.p.b.demuxer()->flowIn(m.sa->entityId()))
+        << "no inbound state from the sync mode";
     for (Coll const& c : collections())
         for (auto const& n : c.names(*m.mirror))
             EXPECT_TRUE(m.staleOnB(c, n)) << c.label << " " << n;
@@ -872,7 +888,9 @@ TEST(VsBatched, BatchedRecordsAreReadAsTheMemberRecordFoundOrRefused) {
     Bytes const name = valueOf([](Ptr<Out> const& o) { o << Qor::String8("b"); });
     Bytes const type3 = u32(3);
     Bytes const extra = u32(0xdeadbeef);
-    auto const eidBytes = [](EntityId eid) { return valueOf([eid](Ptr<Out> const& o) { o << eid; }); };
+    auto const eidBytes = [](EntityId eid) {
+        return valueOf([eid](Ptr<Out> const& o) { o << eid; });
+    };
     struct Row {
         char const* what;
         AttributeId aid;
@@ -881,37 +899,50 @@ TEST(VsBatched, BatchedRecordsAreReadAsTheMemberRecordFoundOrRefused) {
         bool base;            // reaches the base handler as 144
         bool refused;
     };
-    auto const std_ = [&](std::uint16_t h, std::uint16_t e, std::vector<int> const& scan, Bytes const& pad,
-                          Bytes const& gap) {
-        return [=](EntityId eid) { return batched(h, e, ints(scan) + pad, extra + name + type3 + gap + eidBytes(eid)); };
+    auto const std_ = [&](std::uint16_t h, std::uint16_t e, std::vector<int> const& scan,
+                          Bytes const& pad, Bytes const& gap) {
+        return [=](EntityId eid) {
+            return batched(h, e, ints(scan) + pad, extra + name + type3 + gap + eidBytes(eid));
+        };
     };
     std::uint16_t const afterType = std::uint16_t(4 + 4 + 4 + name.size() + 4);
     std::vector<Row> const rows{
         {"259 first, at byte H", 144, std_(8, 0, {259}, {}, {}), 259, false, false},
         {"259 after another integer", 144, std_(12, 0, {7, 259}, {}, {}), 259, false, false},
-        {"259 found before H, the reader moved on to H", 144, std_(16, 0, {259, 5, 6}, {}, {}),
-         259, false, false},
+        {"259 found before H, the reader moved on to H", 144, std_(16, 0, {259, 5, 6}, {}, {}), 259,
+         false, false},
         {"E skips to the eid", 144, std_(8, std::uint16_t(afterType + 4), {259}, {}, {1, 2, 3, 4}),
          259, false, false},
         {"E standing right at the eid", 144, std_(8, afterType, {259}, {}, {}), 259, false, false},
         {"-144 with -262: a member delete", -144,
          [&](EntityId) { return batched(8, 0, ints({-262}), name); }, -262, false, false},
         {"no collection identifier before H: the base handler", 144,
-         [&](EntityId) { return batched(12, 0, ints({7, 8}), extra + Bytes{9, 9}); }, 0, true, false},
+         [&](EntityId) {
+             return batched(12, 0, ints({7, 8}), extra + Bytes{9, 9});
+         },
+         0, true, false},
         {"a collection identifier after H does not count", 144,
-         [&](EntityId) { return batched(8, 0, ints({7, 259}), extra); }, 0, true, false},
+         [&](EntityId) {
+             return batched(8, 0, ints({7, 259}), extra);
+         },
+         0, true, false},
         // The refused ones would read as a member add at the offsets they give.
         {"H below 4", 144,
-         [&](EntityId eid) { return batched(2, 0, Bytes{7, 7}, name + type3 + eidBytes(eid)); }, 0,
-         false, true},
+         [&](EntityId eid) {
+             return batched(2, 0, Bytes{7, 7}, name + type3 + eidBytes(eid));
+         },
+         0, false, true},
         {"H past the body", 144, std_(200, 0, {259}, {}, {}), 0, false, true},
         {"E past the body", 144, std_(8, 200, {259}, {}, {}), 0, false, true},
         {"the scan already past H", 144,
-         [&](EntityId eid) { return batched(6, 0, ints({259}) + Bytes{7, 7}, name + type3 + eidBytes(eid)); },
+         [&](EntityId eid) {
+             return batched(6, 0, ints({259}) + Bytes{7, 7}, name + type3 + eidBytes(eid));
+         },
          0, false, true},
         {"E behind the read position", 144,
          [&](EntityId) {
-             return batched(8, std::uint16_t(afterType - 4), ints({259}), extra + name + type3 + Bytes{0, 0, 0, 7});
+             return batched(8, std::uint16_t(afterType - 4), ints({259}),
+                            extra + name + type3 + Bytes{0, 0, 0, 7});
          },
          0, false, true},
     };
@@ -951,9 +982,8 @@ TEST(VsBatched, BatchedRecordsAreReadAsTheMemberRecordFoundOrRefused) {
             EXPECT_EQ(base.back(), 144);
         }
         EXPECT_EQ(m.p.b.stats().errors, r.refused ? 1u : 0u);
-        if (r.refused && !m.p.b.errors().empty()) {
-            EXPECT_EQ(std::string(m.p.b.errors().back().c_str()).rfind("attribute-log record: ", 0), 0u)
-                << "the framework's record exception";
+        if (r.refused) {
+            EXPECT_TRUE(refusedAsRecord(m.p.b));
         }
         EXPECT_EQ(m.p.b.demuxer()->unknownEnums(), 0u);
         EXPECT_EQ(m.p.b.demuxer()->ephemeralChecks(), 0u);
@@ -979,7 +1009,8 @@ std::vector<Kind> kinds() {
     Bytes const name = valueOf([](Ptr<Out> const& o) { o << Qor::String8("b"); });
     return {
         {"member add", 262, 1, 0, [](EntityId e) { return valueOf(memberAdd("b", 6, e)); }, "+262"},
-        {"cluster member add", 258, 1, 0, [](EntityId e) { return valueOf(memberAdd("b", 2, e)); }, "+258"},
+        {"cluster member add", 258, 1, 0, [](EntityId e) { return valueOf(memberAdd("b", 2, e)); },
+         "+258"},
         {"member delete", -261, 1, 0, [](EntityId) { return valueOf(memberName("b")); }, "-261"},
         {"batched add", 144, 1, 0,
          [name](EntityId e) {
@@ -987,10 +1018,10 @@ std::vector<Kind> kinds() {
                             u32(1) + name + u32(3) + valueOf([e](Ptr<Out> const& o) { o << e; }));
          },
          "+259"},
-        {"batched delete", -144, 1, 0, [name](EntityId) { return batched(8, 0, ints({-260}), name); },
-         "-260"},
-        {"isNondestructing", 6, 0, 1, [](EntityId) { return valueOf([](Ptr<Out> const& o) { o << true; }); },
-         ""},
+        {"batched delete", -144, 1, 0,
+         [name](EntityId) { return batched(8, 0, ints({-260}), name); }, "-260"},
+        {"isNondestructing", 6, 0, 1,
+         [](EntityId) { return valueOf([](Ptr<Out> const& o) { o << true; }); }, ""},
         {"sync mode", 135, 0, 4, [](EntityId) { return u32(2); }, ""},
     };
 }
@@ -998,7 +1029,8 @@ std::vector<Kind> kinds() {
 // B before a record: members b in 260 and 261 (for the deletes), nothing else.
 struct BadInput : Empty {
     BadInput() {
-        for (AttributeId id : {260, 261}) deliver(add(id, "b", unsigned(collection(id).type), peerEid(id)));
+        for (AttributeId id : {260, 261})
+            deliver(add(id, "b", unsigned(collection(id).type), peerEid(id)));
         heard->events.clear();
     }
     ::testing::AssertionResult unchanged() {
@@ -1006,10 +1038,12 @@ struct BadInput : Empty {
         for (auto const& [id, names] : now)
             if (names != (id == 260 || id == 261 ? Names{"b"} : Names{}))
                 return ::testing::AssertionFailure() << "collection " << id << " changed";
-        if (!heard->events.empty()) return ::testing::AssertionFailure() << "an observer heard of it";
+        if (!heard->events.empty())
+            return ::testing::AssertionFailure() << "an observer heard of it";
         if (mirror->isNondestructing()) return ::testing::AssertionFailure() << "isNondestructing";
         if (sa->syncMode() != SA::syncModeNone) return ::testing::AssertionFailure() << "sync mode";
-        if (p.b.demuxer()->reactor(peerEid(9))) return ::testing::AssertionFailure() << "an adapter bound";
+        if (p.b.demuxer()->reactor(peerEid(9)))
+            return ::testing::AssertionFailure() << "an adapter bound";
         if (p.b.demuxer()->unknownEnums() || p.b.demuxer()->ephemeralChecks())
             return ::testing::AssertionFailure() << "counted";
         if (sa->flag(SA::applyingBit)) return ::testing::AssertionFailure() << "still applying";
@@ -1028,11 +1062,10 @@ TEST(VsBadInput, EveryRecordKindCutAtEveryByteIsRefusedWithNothingApplied) {
                 BadInput m;
                 ASSERT_TRUE(m.ready());
                 Bytes const value = k.value(m.peerEid(9));
-                m.deliver(m.frame(k.aid, var, fixed, bytes(Bytes(value.begin(), value.begin() + std::ptrdiff_t(n)))));
+                m.deliver(m.frame(k.aid, var, fixed,
+                                  bytes(Bytes(value.begin(), value.begin() + std::ptrdiff_t(n)))));
                 EXPECT_EQ(m.p.b.stats().errors, 1u);
-                ASSERT_FALSE(m.p.b.errors().empty());
-                EXPECT_EQ(std::string(m.p.b.errors().back().c_str()).rfind("attribute-log record: ", 0), 0u)
-                    << "the framework's record exception";
+                EXPECT_TRUE(refusedAsRecord(m.p.b));
                 EXPECT_TRUE(m.unchanged());
                 EXPECT_EQ(m.sentByB(), 0u);
                 // The next frame is read as usual.
@@ -1066,7 +1099,8 @@ TEST(VsBadInput, BytesAfterTheValueAreRefusedWithNothingApplied) {
 TEST(VsBadInput, RecordSplitOverTwoReceivesIsAppliedOnce) {
     for (Kind const& k : kinds()) {
         std::size_t const size =
-            Qor::testing::recordFrame(Header(EntityId(3, 1), k.aid, k.var, k.fixed), bytes(k.value(EntityId(1, 1))))
+            Qor::testing::recordFrame(Header(EntityId(3, 1), k.aid, k.var, k.fixed),
+                                      bytes(k.value(EntityId(1, 1))))
                 .size();
         for (std::size_t at = 1; at < size; ++at) {
             SCOPED_TRACE(std::string(k.what) + " split at " + std::to_string(at));
@@ -1083,8 +1117,10 @@ TEST(VsBadInput, RecordSplitOverTwoReceivesIsAppliedOnce) {
             if (!change.empty()) {
                 AttributeId const id = std::stoi(change.substr(1));
                 bool const added = change[0] == '+';
-                EXPECT_EQ(m.heard->events, Names{std::to_string(id) + (added ? " +b/" : " -b") +
-                                                 (added ? std::to_string(collection(id).typeOf(*m.mirror, "b")) : "")});
+                EXPECT_EQ(
+                    m.heard->events,
+                    Names{std::to_string(id) + (added ? " +b/" : " -b") +
+                          (added ? std::to_string(collection(id).typeOf(*m.mirror, "b")) : "")});
                 EXPECT_EQ(bool(collection(id).get(*m.mirror, "b")), added);
                 if (added) {
                     EXPECT_TRUE(m.p.b.demuxer()->reactor(m.peerEid(9)));
@@ -1200,7 +1236,8 @@ TYPED_TEST(VsEndToEnd, FlowOutModeSendsOnlyTheNetChanges) {
     Names const net{"258 +x/7", "261 -m1", "261 +m1/2", "262 -m2"};
     EXPECT_EQ(sorted(f.heard->events), sorted(net));
     auto const at = [&](std::string const& e) {
-        return std::find(f.heard->events.begin(), f.heard->events.end(), e) - f.heard->events.begin();
+        return std::find(f.heard->events.begin(), f.heard->events.end(), e) -
+               f.heard->events.begin();
     };
     EXPECT_LT(at("261 -m1"), at("261 +m1/2")) << "a re-type is heard as a delete, then an add";
     EXPECT_TRUE(sameVs(*f.origin, *f.mirror));
