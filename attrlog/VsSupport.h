@@ -198,8 +198,10 @@ void qorVsBind(VsSa& sa, ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::N
 // A member to write now: its adapter, got or made under three attempts at
 // most, announces it.  Without an eid for it the name stays owed and the
 // output counts as blocked, so that the flow comes back to it.
+// fullState: the member's whole state follows its record whatever the mode.
 template <class K>
-void qorVsMount(VsSa& sa, ::Qor::Name const& name, ::Qor::Ptr<typename K::Member> const& member) {
+void qorVsMount(VsSa& sa, ::Qor::Name const& name, ::Qor::Ptr<typename K::Member> const& member,
+                bool fullState) {
     using SA = ::Qor::StreamAdapter;
     ::Qor::Ptr<typename K::MemberSa> child;
     for (int attempt = 1;; ++attempt) {
@@ -223,7 +225,7 @@ void qorVsMount(VsSa& sa, ::Qor::Name const& name, ::Qor::Ptr<typename K::Member
         }
     }
     sa.doFixChildFlags(::Qor::Ptr<SA>(child));
-    if (sa.syncMode() == SA::syncModeFull || sa.flag(SA::flushingBit)) child->doThis();
+    if (fullState || sa.syncMode() == SA::syncModeFull || sa.flag(SA::flushingBit)) child->doThis();
 }
 
 // The member writer: the member's record at once, or its name in the dirty
@@ -251,6 +253,10 @@ void qorVsWriter(VsSa& sa, ::Qor::Name const& name, ::Qor::Ptr<typename K::Membe
         qorVsBind<K>(sa, out, name, member);
         return;
     }
+    // A name written at once while a deferred record of it was owed: the peer
+    // may still hold the member that stood there before, whose state the new
+    // one's must replace.
+    bool owed = false;
     if (sa.flag(SA::flowOutModeBit)) {
         if (!(sa.flag(SA::flushingBit) || (room && !sa.flag(SA::deferBit)))) {
             if (::Qor::Ptr<SaFlowOutBase> const fo = qorSaDeferredFlowOut(sa)) {
@@ -262,7 +268,7 @@ void qorVsWriter(VsSa& sa, ::Qor::Name const& name, ::Qor::Ptr<typename K::Membe
     } else {
         ::Qor::Ptr<SaFlowOutBase> const fo = sa.SA::flowOut();
         if (sa.prepareImmediateTransmission(K::aid, false) && room) {
-            if (fo) K::dirtyDel(*fo, name);
+            if (fo) owed = K::dirtyDel(*fo, name);
         } else {
             // A pass must not drop a member it could not write.
             if (fo && !room) fo->qorDataBitsIs(fo->qorDataBits() | SaFlowOutBase::blockedBit);
@@ -272,7 +278,7 @@ void qorVsWriter(VsSa& sa, ::Qor::Name const& name, ::Qor::Ptr<typename K::Membe
             return;
         }
     }
-    if (member) qorVsMount<K>(sa, name, member);
+    if (member) qorVsMount<K>(sa, name, member, owed);
     else qorVsDeleteRecord<K>(sa, out, name);
 }
 
