@@ -1,7 +1,8 @@
 // Arbitrary bytes from the peer, pumped into a side that holds one mounted
 // entity of every type with a stream adapter (see FuzzSupport.h), so that
-// records reach every inbound handler; the bytes may also announce entities
-// of their own.  The first byte splits the bytes into two arrivals; the high
+// records reach every inbound handler, the VS's member records and
+// collection markers among them; the bytes may also announce entities of
+// their own, and members of the VS bring adapters of their own.  The first byte splits the bytes into two arrivals; the high
 // half of the last byte chooses the adapters' flags (read-only inbound,
 // weak) and whether whole records are also handed to their adapters with an
 // input log of their own (the road on which an adapter answers with its
@@ -71,8 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     std::size_t const split = size == 0 ? 0 : data[0] % (size + 1);
     side.receive(std::vector<std::uint8_t>(data, data + split));
     ruzizuvefuzz::pumpAll(side, fail);
+    r.pinned.see(side.created());
     side.receive(std::vector<std::uint8_t>(data + split, data + size));
     ruzizuvefuzz::pumpAll(side, fail);
+    r.pinned.see(side.created());
     checkAdapters(side);
     if (options & 4) {
         handInRecords(side, std::vector<std::uint8_t>(data, data + size));

@@ -4,22 +4,30 @@
 // stream not ready, flow-out mode, the blocked bit), resyncs and remounts
 // them and announces them again, while the link cuts frames at random points;
 // records with bytes after their value are put on B's input now and then.
+// A's VS gains and loses members in its five collections, which are re-typed
+// and added again and whose attributes change; the knobs, resyncs and
+// injected records reach the members' adapters as well as the VS's.  In a
+// third of the seeds (the VS seeds) the VS is one of the entities that most
+// operations go to.
 // Once the knobs are off and the link has settled with nothing owed, each of
-// B's mirrors equals A's entity attribute by attribute, B holds one entity
-// per identifier A announced, and the only refusals are the injected records,
-// each refused alone with nothing applied.
+// B's mirrors equals A's entity attribute by attribute, B's VS holds the same
+// members, each equal to A's and served under the identifier of A's member's
+// adapter, B holds one entity per identifier A announced, and the only
+// refusals are the injected records, each refused alone with nothing applied.
 //
 // Environment:
 //   RUZIZUVE_CONVERGENCE_SEEDS=n  seeds per link (defaults below)
 //   RUZIZUVE_CONVERGENCE_SEED=s   seed s alone, as a failure names it
 //   RUZIZUVE_CONVERGENCE_OPS=n    operations per run
+//   RUZIZUVE_CONVERGENCE_VS_OPS=n operations per run of a VS seed
 //   RUZIZUVE_CONVERGENCE_SHRINK=1 a failing seed's operations are left out
 //                                 while it fails the same way, and the
 //                                 remaining ones shown
 //   RUZIZUVE_CONVERGENCE_LIST=1   every failing seed named with its failure
 //   RUZIZUVE_CONVERGENCE_SKIP=... comma-separated operation classes to leave
 //                                 out while a fault is open: trailing,
-//                                 reannounce, remount, resync, flowoutmode
+//                                 reannounce, remount, resync, flowoutmode,
+//                                 members (the VS's)
 
 #include <gtest/gtest.h>
 
@@ -51,6 +59,7 @@ using Qor::testing::SettleResult;
 constexpr unsigned int defaultMemorySeeds = 3000;
 constexpr unsigned int defaultSocketSeeds = 1000;
 constexpr unsigned int defaultOps = 200;
+constexpr unsigned int defaultVsOps = 200;
 
 // splitmix64: the same sequence on every platform and standard library.
 class Rng {
@@ -72,6 +81,7 @@ private:
 struct Options {
     unsigned int seeds = 0;  // 0: the link's default
     unsigned int ops = defaultOps;
+    unsigned int vsOps = defaultVsOps;
     bool one = false;
     bool shrink = false;
     bool list = false;
@@ -84,6 +94,8 @@ struct Options {
             o.seeds = unsigned(std::strtoul(s, nullptr, 10));
         if (char const* s = std::getenv("RUZIZUVE_CONVERGENCE_OPS"))
             o.ops = unsigned(std::strtoul(s, nullptr, 10));
+        if (char const* s = std::getenv("RUZIZUVE_CONVERGENCE_VS_OPS"))
+            o.vsOps = unsigned(std::strtoul(s, nullptr, 10));
         if (char const* s = std::getenv("RUZIZUVE_CONVERGENCE_SEED")) {
             o.one = true;
             o.seed = std::strtoull(s, nullptr, 10);
@@ -672,11 +684,14 @@ struct Plan {
     std::size_t readSize = 1;
     bool pumpEveryRead = false;
     std::vector<bool> flowOutMode;  // by subject
+    bool vs = false;                // most operations go to the VS among others
     std::vector<Op> ops;
 };
 
-// salt: each link draws plans of its own from the same seeds.
-Plan planOf(std::uint64_t seed, std::uint64_t salt, std::size_t subjects, Options const& opt) {
+// salt: each link draws plans of its own from the same seeds.  vs: the VS's
+// subject (subjects or more: none).
+Plan planOf(std::uint64_t seed, std::uint64_t salt, std::size_t subjects, std::size_t vs,
+            Options const& opt) {
     Rng r(seed ^ salt);
     Plan p;
     p.seed = seed;
@@ -690,8 +705,10 @@ Plan planOf(std::uint64_t seed, std::uint64_t salt, std::size_t subjects, Option
     // Most operations go to a few entities, so that one adapter meets
     // changes in quick succession: a text changed again while parked,
     // another text behind it, a flow paused between.
-    std::size_t const hot[2] = {r.below(subjects), r.below(subjects)};
-    for (unsigned int i = 0; i < opt.ops; ++i) {
+    std::size_t hot[2] = {r.below(subjects), r.below(subjects)};
+    p.vs = vs < subjects && !opt.skips("members") && r.coin(3);
+    if (p.vs) hot[0] = vs;
+    for (unsigned int i = 0, n = p.vs ? opt.vsOps : opt.ops; i < n; ++i) {
         Op op;
         op.subject = r.coin(4) ? r.below(subjects) : hot[r.below(2)];
         op.pick = r.below(100);
@@ -994,7 +1011,12 @@ TYPED_TEST_SUITE(Convergence, Links);
 
 TYPED_TEST(Convergence, PeerEqualsSourceAfterRandomRuns) {
     Options const opt = Options::fromEnvironment();
-    std::size_t const subjects = everyType().size();
+    std::vector<Subject> const all = everyType();
+    std::size_t const subjects = all.size();
+    std::size_t vs = subjects;
+    for (std::size_t i = 0; i < subjects; ++i)
+        if (all[i].members) vs = i;
+    unsigned int vsSeeds = 0;
     std::vector<std::uint64_t> failed;
     std::map<std::string, unsigned int> kinds;
     unsigned int injected = 0;
@@ -1006,7 +1028,8 @@ TYPED_TEST(Convergence, PeerEqualsSourceAfterRandomRuns) {
                                 : socket    ? defaultSocketSeeds
                                             : defaultMemorySeeds;
     for (std::uint64_t seed = first; seed < first + count; ++seed) {
-        Plan const plan = planOf(seed, socket ? 0x50c4e7ull << 32 : 0, subjects, opt);
+        Plan const plan = planOf(seed, socket ? 0x50c4e7ull << 32 : 0, subjects, vs, opt);
+        vsSeeds += plan.vs;
         Outcome const o = execute<TypeParam>(plan, opt);
         injected += o.injected;
         if (o.failure.empty()) continue;
@@ -1038,8 +1061,10 @@ TYPED_TEST(Convergence, PeerEqualsSourceAfterRandomRuns) {
     for (auto const& [kind, n] : kinds) list << "\n  " << n << " x " << kind;
     EXPECT_TRUE(failed.empty()) << failed.size() << " of " << count
                                 << " seeds failed:" << list.str();
-    std::printf("[ convergence ] %llu seeds, %u ops each, %u injected records, %.2f s\n",
-                static_cast<unsigned long long>(count), opt.ops, injected, seconds);
+    std::printf(
+        "[ convergence ] %llu seeds (%u VS seeds), %u ops each (%u a VS seed), %u injected "
+        "records, %.2f s\n",
+        static_cast<unsigned long long>(count), vsSeeds, opt.ops, opt.vsOps, injected, seconds);
 }
 
 }  // namespace
