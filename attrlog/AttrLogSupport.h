@@ -728,6 +728,7 @@ struct SaInbound {
     bool writeUpdate;
     // Where the value field starts in src.
     std::size_t valueStart;
+    ::Qor::StreamAdapter::DeserializationOptions options;
 };
 
 // A write-update's value must fill its field: bytes after it would be a
@@ -769,7 +770,7 @@ void qorSaInbound(SaBase& sa, ::Qor::AttributeId aid,
     }
     ::Qor::Ptr<::Qor::NboAttrLog::Demuxer> const d = sa.streamDemuxer();
     SaInbound ctx{sa, aid, size, src, d ? d->flowIn(sa.entityId()) : nullptr, writeUpdate,
-                  src->readPosition()};
+                  src->readPosition(), options};
     if (!dispatch(ctx)) sa.doBaseQorNboAttrLogSaMsg(aid, options, size, in);
 }
 
@@ -1158,7 +1159,8 @@ public:
         switch (id) {                                                                            \
             case ::RuzizuVE::detail::qorIsNondestructingAid: sa.onIsNondestructing(); return true; \
             RUZIZUVE_TABLE_##T(RUZIZUVE_SA_STAGE_CASE, RUZIZUVE_IGNORE,                          \
-                               RUZIZUVE_SA_STAGE_SET_CASE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)     \
+                               RUZIZUVE_SA_STAGE_SET_CASE, RUZIZUVE_SA_STAGE_SET_CASE,           \
+                               RUZIZUVE_IGNORE)                                                  \
             default: return true;                                                                \
         }                                                                                        \
     }                                                                                            \

@@ -62,12 +62,33 @@ std::uint32_t qorKeyedSyncedBit() noexcept {
     return qorStageBit<typename K::Owner>(K::aid);
 }
 
+// The passes below serve two kinds of keyed collection: a keyed set, whose
+// entries are values under a text key (K::members false), and a VS
+// collection, whose entries are member entities under their names.
+template <class K, class It>
+auto qorKeyAt(It const& it) {
+    if constexpr (K::members) return ::Qor::Name(it->qorName());
+    else return ::Qor::String8(it->key);
+}
+template <class K, class It>
+void qorWriteAt(SaBase& sa, It const& it) {
+    if constexpr (K::members) {
+        K::sing(sa, it->qorName(), it.ptr());
+    } else {
+        K::sing(sa, it->key, it->value, false);
+    }
+}
+
 // Writes the member of e with that key as it stands now: a key that has
-// left the set goes out as a removal.
+// left the collection goes out as a removal.
 template <class K>
-void qorKeyedWriteCurrent(SaBase& sa, typename K::Owner const& e, ::Qor::String8 const& key) {
-    if (auto const* entry = K::set(e)[key]) K::sing(sa, key, entry->value, false);
-    else K::sing(sa, key, false, true);
+void qorKeyedWriteCurrent(SaBase& sa, typename K::Owner const& e, typename K::Key const& key) {
+    if constexpr (K::members) {
+        K::sing(sa, key, K::set(e)[key]);
+    } else {
+        if (auto const* entry = K::set(e)[key]) K::sing(sa, key, entry->value, false);
+        else K::sing(sa, key, false, true);
+    }
 }
 
 template <class K>
@@ -130,13 +151,15 @@ void qorKeyedEnd(SaBase& sa, SaFlowOutBase& fo) {
     sa.sendTransactionMarker(K::aid, ::Qor::StreamAdapter::attrTransactionEnd, 0);
 }
 
-// The flow stage of a set: a pass over every member between begin and end
-// markers while the set is unsynced, then the dirty keys.  True when the set
-// needs nothing more from the flow.
+// The flow stage of a keyed collection: a pass over every member between
+// begin and end markers while the collection is unsynced, then the dirty
+// keys.  True when the collection needs nothing more from the flow.  Without
+// an output state a VS collection writes every member, a keyed set nothing.
 template <class K>
 bool qorKeyedStage(SaBase& sa) {
     using SA = ::Qor::StreamAdapter;
     using Owner = typename K::Owner;
+    using Key = typename K::Key;
     if (qorSaSendSuspended(sa, K::aid)) return false;
     // The applying flag is left as it is: the stage is no reactor.
     if (qorSaSendOff(sa)) return true;
@@ -145,23 +168,28 @@ bool qorKeyedStage(SaBase& sa) {
     ::Qor::Ptr<SaBase> const hold(&sa);
     ::Qor::Ptr<SaFlowOutBase> const fo = sa.SA::flowOut();
     ::Qor::Ptr<Owner const> const e(qorSaEntity<Owner>(sa));
-    if (!fo || !e) return true;
+    if (!e) return true;
+    using Set = std::remove_cvref_t<decltype(K::set(*e))>;
+    if (!fo) {
+        if constexpr (K::members)
+            for (typename Set::IteratorConst it(K::set(*e)); it; ++it) qorWriteAt<K>(sa, it);
+        return true;
+    }
 
     bool const synced = qorDirtyWord<Owner>(*fo) & qorKeyedSyncedBit<K>();
     if (!(fo->qorDataBits() & SaFlowOutBase::skipMemberWalkBit) && !synced) {
-        using Set = std::remove_cvref_t<decltype(K::set(*e))>;
         typename Set::IteratorConst it;
         if (fo->hasBookmark()) {
             // Resumes at the parked key, or at the first member after it.
-            it = typename Set::IteratorConst(
-                K::set(*e), ::Qor::NboAttrLog::qorFlowOutBookmarkDeq<::Qor::String8>(fo));
+            it = typename Set::IteratorConst(K::set(*e),
+                                             ::Qor::NboAttrLog::qorFlowOutBookmarkDeq<Key>(fo));
         } else {
             sa.sendTransactionMarker(K::aid, SA::attrTransactionBegin, 0);
             it = typename Set::IteratorConst(K::set(*e));
         }
         for (; it; ++it) {
-            ::Qor::String8 const key = it->key;
-            K::sing(sa, key, it->value, false);
+            Key const key = qorKeyAt<K>(it);
+            qorWriteAt<K>(sa, it);
             bool const blocked = fo->blocked();
             if (!blocked) K::dirtyDel(*fo, key);
             if (blocked) {
@@ -172,7 +200,7 @@ bool qorKeyedStage(SaBase& sa) {
             if (!sa.continueFlowOut()) {
                 ++it;
                 if (it) {
-                    ::Qor::NboAttrLog::qorFlowOutBookmarkEnq(fo, ::Qor::String8(it->key));
+                    ::Qor::NboAttrLog::qorFlowOutBookmarkEnq(fo, qorKeyAt<K>(it));
                     return false;
                 }
                 qorKeyedEnd<K>(sa, *fo);
@@ -185,7 +213,7 @@ bool qorKeyedStage(SaBase& sa) {
     using Dirty = std::remove_cvref_t<decltype(K::dirty(*fo))>;
     for (typename Dirty::Iterator it(K::dirty(*fo)); it; ++it) {
         if (!sa.continueFlowOut()) return false;
-        ::Qor::String8 const key = it->key;
+        Key const key = it->key;
         qorKeyedWriteCurrent<K>(sa, *e, key);
         if (fo->blocked()) return false;
         K::dirtyDel(*fo, key);
@@ -257,6 +285,8 @@ public:
     struct SaKeyed<T, id> {                                                                      \
         using Owner = T;                                                                         \
         using FlowOut = T::QorNboAttrLogSa::FlowOut;                                             \
+        using Key = ::Qor::String8;                                                              \
+        static constexpr bool members = false;                                                   \
         static constexpr ::Qor::AttributeId aid = id;                                            \
         static constexpr char const* attrName = #name;                                           \
         static auto const& set(T const& e) noexcept { return e.name##Map(); }                    \

@@ -1,4 +1,5 @@
 #include "RuzizuVE/attrlog/VeredeVsTypes.h"
+#include "RuzizuVE/attrlog/VsSupport.h"
 
 namespace RuzizuVE {
 
@@ -106,10 +107,160 @@ bool VsConfig::QorNboAttrLogSa::qorHandlePasswordSerialize() {
     return qorSaStage_VsConfig(*this, 260);
 }
 
+// What the templates know of collection x (identifier id, member type X) of
+// VS, and the adapter's members for it.
+#define RUZIZUVE_SA_DEFINE_VS_COLLECTION(X, x, id)                                               \
+    namespace detail {                                                                           \
+    template <>                                                                                  \
+    struct SaKeyed<VS, id> {                                                                     \
+        using Owner = VS;                                                                        \
+        using Member = X;                                                                        \
+        using MemberSa = X::QorNboAttrLogSa;                                                     \
+        using Key = ::Qor::Name;                                                                 \
+        using Map = ::Qor::HashMap<X, ::Qor::Name, X>;                                           \
+        using FlowOut = VS::QorNboAttrLogSa::FlowOut;                                            \
+        static constexpr bool members = true;                                                    \
+        static constexpr ::Qor::AttributeId aid = id;                                            \
+        static constexpr char const* attrName = #x;                                              \
+        static Map const& set(VS const& vs) noexcept { return vs.x##Map(); }                     \
+        static ::Qor::Ptr<X> find(VS const& vs, ::Qor::Name const& n) { return vs.x(n); }       \
+        static ::Qor::Ptr<X> create(VS& vs, ::Qor::Name const& n, VsDataType t) {               \
+            return vs.x##Is(n, t);                                                               \
+        }                                                                                        \
+        static ::Qor::Ptr<X> del(VS& vs, ::Qor::Name const& n) { return vs.x##Del(n); }         \
+        static auto& dirty(SaFlowOutBase& fo) noexcept {                                         \
+            return static_cast<FlowOut&>(fo).qorIs##X##Dirty();                                  \
+        }                                                                                        \
+        static void dirtyIs(SaFlowOutBase& fo, ::Qor::Name const& n) {                           \
+            static_cast<FlowOut&>(fo).qorIs##X##DirtyIs(n, true);                                \
+        }                                                                                        \
+        static bool dirtyDel(SaFlowOutBase& fo, ::Qor::Name const& n) {                          \
+            return static_cast<FlowOut&>(fo).qorIs##X##DirtyDel(n);                              \
+        }                                                                                        \
+        static void sing(SaBase& sa, ::Qor::Name const& n, X const* m) {                         \
+            static_cast<VS::QorNboAttrLogSa&>(sa).qorHandle##X##SerializeSing(                   \
+                n, ::Qor::Ptr<X>(const_cast<X*>(m)));                                            \
+        }                                                                                        \
+        static bool coll(SaBase& sa) {                                                           \
+            return static_cast<VS::QorNboAttrLogSa&>(sa).qorHandle##X##SerializeColl();          \
+        }                                                                                        \
+        static void reactor(VS::QorNboAttrLogSa& sa, ::Qor::Name const& n) { sa.on##X(n); }      \
+        static ::Qor::Ptr<MemberSa> adapterIs(VS::QorNboAttrLogSa& sa,                           \
+                                              ::Qor::PtrInterface::NotifieeConst::Qor_BitSet b,  \
+                                              ::Qor::Ptr<X> const& m, unsigned int n,            \
+                                              ::Qor::Ptr<::Qor::NboAttrLog::Out> const& o,       \
+                                              ::Qor::PtrInterface* p) {                          \
+            return sa.x##NboAttrLogAdapterIs(b, m, n, o, p);                                     \
+        }                                                                                        \
+        static ::Qor::Ptr<MemberSa> adapterDel(VS::QorNboAttrLogSa& sa, ::Qor::Ptr<X> const& m) { \
+            return sa.x##NboAttrLogAdapterDel(m);                                                \
+        }                                                                                        \
+    };                                                                                           \
+    }                                                                                            \
+    void VS::QorNboAttrLogSa::on##X(::Qor::Name name) {                                          \
+        ::RuzizuVE::detail::qorVsReactor<::RuzizuVE::detail::SaKeyed<VS, id>>(*this, name);      \
+    }                                                                                            \
+    void VS::QorNboAttrLogSa::qorHandle##X##SerializeSing(::Qor::Name name,                      \
+                                                          ::Qor::Ptr<X> const& member) {         \
+        ::RuzizuVE::detail::qorVsWriter<::RuzizuVE::detail::SaKeyed<VS, id>>(*this, name, member); \
+    }                                                                                            \
+    bool VS::QorNboAttrLogSa::qorHandle##X##SerializeColl() {                                    \
+        return ::RuzizuVE::detail::qorKeyedStage<::RuzizuVE::detail::SaKeyed<VS, id>>(*this);    \
+    }                                                                                            \
+    ::Qor::Ptr<X::QorNboAttrLogSa> VS::QorNboAttrLogSa::x##NboAttrLogAdapterIs(                  \
+        Qor_BitSet bits, ::Qor::Ptr<X> const& member, unsigned int n,                            \
+        ::Qor::Ptr<::Qor::NboAttrLog::Out> const&, ::Qor::PtrInterface* parent) {                \
+        return ::RuzizuVE::detail::qorVsAdapterIs<::RuzizuVE::detail::SaKeyed<VS, id>>(          \
+            *this, bits, member, n, parent);                                                     \
+    }                                                                                            \
+    ::Qor::Ptr<X::QorNboAttrLogSa> VS::QorNboAttrLogSa::x##NboAttrLogAdapterDel(                 \
+        ::Qor::Ptr<X> const& member) {                                                           \
+        return ::RuzizuVE::detail::qorVsAdapterDel<::RuzizuVE::detail::SaKeyed<VS, id>>(*this,   \
+                                                                                       member);  \
+    }                                                                                            \
+    ::Qor::Ptr<X::QorNboAttrLogSa> VS::QorNboAttrLogSa::x##NboAttrLogAdapter(                    \
+        ::Qor::Ptr<X const> const&) const {                                                      \
+        return nullptr;                                                                          \
+    }                                                                                            \
+    ::Qor::Ptr<X::QorNboAttrLogSa> VS::QorNboAttrLogSa::x##NboAttrLogAdapter(                    \
+        ::Qor::Ptr<X const> const&) {                                                            \
+        return nullptr;                                                                          \
+    }
+
 // The five collections' transactions are issued as the adapter is built.
 RUZIZUVE_SA_DEFINE_HOOKS(VS)
 RUZIZUVE_SA_DEFINE_ROOT(VS, 258, 259, 260, 261, 262)
 RUZIZUVE_SA_DEFINE_FLOWOUT(VS, ::Qor::NboAttrLog::FlowOut, qorDirtyBitSet0)
+RUZIZUVE_SA_VS_COLLECTIONS(RUZIZUVE_SA_DEFINE_VS_COLLECTION)
 RUZIZUVE_SA_DEFINE_STAGES(VS, ::Qor::StreamAdapter)
+
+void VS::QorNboAttrLogSa::handleAttrDeserialization(::Qor::AttributeId aid,
+                                                    DeserializationOptions options,
+                                                    unsigned int size,
+                                                    ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) {
+    detail::qorSaInbound<VS>(*this, aid, options, size, in,
+                             [this](detail::SaInbound& c) { return detail::qorVsInbound(*this, c); });
+}
+
+void VS::QorNboAttrLogSa::handleAttrTransaction(::Qor::AttributeId aid, AttrTransactionType type,
+                                                unsigned int n) {
+    detail::qorSaTransaction<VS>(
+        *this, aid, type,
+        [&](AttrTransactionType t) {
+            ::Qor::Ptr<VS> const vs = notifier();
+            if (!vs) return;
+            detail::qorVsFor(aid, [&](auto k) { detail::qorVsSweep<decltype(k)>(*this, *vs, t); });
+        },
+        [&] { ::Qor::Entity::QorNboAttrLogSa::handleAttrTransaction(aid, type, n); });
+}
+
+void VS::QorNboAttrLogSa::qorInstantiateSerialize() {
+    ::Qor::StreamAdapter::qorInstantiateSerialize();
+    detail::qorVsEach([this](auto k) { (void)decltype(k)::coll(*this); });
+}
+
+void VS::QorNboAttrLogSa::doNotification(::Qor::AttributeId aid, void* arg) {
+    if (aid == detail::qorIsNondestructingAid) {
+        onIsNondestructing();
+        return;
+    }
+    if (!arg) return;
+    detail::qorVsFor(aid, [&](auto k) {
+        decltype(k)::reactor(*this, ::Qor::Name(*static_cast<::Qor::Name const*>(arg)));
+    });
+}
+
+// The member adapters are looked for on the stream the adapter has after its
+// own remount; those it kept on the old stream go as well, so that none of
+// them goes on sending there.
+void VS::QorNboAttrLogSa::doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) {
+    ::Qor::Ptr<QorNboAttrLogSa> const hold(this);
+    ::Qor::Entity::QorNboAttrLogSa::doRemountSelf(out);
+    ::Qor::Ptr<VS> const vs = notifier();
+    detail::qorVsEach([&](auto k) {
+        using K = decltype(k);
+        if (vs)
+            for (typename K::Map::IteratorConst it(K::set(*vs)); it; ++it)
+                (void)K::adapterDel(*this, K::find(*vs, it->qorName()));
+        detail::qorVsForgetAll(*this, K::aid);
+    });
+}
+
+namespace detail {
+template <>
+void qorChildAttrLogIs<VS>(::Qor::QorType const& type, ::Qor::Ptr<::Qor::QorAttr const> const& attr,
+                           ::Qor::Ptr<::Qor::PtrInterface> const& child,
+                           ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) {
+    ::Qor::String8 const name = attr ? ::Qor::String8(attr->name()) : ::Qor::String8();
+    bool handled = false;
+    qorVsEach([&](auto k) {
+        if (!handled && name == decltype(k)::attrName) {
+            handled = true;
+            qorVsChildAttrLogIs<decltype(k)>(child, out);
+        }
+    });
+    if (!handled) qorChildAttrLogIsBase(type, attr, child, out);
+}
+}  // namespace detail
 
 }  // namespace RuzizuVE

@@ -1,10 +1,13 @@
 #pragma once
 // Mounting the entities of module VeredeVsTypes on the framework's attribute
 // log: each type's stream adapter, the adapter's observer and its output
-// state.  The keyed sets travel member by member and as whole sets; the VS
-// collections come later.
+// state.  The keyed sets travel member by member and as whole sets, the VS
+// collections as member records that mount each member's own adapter.
 
 #include "RuzizuVE/VeredeVsTypes.h"
+#include <string>
+#include <unordered_map>
+
 #include "RuzizuVE/attrlog/AttrLogSupport.h"
 
 namespace RuzizuVE {
@@ -101,15 +104,61 @@ RUZIZUVE_SA_FLOWOUT_CLASS(VsConfig, ::Qor::NboAttrLog::FlowOut, QorDirtyBitSet0,
                           RUZIZUVE_SA_DIRTY_BIT(qorIsUsernameDirtyIs, 0x4)
                           RUZIZUVE_SA_DIRTY_BIT(qorIsPasswordDirtyIs, 0x8))
 
-RUZIZUVE_SA_ROOT_CLASS(VS, RUZIZUVE_SA_FLOWOUT_ACCESS())
-RUZIZUVE_SA_OBSERVER_CLASS(VS, )
-RUZIZUVE_SA_FLOWOUT_CLASS(VS, ::Qor::NboAttrLog::FlowOut, QorDirtyBitSet0, qorDirtyBitSet0,
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsIsNondestructingDirtyIs, 0x1)
-                          RUZIZUVE_SA_DIRTY_BIT(qorClusterHasSyncedIs, 0x2)
-                          RUZIZUVE_SA_DIRTY_BIT(qorMulticastAddrRangeHasSyncedIs, 0x4)
-                          RUZIZUVE_SA_DIRTY_BIT(qorNetworkScopeHasSyncedIs, 0x8)
-                          RUZIZUVE_SA_DIRTY_BIT(qorVniRangeHasSyncedIs, 0x10)
-                          RUZIZUVE_SA_DIRTY_BIT(qorVxlanSegmentHasSyncedIs, 0x20))
+// The collections of VS: the member type (the collection's name,
+// capitalised, names the adapter's members), the collection, its identifier.
+#define RUZIZUVE_SA_VS_COLLECTIONS(M)                                                            \
+    M(Cluster, cluster, 258)                                                                     \
+    M(MulticastAddrRange, multicastAddrRange, 259)                                               \
+    M(NetworkScope, networkScope, 260)                                                           \
+    M(VniRange, vniRange, 261)                                                                   \
+    M(VxlanSegment, vxlanSegment, 262)
+// The dirty maps of the VS output state: qorIsClusterDirty and its sisters.
+#define RUZIZUVE_SA_MAPS_VS(M)                                                                   \
+    M(Cluster, ::Qor::Name) M(MulticastAddrRange, ::Qor::Name) M(NetworkScope, ::Qor::Name)      \
+    M(VniRange, ::Qor::Name) M(VxlanSegment, ::Qor::Name)
+
+// What the VS adapter has for each collection: the reactor (virtual, in
+// collection order after onIsNondestructing), the member writer, the pass,
+// and the member adapter's operations.
+#define RUZIZUVE_SA_VS_MEMBER_DECL(X, x, id)                                                     \
+    virtual void on##X(::Qor::Name name);                                                        \
+    void qorHandle##X##SerializeSing(::Qor::Name name, ::Qor::Ptr<X> const& member);             \
+    bool qorHandle##X##SerializeColl();                                                          \
+    ::Qor::Ptr<X::QorNboAttrLogSa> x##NboAttrLogAdapterIs(                                       \
+        Qor_BitSet bits, ::Qor::Ptr<X> const& member, unsigned int n,                            \
+        ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* parent);             \
+    ::Qor::Ptr<X::QorNboAttrLogSa> x##NboAttrLogAdapterDel(::Qor::Ptr<X> const& member);         \
+    /* Always null. */                                                                           \
+    ::Qor::Ptr<X::QorNboAttrLogSa> x##NboAttrLogAdapter(::Qor::Ptr<X const> const& member) const; \
+    ::Qor::Ptr<X::QorNboAttrLogSa> x##NboAttrLogAdapter(::Qor::Ptr<X const> const& member);
+#define RUZIZUVE_SA_VS_FORWARD(X, x, id)                                                         \
+    void on##X(::Qor::Name name) override {                                                      \
+        if (qorAdapter_) qorAdapter_->on##X(std::move(name));                                    \
+    }
+
+RUZIZUVE_SA_ROOT_CLASS(VS, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_TRANSACTION()
+                       RUZIZUVE_SA_VS_COLLECTIONS(RUZIZUVE_SA_VS_MEMBER_DECL)
+                       void doNotification(::Qor::AttributeId aid, void* arg) override;
+                       void qorInstantiateSerialize() override;
+                       void doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) override;
+                       // The member adapters this adapter mounted or bound, by
+                       // collection and name: a member that leaves its
+                       // collection takes its adapter off the stream.
+                       using QorMemberAdapters =
+                           std::unordered_map<std::string, ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa>>;
+                       QorMemberAdapters& qorMemberAdapters(::Qor::AttributeId aid) noexcept {
+                           return qorMemberAdapters_[aid - 258];
+                       }
+                       private: QorMemberAdapters qorMemberAdapters_[5]; public:)
+RUZIZUVE_SA_OBSERVER_CLASS(VS, RUZIZUVE_SA_VS_COLLECTIONS(RUZIZUVE_SA_VS_FORWARD))
+RUZIZUVE_SA_FLOWOUT_CLASS_MAPS(VS, ::Qor::NboAttrLog::FlowOut, QorDirtyBitSet0, qorDirtyBitSet0,
+                               RUZIZUVE_SA_MAPS_VS,
+                               RUZIZUVE_SA_DIRTY_BIT(qorIsIsNondestructingDirtyIs, 0x1)
+                               RUZIZUVE_SA_DIRTY_BIT(qorClusterHasSyncedIs, 0x2)
+                               RUZIZUVE_SA_DIRTY_BIT(qorMulticastAddrRangeHasSyncedIs, 0x4)
+                               RUZIZUVE_SA_DIRTY_BIT(qorNetworkScopeHasSyncedIs, 0x8)
+                               RUZIZUVE_SA_DIRTY_BIT(qorVniRangeHasSyncedIs, 0x10)
+                               RUZIZUVE_SA_DIRTY_BIT(qorVxlanSegmentHasSyncedIs, 0x20))
 
 }  // namespace RuzizuVE
 

@@ -386,6 +386,20 @@ Qor::Ptr<Qor::GenericIf> qorEntityGenericIf(Qor::String8 const& text, bool isCon
 // From an argument list: null for a type without a factory.
 template <class T>
 Qor::Ptr<Qor::GenericIf> qorEntityGenericIfOfList(Qor::GenericIf const* args, bool isConst);
+// Mounting a child on the attribute log by the attribute it stands under:
+// the base type's descriptor does it, unless the type's stream adapters
+// (attrlog/) know the attribute.
+inline void qorChildAttrLogIsBase(Qor::QorType const& type, Qor::Ptr<Qor::QorAttr const> const& attr,
+                                  Qor::Ptr<Qor::PtrInterface> const& child,
+                                  Qor::Ptr<Qor::NboAttrLog::Out> const& out) {
+    if (Qor::QorType* base = type.base()) base->childAttrLogIs(attr, child, out);
+}
+template <class T>
+void qorChildAttrLogIs(Qor::QorType const& type, Qor::Ptr<Qor::QorAttr const> const& attr,
+                       Qor::Ptr<Qor::PtrInterface> const& child,
+                       Qor::Ptr<Qor::NboAttrLog::Out> const& out) {
+    qorChildAttrLogIsBase(type, attr, child, out);
+}
 template <class E>
 Qor::Ptr<Qor::GenericIf> qorEnumGenericIf(void const* value, bool isConst);
 template <class E>
@@ -816,6 +830,11 @@ public:                                                                         
         }                                                                                        \
         ::Qor::Ptr<::Qor::GenericIf> genericIf(::Qor::GenericIf const* args, bool isConst) const override { \
             return ::RuzizuVE::detail::qorEntityGenericIfOfList<T>(args, isConst);               \
+        }                                                                                        \
+        void childAttrLogIs(::Qor::Ptr<::Qor::QorAttr const> const& attr,                        \
+                            ::Qor::Ptr<::Qor::PtrInterface> const& child,                        \
+                            ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) const override {      \
+            ::RuzizuVE::detail::qorChildAttrLogIs<T>(*this, attr, child, out);                   \
         }                                                                                        \
                                                                                                  \
     private:                                                                                     \

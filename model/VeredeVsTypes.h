@@ -140,6 +140,11 @@ RUZIZUVE_DECLARE_FACTORY(VS, vSFactory)
 RUZIZUVE_DECLARE_FACTORY(VsConfig, vsConfigFactory)
 
 namespace detail {
+// VS mounts its collections' members itself (attrlog/).
+template <>
+void qorChildAttrLogIs<VS>(::Qor::QorType const& type, ::Qor::Ptr<::Qor::QorAttr const> const& attr,
+                           ::Qor::Ptr<::Qor::PtrInterface> const& child,
+                           ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out);
 inline constexpr std::size_t qorAttrCacheSlotsVeredeVsTypes = 54;
 RUZIZUVE_INTERNAL ::Qor::QorAttr* const* qorAttrCacheVeredeVsTypes();
 }  // namespace detail

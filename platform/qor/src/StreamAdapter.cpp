@@ -98,9 +98,9 @@ namespace {
 thread_local MsgChannel::DeserializingEidAnchor const* innermostEidAnchor = nullptr;
 }
 
-MsgChannel::DeserializingEidAnchor::DeserializingEidAnchor(EntityId const& eid,
-                                                           Entity* entity) noexcept
-    : eid_(eid), entity_(entity), outer_(innermostEidAnchor) {
+MsgChannel::DeserializingEidAnchor::DeserializingEidAnchor(EntityId const& eid, Entity* entity,
+                                                           NboAttrLog::Demuxer const* demuxer) noexcept
+    : eid_(eid), entity_(entity), demuxer_(demuxer), outer_(innermostEidAnchor) {
     innermostEidAnchor = this;
 }
 MsgChannel::DeserializingEidAnchor::~DeserializingEidAnchor() { innermostEidAnchor = outer_; }
@@ -150,7 +150,11 @@ void StreamAdapter::doAssignEntityId() {
     if (!d) return;
     if (d->entityIdUnavailable())
         throw EntityIdUnavailableException(String8("no entity id available on the stream"));
+    if (d->qorAttrLogRecordFailureTake()) throwAttrLogRecordException("entity id not assigned");
+    // The eid being read belongs to the stream it is read from: an adapter
+    // made meanwhile on another stream takes one of its own there.
     auto const* anchor = MsgChannel::DeserializingEidAnchor::current();
+    if (anchor && anchor->demuxer() && anchor->demuxer() != d.ptr()) anchor = nullptr;
     EntityId const eid = anchor ? anchor->entityId() : d->entityIdNew();
     doEntityIdIs(eid, d, true);
     eidInitialized_ = true;

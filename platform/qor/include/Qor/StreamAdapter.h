@@ -75,10 +75,12 @@ private:
 };
 
 // While it lives, "the eid being deserialised" on this thread, which
-// qorOnInit adopts for a new adapter.
+// qorOnInit adopts for a new adapter on the demuxer it is read on (on any
+// demuxer when none is given).
 class MsgChannel::DeserializingEidAnchor {
 public:
-    DeserializingEidAnchor(EntityId const& eid, Entity* entity) noexcept;
+    DeserializingEidAnchor(EntityId const& eid, Entity* entity,
+                           NboAttrLog::Demuxer const* demuxer = nullptr) noexcept;
     ~DeserializingEidAnchor();
     DeserializingEidAnchor(DeserializingEidAnchor const&) = delete;
     DeserializingEidAnchor& operator=(DeserializingEidAnchor const&) = delete;
@@ -86,10 +88,12 @@ public:
     static DeserializingEidAnchor const* current() noexcept;
     EntityId const& entityId() const noexcept { return eid_; }
     Entity* entity() const noexcept { return entity_; }
+    NboAttrLog::Demuxer const* demuxer() const noexcept { return demuxer_; }
 
 private:
     EntityId eid_;
     Entity* entity_;
+    NboAttrLog::Demuxer const* demuxer_;
     DeserializingEidAnchor const* outer_;
 };
 
@@ -170,8 +174,9 @@ public:
     virtual AttributeId handleAttrFlowOut(AttributeId aid);
     virtual void freeResyncState(Ptr<NboAttrLog::FlowOut> const& fo);
     // Assigns and registers an eid when there is none (Demuxer::entityIdNew;
-    // the deserialising anchor's eid if one is open, refused with
-    // AttrLogRecordException while another adapter holds it).
+    // the deserialising anchor's eid if one is open for this adapter's
+    // demuxer, refused with AttrLogRecordException while another adapter
+    // holds it).
     virtual void qorOnInit();
     // Sets the FlowOut's current attribute to 0, so that passes begin afresh.
     virtual void qorInstantiateSerialize();
@@ -508,9 +513,18 @@ public:
     // Raises InternalException when an eid has been handed out under another
     // role: those eids would then lie in the peer's space.
     void roleIs(PeerRole r);
-    // Test knob: the next qorOnInit on this demuxer raises EntityIdUnavailableException.
+    // Test knob: while set, every eid assignment on this demuxer (qorOnInit
+    // of an adapter without one) raises EntityIdUnavailableException.
     void entityIdUnavailableIs(bool b) noexcept { eidUnavailable_ = b; }
     bool entityIdUnavailable() const noexcept { return eidUnavailable_; }
+    // Test knob: the next n eid assignments raise AttrLogRecordException.
+    void attrLogRecordFailuresIs(unsigned int n) noexcept { recordFailures_ = n; }
+    unsigned int attrLogRecordFailures() const noexcept { return recordFailures_; }
+    bool qorAttrLogRecordFailureTake() noexcept {
+        if (recordFailures_ == 0) return false;
+        --recordFailures_;
+        return true;
+    }
 
     // Only "0 or 1 allows collection transactions" is fixed; a knob, default 0.
     unsigned int stateValue() const noexcept { return state_; }
@@ -576,6 +590,7 @@ private:
     unsigned int state_ = 0;
     unsigned int unknownEnums_ = 0;
     unsigned int ephemeralChecks_ = 0;
+    unsigned int recordFailures_ = 0;
     bool eidUnavailable_ = false;
 };
 
