@@ -29,8 +29,22 @@ void fail(char const* what) {
 }
 
 
-// Each record of well-formed bytes, handed to the adapter under its eid.
-void handInRecords(Qor::testing::AttrLogSide& side, std::vector<std::uint8_t> const& bytes) {
+// The length of the whole frames that bytes start with: a stream that ends
+// in its options byte, which no whole frame does, still has them.
+std::size_t wholeFrames(std::vector<std::uint8_t> const& bytes) {
+    std::size_t at = 0;
+    while (bytes.size() - at >= 4) {
+        std::uint32_t const len = Qor::Connection::qorLoadU32(&bytes[at]);
+        if (len > bytes.size() - at - 4) break;
+        at += 4 + std::size_t(len);
+    }
+    return at;
+}
+
+// Each record of the whole, well-formed frames that the bytes start with,
+// handed to the adapter under its eid.
+void handInRecords(Qor::testing::AttrLogSide& side, std::vector<std::uint8_t> bytes) {
+    bytes.resize(wholeFrames(bytes));
     std::vector<Qor::testing::Frame> frames;
     try {
         frames = Qor::testing::decodeFrames(bytes);
