@@ -4,6 +4,7 @@
 // side under an eid that stays the same from run to run, so that recorded
 // bytes address the same entities when they are fed back.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -226,6 +227,38 @@ inline void memberStep(RuzizuVE::VS& vs, unsigned int coll, Qor::Name const& nam
     RUZIZUVE_TABLE_VS(RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_FUZZ_MEMBER_STEP,
                       RUZIZUVE_IGNORE)
 #undef RUZIZUVE_FUZZ_MEMBER_STEP
+}
+
+// What the VSes of a side keep whatever the bytes: the adapter of each
+// member on the side's stream is registered under its eid there (a peer
+// could not address it otherwise), and every adapter registered serves an
+// entity that the side holds itself (own), created from the log, or holds as
+// a member of one of these VSes: a member that leaves its collection takes
+// its adapter off the stream.  fail(what) reports a breach.
+template <class Fail>
+void checkVsMembers(Qor::testing::AttrLogSide const& side, std::vector<Ptr<Qor::Entity>> const& own,
+                    Fail const& fail) {
+    std::vector<Qor::Entity const*> known;
+    std::vector<RuzizuVE::VS*> vses;
+    auto const see = [&](Ptr<Qor::Entity> const& e) {
+        known.push_back(e.ptr());
+        if (auto* vs = dynamic_cast<RuzizuVE::VS*>(e.ptr())) vses.push_back(vs);
+    };
+    for (Ptr<Qor::Entity> const& e : own) see(e);
+    for (Ptr<Qor::Entity> const& e : side.created()) see(e);
+    for (RuzizuVE::VS* vs : vses)
+        forEachMember(*vs, [&](int, Qor::Entity& m) {
+            known.push_back(&m);
+            Ptr<Qor::Entity::QorNboAttrLogSa> const sa = m.qorNboAttrLogSa(side.out());
+            if (sa && side.demuxer()->reactor(sa->entityId()).ptr() != sa.ptr())
+                fail("a VS member's adapter is not registered under its eid");
+        });
+    std::sort(known.begin(), known.end());
+    for (auto const& sa : side.demuxer()->reactors()) {
+        Qor::Entity const* const e = sa->qorNotifierEntity();
+        if (e && !std::binary_search(known.begin(), known.end(), e))
+            fail("an adapter on the stream serves an entity the side does not hold");
+    }
 }
 
 // PinnedMembers for every VS that a side owns or created from the log, made

@@ -11,7 +11,8 @@
 // The framework's exceptions are the expected answer to a bad frame: the
 // pump goes on behind them until the stream is broken for good.
 // Anything else (a crash, a sanitizer report, a leak, another exception, an
-// adapter left applying) is a finding.
+// adapter left applying, a VS member's adapter off its eid or left on the
+// stream after its member, see checkVsMembers) is a finding.
 
 #include <cstddef>
 #include <cstdint>
@@ -91,9 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     ruzizuvefuzz::pumpAll(side, fail);
     r.pinned.see(side.created());
     checkAdapters(side);
+    ruzizuvefuzz::checkVsMembers(side, r.entities, fail);
     if (options & 4) {
         handInRecords(side, std::vector<std::uint8_t>(data, data + size));
         checkAdapters(side);
+        ruzizuvefuzz::checkVsMembers(side, r.entities, fail);
     }
 
     // What the side answers (flows scheduled by what it applied) must write.

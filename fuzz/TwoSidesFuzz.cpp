@@ -11,8 +11,10 @@
 // every step each side's own adapters must still be registered under their
 // own identifiers on their own demuxer, pointing at their own entity: a
 // peer's announcement that displaced one (an identifier collision) is a
-// finding, as is anything else that is not the framework's exception, a
-// crash, a sanitizer report, a leak or an adapter left applying.
+// finding, as is a VS member's adapter displaced or off its eid, or left on
+// the stream after its member (see checkVsMembers), and anything else that
+// is not the framework's exception, a crash, a sanitizer report, a leak or
+// an adapter left applying.
 
 #include <cstddef>
 #include <cstdint>
@@ -117,6 +119,7 @@ struct Owner {
             if (there && there.ptr() != sa.ptr())
                 fail("a side's own member adapter was displaced from its identifier");
         });
+        ruzizuvefuzz::checkVsMembers(side, entities, fail);
         for (auto const& sa : side.demuxer()->reactors())
             if (sa->flag(Qor::StreamAdapter::applyingBit)) fail("an adapter was left applying");
         if (side.in()->qorLimitDepth() != 0) fail("a size limit outlived its record");
