@@ -55,11 +55,13 @@ using Qor::testing::adapterKnobs;
 using Qor::testing::SettleResult;
 
 // About 4 s on one core for both links together in an optimised build; the
-// socket's system calls make its runs some ten times as costly.
+// socket's system calls make its runs some ten times as costly.  A VS seed's
+// operation moves several adapters' worth of records: half as many keep the
+// whole about as costly as without the VS.
 constexpr unsigned int defaultMemorySeeds = 3000;
 constexpr unsigned int defaultSocketSeeds = 1000;
 constexpr unsigned int defaultOps = 200;
-constexpr unsigned int defaultVsOps = 200;
+constexpr unsigned int defaultVsOps = 100;
 
 // splitmix64: the same sequence on every platform and standard library.
 class Rng {
