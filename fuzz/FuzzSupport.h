@@ -234,10 +234,12 @@ inline void memberStep(RuzizuVE::VS& vs, unsigned int coll, Qor::Name const& nam
 // could not address it otherwise), and every adapter registered serves an
 // entity that the side holds itself (own), created from the log, or holds as
 // a member of one of these VSes: a member that leaves its collection takes
-// its adapter off the stream.  fail(what) reports a breach.
+// its adapter off the stream.  Every member of a VS but local (whose members
+// the side itself adds, and may owe the peer) came from the peer, so it has
+// an adapter there.  fail(what) reports a breach.
 template <class Fail>
 void checkVsMembers(Qor::testing::AttrLogSide const& side, std::vector<Ptr<Qor::Entity>> const& own,
-                    Fail const& fail) {
+                    Fail const& fail, RuzizuVE::VS const* local = nullptr) {
     std::vector<Qor::Entity const*> known;
     std::vector<RuzizuVE::VS*> vses;
     auto const see = [&](Ptr<Qor::Entity> const& e) {
@@ -250,6 +252,7 @@ void checkVsMembers(Qor::testing::AttrLogSide const& side, std::vector<Ptr<Qor::
         forEachMember(*vs, [&](int, Qor::Entity& m) {
             known.push_back(&m);
             Ptr<Qor::Entity::QorNboAttrLogSa> const sa = m.qorNboAttrLogSa(side.out());
+            if (!sa && vs != local) fail("a member of a VS from the peer has no adapter");
             if (sa && side.demuxer()->reactor(sa->entityId()).ptr() != sa.ptr())
                 fail("a VS member's adapter is not registered under its eid");
         });

@@ -119,7 +119,7 @@ struct Owner {
             if (there && there.ptr() != sa.ptr())
                 fail("a side's own member adapter was displaced from its identifier");
         });
-        ruzizuvefuzz::checkVsMembers(side, entities, fail);
+        ruzizuvefuzz::checkVsMembers(side, entities, fail, vs.ptr());
         for (auto const& sa : side.demuxer()->reactors())
             if (sa->flag(Qor::StreamAdapter::applyingBit)) fail("an adapter was left applying");
         if (side.in()->qorLimitDepth() != 0) fail("a size limit outlived its record");
