@@ -231,17 +231,22 @@ void VS::QorNboAttrLogSa::doNotification(::Qor::AttributeId aid, void* arg) {
 }
 
 // The member adapters are looked for on the stream the adapter has after its
-// own remount; those it kept on the old stream go as well, so that none of
-// them goes on sending there.
+// own remount, and on the old stream as well, member by member in each
+// collection's order, so that none of them goes on sending there (whoever
+// mounted it); those it kept for members gone meanwhile go last.
 void VS::QorNboAttrLogSa::doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) {
     ::Qor::Ptr<QorNboAttrLogSa> const hold(this);
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const old = nboAttrLogOut();
     ::Qor::Entity::QorNboAttrLogSa::doRemountSelf(out);
     ::Qor::Ptr<VS> const vs = notifier();
     detail::qorVsEach([&](auto k) {
         using K = decltype(k);
         if (vs)
-            for (typename K::Map::IteratorConst it(K::set(*vs)); it; ++it)
-                (void)K::adapterDel(*this, K::find(*vs, it->qorName()));
+            for (typename K::Map::IteratorConst it(K::set(*vs)); it; ++it) {
+                ::Qor::Ptr<typename K::Member> const member = K::find(*vs, it->qorName());
+                (void)K::adapterDel(*this, member);
+                detail::qorVsUnmountFrom<K>(member, old);
+            }
         detail::qorVsForgetAll(*this, K::aid);
     });
 }

@@ -70,6 +70,16 @@ inline void qorVsUnmount(::Qor::Ptr<SaBase> const& child) {
     if (child && child->nboAttrLogOut()) child->doRemountSelf(nullptr);
 }
 
+// The member's adapter of the collection's class on out, taken off it.
+template <class K>
+void qorVsUnmountFrom(::Qor::Ptr<typename K::Member> const& member,
+                      ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) {
+    if (!member || !out) return;
+    ::Qor::Ptr<SaBase> const found =
+        member->qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const>(out));
+    if (dynamic_cast<typename K::MemberSa*>(found.ptr())) qorVsUnmount(found);
+}
+
 // Keeps the adapter that now serves the member under name; one that served a
 // member gone from there is taken off its stream.
 inline void qorVsRemember(VsSa& sa, ::Qor::AttributeId aid, ::Qor::Name const& name,

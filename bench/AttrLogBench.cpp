@@ -9,6 +9,11 @@
 // every member, end marker) at 1,000 to 100,000 members, applied on the peer
 // and its outbound half alone.  Built with protobuf, the same data as a protobuf message,
 // serialised and parsed, and the ratios printed at the end.
+//
+// A VS resync: 1,000 to 100,000 members over the five collections, every
+// member with its scalars, from A's full-state flow to B's sweeps, with B
+// starting equal to A or empty; beside it protobuf carrying the same content
+// through the same copies and applying it through the model on B.
 
 #include <benchmark/benchmark.h>
 
@@ -18,12 +23,19 @@
 #include <Qor/AttrLogDriver.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #if RUZIZUVE_BENCH_PROTOBUF
 #include "AttrLogBench.pb.h"
+#endif
+#if RUZIZUVE_BENCH_MIMALLOC
+#include <mimalloc.h>
 #endif
 
 namespace {
@@ -223,6 +235,209 @@ void KeyedSetResync(benchmark::State& state) {
 }
 BENCHMARK(KeyedSetResync)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+// A VS of range(0) members resynchronised whole: the members spread over the
+// five collections (member i the (i / 5)-th of collection i % 5), each with
+// its scalars set, so that every member takes its add record and its own
+// adapter's full state.  One iteration is the full-state flow of A's VS
+// adapter (doThis(), then A's flows until none runs), carried to B between
+// flows, B's pump applying every record and sweeping at each end marker.
+// B starts either equal to A (a reconnect, the common case) or empty, as
+// begin and end markers of the five collections leave it, outside the time.
+constexpr std::int64_t vsCollections = 5;
+
+Qor::String8 text(std::string const& s) { return Qor::String8(std::string_view(s)); }
+Ovrix::IpAddr multicastAddr(std::int64_t k) {
+    return Ovrix::IpAddr::fromOctets(239, static_cast<std::uint8_t>(1 + (k >> 16 & 0x7f)),
+                                     static_cast<std::uint8_t>(k >> 8), static_cast<std::uint8_t>(k));
+}
+
+void vsMemberCommonIs(VsDataModel& m, std::int64_t i) {
+    m.displayNameIs(text("display name " + std::to_string(i)));
+    m.descIs(text("member " + std::to_string(i) + " of the benchmark's VS"));
+    m.revisionIs(static_cast<unsigned int>(i + 1));
+}
+
+void vsFill(VS& vs, std::int64_t members) {
+    for (std::int64_t i = 0; i < members; ++i) {
+        std::int64_t const k = i / vsCollections;
+        std::string const n = std::to_string(k);
+        switch (i % vsCollections) {
+        case 0: {
+            auto const m = vs.clusterIs(Qor::Name("cluster-" + n), clusterType);
+            vsMemberCommonIs(*m, i);
+            m->dvsIs(text("dvs-" + std::to_string(k % 16)));
+            m->datacenterIs(text("datacenter-" + std::to_string(k % 4)));
+            break;
+        }
+        case 1: {
+            auto const m = vs.multicastAddrRangeIs(Qor::Name("multicast-range-" + n), multicastAddrRangeType);
+            vsMemberCommonIs(*m, i);
+            m->beginIs(multicastAddr(2 * k));
+            m->endIs(multicastAddr(2 * k + 1));
+            break;
+        }
+        case 2: {
+            auto const m = vs.networkScopeIs(Qor::Name("network-scope-" + n), networkScopeType);
+            vsMemberCommonIs(*m, i);
+            m->dataCenterIs(text("datacenter-" + std::to_string(k % 4)));
+            break;
+        }
+        case 3: {
+            auto const m = vs.vniRangeIs(Qor::Name("vni-range-" + n), vniRangeType);
+            vsMemberCommonIs(*m, i);
+            m->beginIs(static_cast<unsigned int>(5000 + 100 * k));
+            m->endIs(static_cast<unsigned int>(5099 + 100 * k));
+            break;
+        }
+        default: {
+            auto const m = vs.vxlanSegmentIs(Qor::Name("vxlan-segment-" + n), vxlanSegmentType);
+            vsMemberCommonIs(*m, i);
+            m->vniIs(Vxlan::VniOrNone(static_cast<std::uint32_t>(5000 + k)));
+            m->controlPlaneModeIs(k % 3 == 0 ? multicast : k % 3 == 1 ? hybrid : unicast);
+            m->multicastIpAddrIs(multicastAddr(k));
+            m->networkScopeIs(text("network-scope-" + std::to_string(k % 64)));
+            break;
+        }
+        }
+    }
+}
+
+std::uint32_t vsMemberCount(VS const& vs) {
+    return vs.clusterCount() + vs.multicastAddrRangeCount() + vs.networkScopeCount() +
+           vs.vniRangeCount() + vs.vxlanSegmentCount();
+}
+
+// Whether b holds a's members, no more, with the same types and scalars.
+bool vsSame(VS const& a, VS const& b) {
+    auto const common = [](VsDataModel const& x, VsDataModel const& y) {
+        return x.type() == y.type() && x.displayName() == y.displayName() && x.desc() == y.desc() &&
+               x.revision() == y.revision();
+    };
+    auto const same = [&common](auto it, std::uint32_t countB, auto const& lookupB, auto const& own) {
+        std::uint32_t n = 0;
+        for (; it; ++it, ++n) {
+            auto const m = lookupB(it->qorName());
+            if (!m || !common(*it, *m) || !own(*it, *m)) return false;
+        }
+        return n == countB;
+    };
+    return same(a.clusterIteratorConst(), b.clusterCount(),
+                [&b](Qor::Name const& k) { return b.cluster(k); },
+                [](Cluster const& x, Cluster const& y) {
+                    return x.dvs() == y.dvs() && x.datacenter() == y.datacenter();
+                }) &&
+           same(a.multicastAddrRangeIteratorConst(), b.multicastAddrRangeCount(),
+                [&b](Qor::Name const& k) { return b.multicastAddrRange(k); },
+                [](MulticastAddrRange const& x, MulticastAddrRange const& y) {
+                    return x.begin() == y.begin() && x.end() == y.end();
+                }) &&
+           same(a.networkScopeIteratorConst(), b.networkScopeCount(),
+                [&b](Qor::Name const& k) { return b.networkScope(k); },
+                [](NetworkScope const& x, NetworkScope const& y) { return x.dataCenter() == y.dataCenter(); }) &&
+           same(a.vniRangeIteratorConst(), b.vniRangeCount(),
+                [&b](Qor::Name const& k) { return b.vniRange(k); },
+                [](VniRange const& x, VniRange const& y) {
+                    return x.begin() == y.begin() && x.end() == y.end();
+                }) &&
+           same(a.vxlanSegmentIteratorConst(), b.vxlanSegmentCount(),
+                [&b](Qor::Name const& k) { return b.vxlanSegment(k); },
+                [](VxlanSegment const& x, VxlanSegment const& y) {
+                    return x.vni() == y.vni() && x.controlPlaneMode() == y.controlPlaneMode() &&
+                           x.multicastIpAddr() == y.multicastIpAddr() && x.networkScope() == y.networkScope();
+                });
+}
+
+enum class PeerStart { equal, empty };
+
+// Settles a link whose flows take more rounds than one settle allows;
+// false when something is still owed once nothing moves.
+bool settleWhole(Qor::testing::AttrLogLink& link) {
+    Qor::testing::SettleResult r;
+    do r = link.settleAll();
+    while (r.moving);
+    return !r.owed();
+}
+
+// One resync: A's full-state flow carried to B until no flow of A runs;
+// gives the rounds of A's flows.  Out of line, so that a profiler can be
+// told to count it alone.
+[[gnu::noinline]] unsigned int vsResyncPass(Qor::testing::AttrLogSide& a, Qor::testing::AttrLogSide& b,
+                                            Qor::testing::MemoryLink& link,
+                                            Qor::Entity::QorNboAttrLogSa& sa) {
+    sa.doThis();
+    unsigned int rounds = 0;
+    do {
+        link.transfer();
+        b.pump();
+        ++rounds;
+    } while (a.runFlows() != 0);
+    link.transfer();
+    b.pump();
+    return rounds;
+}
+
+void vsResync(benchmark::State& state, PeerStart start) {
+    std::int64_t const members = state.range(0);
+    Qor::testing::AttrLogSide a(Qor::String8("A")), b(Qor::String8("B"));
+    Qor::testing::MemoryLink link(a, b);
+    auto const vs = Qor::newCounted<VS>(Qor::Name("vs"));
+    vsFill(*vs, members);
+    auto const sa = a.mount(vs);
+    bool const settled = settleWhole(link);
+    VS* const mirror = b.created().size() == 1 ? dynamic_cast<VS*>(b.created().front().ptr()) : nullptr;
+    if (!settled || !mirror) {
+        state.SkipWithError(!settled ? "mount did not settle" : "no mirror");
+        a.demuxer()->reactorDelAll();
+        b.demuxer()->reactorDelAll();
+        return;
+    }
+    // B empties its collections as a peer's empty resync would tell it,
+    // writing nothing back.
+    std::vector<std::uint8_t> emptying;
+    for (Qor::AttributeId aid = 258; aid <= 262; ++aid)
+        for (std::uint8_t type : {std::uint8_t(0), std::uint8_t(2)}) {
+            auto const f = Qor::testing::markerFrame(sa->entityId(), aid, type, 0);
+            emptying.insert(emptying.end(), f.begin(), f.end());
+        }
+    std::uint64_t const bytes0 = a.out()->bytesWritten(), back0 = b.out()->bytesWritten();
+    std::uint64_t const frames0 = a.out()->framesWritten();
+    std::uint64_t emptyingBack = 0, rounds = 0;
+    bool emptied = true;
+    for (auto _ : state) {
+        if (start == PeerStart::empty) {
+            state.PauseTiming();
+            std::uint64_t const before = b.out()->bytesWritten();
+            b.receive(emptying);
+            b.pump();
+            emptied = emptied && vsMemberCount(*mirror) == 0;
+            emptyingBack += b.out()->bytesWritten() - before;
+            state.ResumeTiming();
+        }
+        rounds += vsResyncPass(a, b, link, *sa);
+    }
+    if (!emptied) state.SkipWithError("B not emptied");
+    else if (!vsSame(*vs, *mirror) || b.stats().errors != 0) state.SkipWithError("not applied");
+    else if (link.owed().owed()) state.SkipWithError("pass not complete");
+    std::uint64_t const total = static_cast<std::uint64_t>(members) * state.iterations();
+    state.counters["wire_bytes_per_member"] = benchmark::Counter(
+        static_cast<double>(a.out()->bytesWritten() - bytes0) / static_cast<double>(total));
+    // What B wrote back during the resyncs (none is expected), apart from
+    // what the emptying wrote.
+    state.counters["back_bytes_per_member"] = benchmark::Counter(
+        static_cast<double>(b.out()->bytesWritten() - back0 - emptyingBack) / static_cast<double>(total));
+    state.counters["frames_per_member"] = benchmark::Counter(
+        static_cast<double>(a.out()->framesWritten() - frames0) / static_cast<double>(total));
+    // Rounds of A's flows per resync: each runs every adapter of A's.
+    state.counters["flow_rounds"] = benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(static_cast<std::int64_t>(total));
+    a.demuxer()->reactorDelAll();
+    b.demuxer()->reactorDelAll();
+}
+void VsResyncEqual(benchmark::State& state) { vsResync(state, PeerStart::equal); }
+void VsResyncEmpty(benchmark::State& state) { vsResync(state, PeerStart::empty); }
+BENCHMARK(VsResyncEqual)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(VsResyncEmpty)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
 #if RUZIZUVE_BENCH_PROTOBUF
 // The same members as one protobuf message: serialised, then parsed back.
 void ProtobufKeyedSet(benchmark::State& state) {
@@ -247,6 +462,184 @@ void ProtobufKeyedSet(benchmark::State& state) {
     state.SetItemsProcessed(members * static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(ProtobufKeyedSet)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The VS resync with protobuf: A fills one message from its VS (a repeated
+// message per collection), serialises it; the bytes take the link's copies
+// (taken from A's buffer, appended to B's input); B parses them and applies
+// them through the model, as B's pump does: find or create each member,
+// set its scalars, then delete the members not sent.
+namespace pb = ruzizuve::bench;
+
+template <class P>
+void protoCommonIs(VsDataModel const& m, P& p) {
+    auto const name = m.qorName().view();
+    p.mutable_name()->assign(name.data(), name.size());
+    p.set_type(static_cast<std::uint32_t>(m.type()));
+    p.mutable_display_name()->assign(m.displayName().data(), m.displayName().size());
+    p.mutable_desc()->assign(m.desc().data(), m.desc().size());
+    p.set_revision(m.revision());
+}
+
+void protoAssign(std::string* s, Qor::String8 const& t) { s->assign(t.data(), t.size()); }
+
+void protoFromVs(VS const& vs, pb::Vs& msg) {
+    for (auto it = vs.clusterIteratorConst(); it; ++it) {
+        auto* p = msg.add_cluster();
+        protoCommonIs(*it, *p);
+        protoAssign(p->mutable_dvs(), it->dvs());
+        protoAssign(p->mutable_datacenter(), it->datacenter());
+    }
+    for (auto it = vs.multicastAddrRangeIteratorConst(); it; ++it) {
+        auto* p = msg.add_multicast_addr_range();
+        protoCommonIs(*it, *p);
+        p->set_begin(it->begin().value());
+        p->set_end(it->end().value());
+    }
+    for (auto it = vs.networkScopeIteratorConst(); it; ++it) {
+        auto* p = msg.add_network_scope();
+        protoCommonIs(*it, *p);
+        protoAssign(p->mutable_data_center(), it->dataCenter());
+    }
+    for (auto it = vs.vniRangeIteratorConst(); it; ++it) {
+        auto* p = msg.add_vni_range();
+        protoCommonIs(*it, *p);
+        p->set_begin(it->begin());
+        p->set_end(it->end());
+    }
+    for (auto it = vs.vxlanSegmentIteratorConst(); it; ++it) {
+        auto* p = msg.add_vxlan_segment();
+        protoCommonIs(*it, *p);
+        p->set_vni(it->vni().value());
+        p->set_control_plane_mode(static_cast<std::uint32_t>(it->controlPlaneMode()));
+        p->set_multicast_ip_addr(it->multicastIpAddr().value());
+        protoAssign(p->mutable_network_scope(), it->networkScope());
+    }
+}
+
+// One collection applied on B: each member found or created (re-created
+// when it stands there with another type), its scalars set through the
+// mutators, and then every member of B's collection that was not sent
+// deleted.
+template <class P, class Is, class Del, class Own, class Iterator>
+void protoApply(VS& vs, google::protobuf::RepeatedPtrField<P> const& sent, Is const& is, Del const& del,
+                Own const& own, Iterator it, std::unordered_set<std::string_view>& names) {
+    names.clear();
+    names.reserve(static_cast<std::size_t>(sent.size()));
+    for (P const& p : sent) {
+        Qor::Name const name{std::string_view(p.name())};
+        VsDataType const type = VsDataTypeInstance(p.type());
+        Qor::Ptr<std::remove_reference_t<decltype(*is(name, type))>> m;
+        try {
+            m = is(name, type);
+        } catch (Qor::NameInUseException const&) {
+            del(name);
+            m = is(name, type);
+        }
+        m->displayNameIs(Qor::String8(std::string_view(p.display_name())));
+        m->descIs(Qor::String8(std::string_view(p.desc())));
+        m->revisionIs(p.revision());
+        own(*m, p);
+        names.insert(p.name());
+    }
+    for (; it; ++it)
+        if (names.find(it->qorName().view()) == names.end()) del(it);
+    (void)vs;
+}
+
+void protoApplyVs(pb::Vs const& msg, VS& vs, std::unordered_set<std::string_view>& names) {
+    protoApply(
+        vs, msg.cluster(), [&vs](Qor::Name const& k, VsDataType t) { return vs.clusterIs(k, t); },
+        [&vs](auto&& k) { vs.clusterDel(k); },
+        [](Cluster& m, pb::VsCluster const& p) {
+            m.dvsIs(Qor::String8(std::string_view(p.dvs())));
+            m.datacenterIs(Qor::String8(std::string_view(p.datacenter())));
+        },
+        vs.clusterIterator(), names);
+    protoApply(
+        vs, msg.multicast_addr_range(),
+        [&vs](Qor::Name const& k, VsDataType t) { return vs.multicastAddrRangeIs(k, t); },
+        [&vs](auto&& k) { vs.multicastAddrRangeDel(k); },
+        [](MulticastAddrRange& m, pb::VsMulticastAddrRange const& p) {
+            m.beginIs(Ovrix::IpAddr(p.begin()));
+            m.endIs(Ovrix::IpAddr(p.end()));
+        },
+        vs.multicastAddrRangeIterator(), names);
+    protoApply(
+        vs, msg.network_scope(), [&vs](Qor::Name const& k, VsDataType t) { return vs.networkScopeIs(k, t); },
+        [&vs](auto&& k) { vs.networkScopeDel(k); },
+        [](NetworkScope& m, pb::VsNetworkScope const& p) {
+            m.dataCenterIs(Qor::String8(std::string_view(p.data_center())));
+        },
+        vs.networkScopeIterator(), names);
+    protoApply(
+        vs, msg.vni_range(), [&vs](Qor::Name const& k, VsDataType t) { return vs.vniRangeIs(k, t); },
+        [&vs](auto&& k) { vs.vniRangeDel(k); },
+        [](VniRange& m, pb::VsVniRange const& p) {
+            m.beginIs(p.begin());
+            m.endIs(p.end());
+        },
+        vs.vniRangeIterator(), names);
+    protoApply(
+        vs, msg.vxlan_segment(), [&vs](Qor::Name const& k, VsDataType t) { return vs.vxlanSegmentIs(k, t); },
+        [&vs](auto&& k) { vs.vxlanSegmentDel(k); },
+        [](VxlanSegment& m, pb::VsVxlanSegment const& p) {
+            m.vniIs(Vxlan::VniOrNone(p.vni()));
+            m.controlPlaneModeIs(ControlPlaneModeInstance(p.control_plane_mode()));
+            m.multicastIpAddrIs(Ovrix::IpAddr(p.multicast_ip_addr()));
+            m.networkScopeIs(Qor::String8(std::string_view(p.network_scope())));
+        },
+        vs.vxlanSegmentIterator(), names);
+}
+
+void protobufVs(benchmark::State& state, PeerStart start) {
+    std::int64_t const members = state.range(0);
+    auto const vs = Qor::newCounted<VS>(Qor::Name("vs"));
+    auto const mirror = Qor::newCounted<VS>(Qor::Name("vs"));
+    vsFill(*vs, members);
+    vsFill(*mirror, members);
+    pb::Vs msg, parsed;
+    std::string out;                 // A's output buffer
+    std::vector<std::uint8_t> in;    // B's input buffer
+    std::unordered_set<std::string_view> names;
+    std::uint64_t bytes = 0;
+    bool emptied = true;
+    for (auto _ : state) {
+        if (start == PeerStart::empty) {
+            state.PauseTiming();
+            mirror->clusterDelAll();
+            mirror->multicastAddrRangeDelAll();
+            mirror->networkScopeDelAll();
+            mirror->vniRangeDelAll();
+            mirror->vxlanSegmentDelAll();
+            emptied = emptied && vsMemberCount(*mirror) == 0;
+            state.ResumeTiming();
+        }
+        msg.Clear();
+        protoFromVs(*vs, msg);
+        out.clear();
+        msg.SerializeToString(&out);
+        // The link: taken from A's buffer, appended to B's input.
+        std::vector<std::uint8_t> const taken(out.begin(), out.end());
+        in.insert(in.end(), taken.begin(), taken.end());
+        bytes += taken.size();
+        if (!parsed.ParseFromArray(in.data(), static_cast<int>(in.size()))) {
+            state.SkipWithError("not parsed");
+            break;
+        }
+        in.clear();
+        protoApplyVs(parsed, *mirror, names);
+    }
+    if (!emptied) state.SkipWithError("B not emptied");
+    else if (!vsSame(*vs, *mirror)) state.SkipWithError("not applied");
+    std::uint64_t const total = static_cast<std::uint64_t>(members) * state.iterations();
+    state.counters["wire_bytes_per_member"] =
+        benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(total));
+    state.SetItemsProcessed(static_cast<std::int64_t>(total));
+}
+void ProtobufVsEqual(benchmark::State& state) { protobufVs(state, PeerStart::equal); }
+void ProtobufVsEmpty(benchmark::State& state) { protobufVs(state, PeerStart::empty); }
+BENCHMARK(ProtobufVsEqual)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ProtobufVsEmpty)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void ProtobufText100K(benchmark::State& state) {
     std::string const texts[2] = {std::string(100 * 1024, 'x'), std::string(100 * 1024, 'y')};
@@ -290,20 +683,41 @@ public:
             if (a == nsPerItem_.end() || b == nsPerItem_.end()) return;
             std::printf("  %s / %s = %.2f\n", ours.c_str(), theirs.c_str(), a->second / b->second);
         };
-        std::printf("ratios (attribute log / protobuf serialise+parse):\n");
+        std::printf("ratios (attribute log / protobuf):\n");
         ratio("FlushText100K", "ProtobufText100K");
         for (char const* run : {"KeyedSetResync/", "KeyedSetResyncOut/"})
             for (char const* n : {"1000", "10000", "100000"})
                 ratio(std::string(run) + n, std::string("ProtobufKeyedSet/") + n);
+        for (char const* peer : {"Equal/", "Empty/"})
+            for (char const* n : {"1000", "10000", "100000"})
+                ratio(std::string("VsResync") + peer + n, std::string("ProtobufVs") + peer + n);
+        // Flat: the cost of a member at 100,000 against its cost at 1,000.
+        std::printf("per member at 100000 / at 1000:\n");
+        for (char const* run : {"VsResyncEqual/", "VsResyncEmpty/", "ProtobufVsEqual/", "ProtobufVsEmpty/"})
+            ratio(std::string(run) + "100000", std::string(run) + "1000");
     }
 
 private:
     std::map<std::string, double> nsPerItem_;
 };
 
+// Which heap serves malloc beside the framework's: the protobuf runs and
+// the attribute-log runs compare fairly only on one.
+void printHeap() {
+#if RUZIZUVE_BENCH_MIMALLOC
+    void* const p = std::calloc(1, 64);
+    bool const mi = mi_is_in_heap_region(p);
+    std::free(p);
+    std::printf("heap: framework mimalloc, malloc %s\n", mi ? "mimalloc" : "the C library's");
+#else
+    std::printf("heap: malloc not linked to the framework's heap\n");
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    printHeap();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;

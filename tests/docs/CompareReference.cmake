@@ -7,9 +7,10 @@ endif()
 file(READ "${REFERENCE}" committed)
 if(NOT generated STREQUAL committed)
   get_filename_component(dir "${GENERATOR}" DIRECTORY)
-  set(fresh "${dir}/types.md.generated")
+  get_filename_component(name "${REFERENCE}" NAME)
+  set(fresh "${dir}/${name}.generated")
   file(WRITE "${fresh}" "${generated}")
   execute_process(COMMAND diff -u "${REFERENCE}" "${fresh}")
-  message(FATAL_ERROR "${REFERENCE} does not match the attribute tables; "
+  message(FATAL_ERROR "${REFERENCE} does not match the code; "
                       "regenerate it with: bash scripts/types-reference")
 endif()

@@ -138,7 +138,9 @@ TYPED_TEST(PeerDriver, DeferredChangeIsDrainedByTheFlow) {
     ASSERT_TRUE(sa->flowOut());
     p.link.settle();
     EXPECT_EQ(p.mirror()->count(), 0u);
-    EXPECT_EQ(sa->qorFlowResumeId(), countAid);
+    // A stream without room runs no flow: the change waits in the FlowOut.
+    EXPECT_TRUE(sa->flowOut());
+    EXPECT_EQ(sa->qorFlowResumeId(), 0);
     p.a.out()->readyIs(true);
     p.link.settle();
     EXPECT_EQ(p.mirror()->count(), 3u);

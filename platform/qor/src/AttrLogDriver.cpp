@@ -525,7 +525,9 @@ bool SocketLoop::runUntil(std::function<bool()> const& done, Clock::time_point d
 }
 
 bool SocketLoop::idle() const {
-    return lastFlows_ == 0 && sent_ == pending_.size() && side_.out()->unsentBytes() == 0;
+    // A change marked for a flow that has not run yet is owed too.
+    return lastFlows_ == 0 && sent_ == pending_.size() && side_.out()->unsentBytes() == 0 &&
+           side_.demuxer()->flowsOwed() == 0;
 }
 
 void SocketLoop::rawIs(std::vector<std::uint8_t> const& bytes) {

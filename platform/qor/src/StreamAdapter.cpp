@@ -645,7 +645,17 @@ void Demuxer::checkEphemeralEntityDeletion(Ptr<Entity> const&, EntityId const&, 
 unsigned int Demuxer::runFlows() {
     unsigned int ran = 0;
     std::exception_ptr failure;
-    for (Ptr<Entity::QorNboAttrLogSa> const& sa : reactors()) {
+    // Only adapters that owe a flow, taken before any runs: a flow may mount
+    // or drop adapters.
+    std::vector<Ptr<Entity::QorNboAttrLogSa>> owing;
+    for (auto const& [eid, sa] : reactors_)
+        if (sa->flowOut()) owing.push_back(sa);
+    for (Ptr<Entity::QorNboAttrLogSa> const& sa : owing) {
+        // Every adapter here writes to one stream: once it has no room even
+        // for a scalar record, the flows still to run could only find it
+        // full and mark their work again, a round's cost for nothing.  They
+        // run next round.
+        if (Ptr<Out> const& out = sa->nboAttrLogOut(); out && !out->hasSufficientBuffer()) break;
         try {
             if (sa->qorRunFlow()) ++ran;
         } catch (...) {
@@ -654,6 +664,13 @@ unsigned int Demuxer::runFlows() {
     }
     if (failure) std::rethrow_exception(failure);
     return ran;
+}
+
+std::size_t Demuxer::flowsOwed() const noexcept {
+    std::size_t n = 0;
+    for (auto const& [eid, sa] : reactors_)
+        if (sa->flowOut()) ++n;
+    return n;
 }
 
 DemuxerManager::Iterator DemuxerManager::nboDemuxerIterator() const {

@@ -237,8 +237,9 @@ public:
     // ended and nothing moves any more, or the deadline passes; gives done().
     bool runUntil(std::function<bool()> const& done, Clock::time_point deadline);
 
-    // Nothing owed: the last round ran no flow, every frame taken is
-    // written and none waits in the side's output.
+    // Nothing owed: the last round ran no flow, no adapter has a flow still
+    // to run, every frame taken is written and none waits in the side's
+    // output.
     bool idle() const;
     // Bytes to go out as they are after what is taken already: a test's
     // hand-made frames.

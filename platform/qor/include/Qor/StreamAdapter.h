@@ -570,11 +570,14 @@ public:
     void checkEphemeralEntityDeletion(Ptr<Entity> const& member, EntityId const& eid, bool b);
     unsigned int ephemeralChecks() const noexcept { return ephemeralChecks_; }
 
-    // Runs one flow step of every adapter with a FlowOut; gives how many ran.
+    // Runs one flow step of every adapter with a FlowOut, in eid order, while
+    // the stream has room for a scalar record; gives how many ran.
     // An adapter's failure stops only its own flow: once every adapter has
     // run, the first failure (in eid order) is rethrown and later ones of the
     // round are dropped.
     unsigned int runFlows();
+    // Adapters with a FlowOut: those whose flows have yet to run or end.
+    std::size_t flowsOwed() const noexcept;
 
 private:
     friend class FlowIn;
