@@ -392,6 +392,8 @@ void qorVsInboundMember(VsSa& sa, VS& vs, SaInbound& c, std::uint32_t e) {
         eid = c.src->nextEntityId();
         qorValueRead(c);
         c.src->readPositionIs(at);
+        // The null eid is no adapter's: one bound there never leaves the stream.
+        if (eid.isNull()) ::Qor::throwAttrLogRecordException("member add without an entity id");
         // An eid that serves another entity here is no member's to take.
         if (::Qor::Ptr<SaBase> const holder = d ? d->reactor(eid) : nullptr) {
             ::Qor::Ptr<typename K::Member> const existing = K::find(vs, name);

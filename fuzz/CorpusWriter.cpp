@@ -19,6 +19,8 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using Qor::AttributeId;
+using Qor::EntityId;
 using Qor::Ptr;
 using Qor::testing::AttrLogSide;
 namespace fs = std::filesystem;
@@ -63,12 +65,22 @@ struct Writer {
     // SidePumpFuzz.cpp); with forReaders also as a seed of the readers.  A
     // scenario that has nothing to change in a type (no texts, no stored
     // attributes) writes none.
-    void write(std::string const& name, Bytes bytes, std::uint8_t options, bool forReaders) {
+    // hostile: frames that the receiver may refuse, each of which must still
+    // be whole.
+    void write(std::string const& name, Bytes bytes, std::uint8_t options, bool forReaders,
+               bool hostile = false) {
         if (bytes.empty()) return;
         {
             ruzizuvefuzz::Receiver b;
             b.side.receive(bytes);
-            b.side.pump();
+            if (hostile) {
+                b.side.onErrorIs(AttrLogSide::OnError::keepGoing);
+                b.side.pump();
+                if (b.side.in()->bufferedBytes() != 0)
+                    throw std::runtime_error(name + " leaves a frame unread");
+            } else {
+                b.side.pump();
+            }
         }
         Bytes pumped = bytes;
         if (options != 0) pumped.push_back(options);
@@ -125,6 +137,171 @@ struct Writer {
         // To read-only, weak adapters.
         write(type + "-sync-and-markers", control, 0x30, false);
     }
+
+    // What A's VS sends for members of every collection: their additions
+    // with every stored attribute and keyed-set members, then removals and
+    // re-types, then a full resync (begin, members, end of each collection).
+    void vsMembers(RuzizuVE::VS& vs, Ptr<Qor::Entity::QorNboAttrLogSa> const& sa) {
+        a.out()->take();
+        auto cl = vs.clusterIs(Qor::Name("c1"), RuzizuVE::clusterType);
+        auto mr = vs.multicastAddrRangeIs(Qor::Name("r1"), RuzizuVE::multicastAddrRangeType);
+        auto ns = vs.networkScopeIs(Qor::Name("s1"), RuzizuVE::networkScopeType);
+        auto vr = vs.vniRangeIs(Qor::Name("v1"), RuzizuVE::vniRangeType);
+        auto xs = vs.vxlanSegmentIs(Qor::Name("x1"), RuzizuVE::vxlanSegmentType);
+        vs.clusterIs(Qor::Name("c2"), RuzizuVE::unknownVsDataType);
+        flowAll();
+        setAll(*cl, false);
+        setAll(*mr, false);
+        setAll(*ns, false);
+        setAll(*vr, false);
+        setAll(*xs, false);
+        ns->clusterIs(Qor::String8("k1"), true);
+        ns->clusterIs(Qor::String8("k2"), false);
+        xs->dvsPortGroupIs(Qor::String8("p1"), true);
+        flowAll();
+        write("VS-members", a.out()->take(), 0, false);
+        vs.clusterDel(Qor::Name("c2"));
+        vs.vniRangeDel(Qor::Name("v1"));
+        vs.networkScopeDel(Qor::Name("s1"));
+        vs.networkScopeIs(Qor::Name("s1"), RuzizuVE::clusterType);
+        ns = nullptr;
+        vr = nullptr;
+        xs->dvsPortGroupDel(Qor::String8("p1"));
+        flowAll();
+        write("VS-member-removals", a.out()->take(), 0x40, false);
+        sa->doThis();
+        flowAll();
+        write("VS-full-state", a.out()->take(), 0, false);
+    }
+
+    // Frames for the receiver's VS that a well-behaved peer never sends:
+    // members under identifiers that are not free and of types outside
+    // VsDataType, batched records with their offsets everywhere, and
+    // collection markers out of order.
+    void vsHostile(EntityId vsEid, EntityId otherEid) {
+        using Qor::NboAttrLog::MsgHeader;
+        using Out = Ptr<Qor::NboAttrLog::Out>;
+        auto add = [vsEid](AttributeId id, char const* name, std::uint32_t type, EntityId eid) {
+            return Qor::testing::recordFrame(MsgHeader(vsEid, id, 1, 0, 151, 0),
+                                             [=](Out const& out) {
+                                                 out << Qor::String8(name);
+                                                 out->qorPutU32(type);
+                                                 out << eid;
+                                             });
+        };
+        auto del = [vsEid](AttributeId id, char const* name) {
+            return Qor::testing::recordFrame(MsgHeader(vsEid, -id, 1, 0),
+                                             [=](Out const& out) { out << Qor::String8(name); });
+        };
+        auto fresh = [](std::uint32_t k) { return EntityId(0x101 + 2 * k, 0x7ff00000u); };
+        auto append = [](Bytes& to, Bytes const& f) { to.insert(to.end(), f.begin(), f.end()); };
+
+        Bytes eids;
+        EntityId const bad[] = {vsEid, EntityId(0, 0), EntityId(1, 0), otherEid};
+        for (AttributeId id = 258; id <= 262; ++id) {
+            for (EntityId const& e : bad) append(eids, add(id, "bad", std::uint32_t(id - 256), e));
+            append(eids, add(id, "good", std::uint32_t(id - 256), fresh(std::uint32_t(id))));
+            // The same member again under a taken identifier, then gone.
+            append(eids, add(id, "good", std::uint32_t(id - 256), otherEid));
+            append(eids, del(id, "good"));
+            append(eids, del(id, "bad"));
+            append(eids, del(id, "absent"));
+        }
+        write("VS-bad-eids", eids, 0x40, false, true);
+
+        Bytes types;
+        std::uint32_t const odd[] = {9, 0xffffffffu, 0, 7};
+        std::uint32_t k = 0;
+        for (AttributeId id = 258; id <= 262; ++id)
+            for (std::uint32_t t : odd) {
+                std::string const name = "t" + std::to_string(t);
+                append(types, add(id, name.c_str(), t, fresh(k++)));
+            }
+        // An existing member re-typed to an unknown type.
+        append(types, add(258, "t9", 2, fresh(k++)));
+        write("VS-bad-types", types, 0, false, true);
+
+        // Batched records: u16 H, u16 E, then 32-bit integers up to byte H,
+        // among which the first collection identifier names the record.
+        struct Batch {
+            AttributeId aid;
+            std::uint16_t h, e;
+            std::vector<std::int32_t> ints;
+            // What follows at byte H: the word dropped behind a positive
+            // identifier, the name, and a member add's type and eid.
+            bool dropped, member;
+        };
+        // Byte H of a well-formed body is 4 + 4 * ints; for a member add the
+        // dropped word (4), the name (whole text of "bn": 12 + 2) and the type
+        // (4) come next, so that the eid stands at H + 22, or at H + 26 behind
+        // a padding word.
+        Batch const batches[] = {
+            {144, 12, 0, {7, 259}, true, true},         // well formed
+            {144, 12, 38, {7, 259}, true, true},        // the eid behind padding
+            {144, 12, 34, {7, 259}, true, true},        // E where reading stands
+            {144, 8, 0, {262}, true, true},             // the identifier first
+            {144, 0, 0, {260}, true, true},             // H before the integers
+            {144, 2, 0, {260}, true, true},             // H inside the header
+            {144, 0xffff, 0, {258, 1, 2}, true, true},  // H past the body
+            {144, 12, 0xfff0, {7, 261}, true, true},    // E past the body
+            {144, 12, 2, {7, 261}, true, true},         // E behind what was read
+            {144, 12, 20, {7, 261}, true, true},        // E inside the name
+            {144, 10, 0, {7, 258}, true, true},         // H not a multiple of 4
+            {144, 14, 0, {7, 7, 258}, true, true},      // H not a multiple of 4, past the id
+            {144, 16, 0, {1, 2, 3}, true, false},       // no identifier before H
+            {-144, 8, 0, {-260}, false, false},         // a batched removal
+            {-144, 12, 0, {5, -262}, false, false},
+            {-144, 8, 0, {7}, false, false},            // no identifier
+            {144, 8, 0, {-258}, false, false},          // a removal under 144
+            {-144, 8, 0, {259}, true, true},            // an addition under -144
+        };
+        Bytes batched;
+        for (std::size_t i = 0; i < sizeof batches / sizeof batches[0]; ++i) {
+            Batch const& b = batches[i];
+            EntityId const eid = fresh(100 + std::uint32_t(i));
+            append(batched, Qor::testing::recordFrame(
+                                MsgHeader(vsEid, b.aid, 1, 0, 151, 0), [&](Out const& out) {
+                                    out->qorPutU16(b.h);
+                                    out->qorPutU16(b.e);
+                                    for (std::int32_t v : b.ints) out->qorPutU32(std::uint32_t(v));
+                                    if (b.dropped) out->qorPutU32(0);
+                                    out << Qor::String8("bn");
+                                    if (!b.member) return;
+                                    out->qorPutU32(3);
+                                    if (b.e == 38) out->qorPutU32(0xdeadbeefu);
+                                    out << eid;
+                                }));
+        }
+        write("VS-batched", batched, 0x40, false, true);
+
+        // Collection markers out of order around members: an end without a
+        // begin, begins nested, an abort inside, an end twice, a begin left
+        // open; markers of one collection among another's members.
+        Bytes markers;
+        for (AttributeId id = 258; id <= 262; ++id)
+            append(markers, add(id, "m1", std::uint32_t(id - 256), fresh(200 + std::uint32_t(id))));
+        auto marker = [&](AttributeId id, std::uint8_t type) {
+            append(markers, Qor::testing::markerFrame(vsEid, id, type, 0));
+        };
+        enum : std::uint8_t { begin = 0, abort = 1, end = 2 };
+        marker(258, end);
+        marker(259, begin);
+        marker(259, begin);
+        append(markers, add(259, "m1", 3, fresh(259 + 200)));
+        marker(259, end);
+        marker(259, end);
+        marker(260, begin);
+        marker(260, abort);
+        marker(260, end);
+        marker(261, begin);
+        append(markers, add(262, "m2", 6, fresh(300)));
+        marker(262, end);
+        marker(261, abort);
+        marker(262, begin);
+        append(markers, del(262, "m2"));
+        marker(258, begin);
+        write("VS-markers-out-of-order", markers, 0, false, true);
+    }
 };
 
 // The scripts of the two-sides target (see TwoSidesFuzz.cpp for the steps):
@@ -173,6 +350,93 @@ unsigned int writeTwoSidesSeeds(fs::path const& dir) {
     }
     s.insert(s.end(), {raw, 5, 0, 0, 0, 1, 0, settle});
     seeds.emplace_back("announcements", s);
+    s.clear();
+    // Members of both VSes: added in every collection, their attributes
+    // changed, removed and re-typed, and the link settled between.
+    constexpr std::uint8_t member = 9;
+    enum : std::uint8_t { add = 0, remove = 1, retype = 2, set = 3 };
+    for (std::uint8_t side : {std::uint8_t(0), sideB})
+        for (std::uint8_t c = 0; c < 5; ++c)
+            for (std::uint8_t n = 0; n < 3; ++n)
+                s.insert(s.end(), {std::uint8_t(member | side), std::uint8_t(c + 5 * add), n,
+                                   std::uint8_t(c + 2), 0, 0});
+    s.push_back(settle);
+    for (std::uint8_t side : {std::uint8_t(0), sideB})
+        for (std::uint8_t c = 0; c < 5; ++c)
+            for (std::uint8_t row = 0; row < 8; ++row)
+                s.insert(s.end(), {std::uint8_t(member | side), std::uint8_t(c + 5 * set),
+                                   std::uint8_t(row % 3), 0, row, std::uint8_t(row + 3)});
+    s.insert(s.end(), {deliver, 40, deliver, 0});
+    for (std::uint8_t c = 0; c < 5; ++c) {
+        s.insert(s.end(), {member, std::uint8_t(c + 5 * remove), 0, 0, 0, 0});
+        s.insert(s.end(), {member, std::uint8_t(c + 5 * retype), 1, std::uint8_t((c + 3) % 8), 0, 0});
+    }
+    s.insert(s.end(), {flow, std::uint8_t(types - 1), settle});
+    seeds.emplace_back("vs-members-both-ways", s);
+
+    // Behind the same members: hostile records to B's mirrors of A's
+    // members, member adds to B's mirror of A's VS that carry identifiers
+    // already held on B (B's own, A's that B mirrors, B's own members'),
+    // and collection markers to that mirror out of order.
+    std::size_t vs = 0;
+    {
+        std::vector<Ptr<Qor::Entity>> const all = ruzizuvefuzz::oneOfEachType();
+        for (std::size_t i = 0, n = 0; i < all.size(); ++i) {
+            if (!all[i]->qorHasAttrLogInterface()) continue;
+            if (Qor::dynamicPtrCast<RuzizuVE::VS>(all[i])) vs = n;
+            ++n;
+        }
+    }
+    constexpr std::uint8_t toAMember = 4, toBMember = 5, toB = 0;
+    constexpr std::uint8_t withEid = variant;
+    // A member add's value up to its eid: the name, the type.
+    auto memberValue = [](char const* name, std::uint32_t type) {
+        return Qor::testing::decodeFrames(
+                   Qor::testing::recordFrame(Qor::NboAttrLog::MsgHeader(EntityId(3, 0), 258, 1, 0),
+                                             [&](Ptr<Qor::NboAttrLog::Out> const& out) {
+                                                 out << Qor::String8(name);
+                                                 out->qorPutU32(type);
+                                             }))
+            .at(0)
+            .value;
+    };
+    for (std::uint8_t k = 0; k < 6; ++k)
+        for (std::uint8_t a : {0, 17, 18, 21, 22, 23}) {  // 6, 386, 387, 390, -387, -390
+            s.insert(s.end(), {record, toAMember, k, a, 0, 1, 1});
+            s.insert(s.end(), {record, toAMember, k, a, 1, 0});
+        }
+    for (std::uint8_t a = 3; a < 8; ++a) {  // 258 to 262
+        Bytes const v = memberValue("m1", a - 1);
+        for (std::uint8_t how : {toB, mirrored, toBMember})
+            for (std::uint8_t k = 0; k < 2; ++k) {
+                s.insert(s.end(), {std::uint8_t(record | withEid), mirrored, std::uint8_t(vs), a, 1,
+                                   std::uint8_t(v.size())});
+                s.insert(s.end(), v.begin(), v.end());
+                s.insert(s.end(), {how, k});
+            }
+        s.insert(s.end(), {marker, mirrored, std::uint8_t(vs), a, 2, 0});   // an end first
+        s.insert(s.end(), {marker, mirrored, std::uint8_t(vs), a, 0, 0});   // begins nested
+        s.insert(s.end(), {marker, mirrored, std::uint8_t(vs), a, 0, 0});
+        s.insert(s.end(), {marker, mirrored, std::uint8_t(vs), a, 1, 0});   // an abort
+        s.insert(s.end(), {deliver, 0});
+        s.insert(s.end(), {marker, mirrored, std::uint8_t(vs), a, 2, 0});
+    }
+    // A batched member add of multicastAddrRange, under each batched and
+    // removal identifier: H 12, E 0, the integers 7 and 259, the dropped
+    // word, then the add's name, type and a fresh eid.
+    for (std::uint8_t a : {27, 28, 29, 33}) {  // 144, -144, -258, -262
+        Bytes const v = memberValue("m2", 3);
+        Bytes const head = {0, 12, 0, 0, 0, 0, 0, 7, 0, 0, 1, 3, 0, 0, 0, 0};
+        Bytes const eid = {0, 0, 1, 1, 0x7f, 0xf0, 0, 0};
+        s.insert(s.end(), {record, mirrored, std::uint8_t(vs), a, 1,
+                           std::uint8_t(head.size() + v.size() + eid.size())});
+        s.insert(s.end(), head.begin(), head.end());
+        s.insert(s.end(), v.begin(), v.end());
+        s.insert(s.end(), eid.begin(), eid.end());
+    }
+    s.push_back(settle);
+    seeds.emplace_back("vs-hostile-to-mirrors", s);
+
     fs::create_directories(dir / "attrlog_two_sides");
     for (auto const& [name, bytes] : seeds)
         std::ofstream(dir / "attrlog_two_sides" / name, std::ios::binary)
@@ -200,6 +464,16 @@ int main(int argc, char** argv) {
     ++i;
         std::size_t i = 0;
         RUZIZUVE_FUZZ_TYPES(RUZIZUVE_FUZZ_SCENARIOS, RUZIZUVE_FUZZ_NO_ROWS)
+        // The VS last, with the eid it has on every receiver, and another
+        // adapter's for the collisions.
+        for (std::size_t k = 0, n = 0; k < w.entities.size(); ++k) {
+            if (!w.entities[k]->qorHasAttrLogInterface()) continue;
+            if (auto const vs = Qor::dynamicPtrCast<RuzizuVE::VS>(w.entities[k])) {
+                w.vsMembers(*vs, w.adapters.at(n));
+                w.vsHostile(w.adapters.at(n)->entityId(), w.adapters.at(0)->entityId());
+            }
+            ++n;
+        }
         w.files += writeTwoSidesSeeds(w.dir);
         std::printf("%u seed files in %s\n", w.files, argv[1]);
     } catch (std::exception const& e) {

@@ -4,7 +4,10 @@
 // side under an eid that stays the same from run to run, so that recorded
 // bytes address the same entities when they are fed back.
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -134,6 +137,155 @@ inline std::vector<Ptr<Qor::Entity::QorNboAttrLogSa>> mountAll(
     return adapters;
 }
 
+// Calls f(collection id, member) for every member of the five collections of vs.
+template <class F>
+void forEachMember(RuzizuVE::VS& vs, F const& f) {
+#define RUZIZUVE_FUZZ_WALK(Owner, id, Member, name, ...)                                         \
+    for (auto it = vs.name##Iterator(); it; ++it) f(id, static_cast<Qor::Entity&>(*it));
+    RUZIZUVE_TABLE_VS(RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_FUZZ_WALK,
+                      RUZIZUVE_IGNORE)
+#undef RUZIZUVE_FUZZ_WALK
+}
+
+// The bytes may pin a member of a VS (isNondestructing under the member's
+// eid), which then outlives every reference by design: one that leaves its
+// collection pinned would be reported as a leak.  This observer of a VS
+// holds each member while it is in its collection (where the collection
+// holds it too) and, when it leaves, keeps it only if it is pinned, so that
+// the end of the input can unpin it; a member that leaves unpinned keeps
+// its own lifetime.
+class PinnedMembers : public RuzizuVE::VS::Notifiee {
+public:
+    explicit PinnedMembers(Ptr<RuzizuVE::VS> const& vs) : vs_(vs.ptr()) {
+        forEachMember(*vs_, [this](int id, Qor::Entity& m) {
+            in_[{id, m.name().str()}] = Ptr<Qor::Entity>(&m);
+        });
+        isRegisteredNotifieeIs(true);
+        notifierIs(Ptr<Qor::PtrInterface const>(vs));
+    }
+    PinnedMembers(PinnedMembers const&) = delete;
+    PinnedMembers& operator=(PinnedMembers const&) = delete;
+    void onCluster(Qor::Name n) override { seen(258, n, vs_->cluster(n)); }
+    void onMulticastAddrRange(Qor::Name n) override { seen(259, n, vs_->multicastAddrRange(n)); }
+    void onNetworkScope(Qor::Name n) override { seen(260, n, vs_->networkScope(n)); }
+    void onVniRange(Qor::Name n) override { seen(261, n, vs_->vniRange(n)); }
+    void onVxlanSegment(Qor::Name n) override { seen(262, n, vs_->vxlanSegment(n)); }
+
+    // Unpins the members held and those still in the collections.
+    void unpinAll() {
+        for (auto& [key, m] : in_) m->isNondestructingIs(false);
+        for (Ptr<Qor::Entity> const& m : left_) m->isNondestructingIs(false);
+        in_.clear();
+        left_.clear();
+        forEachMember(*vs_, [](int, Qor::Entity& m) { m.isNondestructingIs(false); });
+    }
+
+private:
+    void seen(int id, Qor::Name const& n, Ptr<Qor::Entity> const& present) {
+        std::pair<int, std::string> const key{id, n.str()};
+        auto const it = in_.find(key);
+        if (it != in_.end() && it->second != present) {
+            if (it->second->isNondestructing()) left_.push_back(it->second);
+            in_.erase(it);
+        }
+        if (present) in_[key] = present;
+    }
+
+    RuzizuVE::VS* vs_;
+    std::map<std::pair<int, std::string>, Ptr<Qor::Entity>> in_;
+    std::vector<Ptr<Qor::Entity>> left_;
+};
+
+// One change of the membership of vs, or of a member: in the coll-th
+// collection (modulo five), under name, what & 3 chooses an addition of the
+// given type (which raises when the name is taken with another type), a
+// removal, a re-type (removal, then addition with the type) or a change of
+// the member's row-th stored attribute to sample(k).
+template <class Member, class Find, class Add, class Del>
+void memberStep(Find const& find, Add const& add, Del const& del, Qor::Name const& name,
+                RuzizuVE::VsDataType type, unsigned int what, unsigned int row, int k) {
+    switch (what & 3) {
+        case 0: add(name, type); break;
+        case 1: del(name); break;
+        case 2:
+            del(name);
+            add(name, type);
+            break;
+        default:
+            if (Ptr<Member> const m = find(name)) setRow(*m, row, k);
+    }
+}
+inline void memberStep(RuzizuVE::VS& vs, unsigned int coll, Qor::Name const& name,
+                       RuzizuVE::VsDataType type, unsigned int what, unsigned int row, int k) {
+    [[maybe_unused]] unsigned int n = 0;
+#define RUZIZUVE_FUZZ_MEMBER_STEP(Owner, id, Member, name_, hook, immediateHook, newX, xIs, xDel, \
+                                  ...)                                                           \
+    if (coll % 5 == n++)                                                                         \
+        memberStep<Member>([&vs](Qor::Name const& x) { return vs.name_(x); },                    \
+                           [&vs](Qor::Name const& x, RuzizuVE::VsDataType t) { vs.xIs(x, t); },  \
+                           [&vs](Qor::Name const& x) { vs.xDel(x); }, name, type, what, row, k);
+    RUZIZUVE_TABLE_VS(RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_FUZZ_MEMBER_STEP,
+                      RUZIZUVE_IGNORE)
+#undef RUZIZUVE_FUZZ_MEMBER_STEP
+}
+
+// What the VSes of a side keep whatever the bytes: the adapter of each
+// member on the side's stream is registered under its eid there (a peer
+// could not address it otherwise), and every adapter registered serves an
+// entity that the side holds itself (own), created from the log, or holds as
+// a member of one of these VSes: a member that leaves its collection takes
+// its adapter off the stream.  Every member of a VS but local (whose members
+// the side itself adds, and may owe the peer) came from the peer, so it has
+// an adapter there.  fail(what) reports a breach.
+template <class Fail>
+void checkVsMembers(Qor::testing::AttrLogSide const& side, std::vector<Ptr<Qor::Entity>> const& own,
+                    Fail const& fail, RuzizuVE::VS const* local = nullptr) {
+    std::vector<Qor::Entity const*> known;
+    std::vector<RuzizuVE::VS*> vses;
+    auto const see = [&](Ptr<Qor::Entity> const& e) {
+        known.push_back(e.ptr());
+        if (auto* vs = dynamic_cast<RuzizuVE::VS*>(e.ptr())) vses.push_back(vs);
+    };
+    for (Ptr<Qor::Entity> const& e : own) see(e);
+    for (Ptr<Qor::Entity> const& e : side.created()) see(e);
+    for (RuzizuVE::VS* vs : vses)
+        forEachMember(*vs, [&](int, Qor::Entity& m) {
+            known.push_back(&m);
+            Ptr<Qor::Entity::QorNboAttrLogSa> const sa = m.qorNboAttrLogSa(side.out());
+            if (!sa && vs != local) fail("a member of a VS from the peer has no adapter");
+            if (sa && side.demuxer()->reactor(sa->entityId()).ptr() != sa.ptr())
+                fail("a VS member's adapter is not registered under its eid");
+        });
+    std::sort(known.begin(), known.end());
+    for (auto const& sa : side.demuxer()->reactors()) {
+        Qor::Entity const* const e = sa->qorNotifierEntity();
+        if (e && !std::binary_search(known.begin(), known.end(), e))
+            fail("an adapter on the stream serves an entity the side does not hold");
+    }
+}
+
+// PinnedMembers for every VS that a side owns or created from the log, made
+// once per VS; call see() whenever the side may have created one.
+struct PinnedMembersOf {
+    std::vector<std::unique_ptr<PinnedMembers>> keepers;
+    std::vector<Qor::Entity const*> seen;
+
+    void see(Ptr<Qor::Entity> const& e) {
+        auto const vs = Qor::dynamicPtrCast<RuzizuVE::VS>(e);
+        if (!vs) return;
+        for (Qor::Entity const* s : seen)
+            if (s == e.ptr()) return;
+        seen.push_back(e.ptr());
+        keepers.push_back(std::make_unique<PinnedMembers>(vs));
+    }
+    void see(std::vector<Ptr<Qor::Entity>> const& all) {
+        for (Ptr<Qor::Entity> const& e : all) see(e);
+    }
+    void unpinAll() {
+        for (auto const& k : keepers) k->unpinAll();
+    }
+};
+
 // A receiving side as the side-pump target fuzzes it: one entity of every
 // type, filed in a directory (the parent that the directory step of a sync
 // mode reaches), each with an adapter mounted under its fixed eid; entities
@@ -144,6 +296,7 @@ inline std::vector<Ptr<Qor::Entity::QorNboAttrLogSa>> mountAll(
 struct Receiver {
     Ptr<Qor::Dir> dir = Qor::newCounted<Qor::Dir>(Qor::Name("fuzz"));
     std::vector<Ptr<Qor::Entity>> entities = oneOfEachType();
+    PinnedMembersOf pinned;
     Qor::testing::AttrLogSide side{Qor::String8("receiver")};
     std::vector<Ptr<Qor::Entity::QorNboAttrLogSa>> adapters;
 
@@ -153,10 +306,13 @@ struct Receiver {
         side.onErrorIs(Qor::testing::AttrLogSide::OnError::rethrow);
         side.mountBitsIs(bits);
         adapters = mountAll(side, entities, bits);
+        pinned.see(entities);
     }
     // The peer may pin an entity (isNondestructing), which then outlives
     // every reference by design; unpinned, each goes with its last one.
     ~Receiver() {
+        pinned.see(side.created());
+        pinned.unpinAll();
         for (Ptr<Qor::Entity> const& e : entities) e->isNondestructingIs(false);
         for (Ptr<Qor::Entity> const& e : side.created()) e->isNondestructingIs(false);
     }

@@ -1,7 +1,8 @@
 // Arbitrary bytes from the peer, pumped into a side that holds one mounted
 // entity of every type with a stream adapter (see FuzzSupport.h), so that
-// records reach every inbound handler; the bytes may also announce entities
-// of their own.  The first byte splits the bytes into two arrivals; the high
+// records reach every inbound handler, the VS's member records and
+// collection markers among them; the bytes may also announce entities of
+// their own, and members of the VS bring adapters of their own.  The first byte splits the bytes into two arrivals; the high
 // half of the last byte chooses the adapters' flags (read-only inbound,
 // weak) and whether whole records are also handed to their adapters with an
 // input log of their own (the road on which an adapter answers with its
@@ -10,7 +11,8 @@
 // The framework's exceptions are the expected answer to a bad frame: the
 // pump goes on behind them until the stream is broken for good.
 // Anything else (a crash, a sanitizer report, a leak, another exception, an
-// adapter left applying) is a finding.
+// adapter left applying, a VS member's adapter off its eid or left on the
+// stream after its member, see checkVsMembers) is a finding.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,8 +30,22 @@ void fail(char const* what) {
 }
 
 
-// Each record of well-formed bytes, handed to the adapter under its eid.
-void handInRecords(Qor::testing::AttrLogSide& side, std::vector<std::uint8_t> const& bytes) {
+// The length of the whole frames that bytes start with: a stream that ends
+// in its options byte, which no whole frame does, still has them.
+std::size_t wholeFrames(std::vector<std::uint8_t> const& bytes) {
+    std::size_t at = 0;
+    while (bytes.size() - at >= 4) {
+        std::uint32_t const len = Qor::Connection::qorLoadU32(&bytes[at]);
+        if (len > bytes.size() - at - 4) break;
+        at += 4 + std::size_t(len);
+    }
+    return at;
+}
+
+// Each record of the whole, well-formed frames that the bytes start with,
+// handed to the adapter under its eid.
+void handInRecords(Qor::testing::AttrLogSide& side, std::vector<std::uint8_t> bytes) {
+    bytes.resize(wholeFrames(bytes));
     std::vector<Qor::testing::Frame> frames;
     try {
         frames = Qor::testing::decodeFrames(bytes);
@@ -71,12 +87,16 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     std::size_t const split = size == 0 ? 0 : data[0] % (size + 1);
     side.receive(std::vector<std::uint8_t>(data, data + split));
     ruzizuvefuzz::pumpAll(side, fail);
+    r.pinned.see(side.created());
     side.receive(std::vector<std::uint8_t>(data + split, data + size));
     ruzizuvefuzz::pumpAll(side, fail);
+    r.pinned.see(side.created());
     checkAdapters(side);
+    ruzizuvefuzz::checkVsMembers(side, r.entities, fail);
     if (options & 4) {
         handInRecords(side, std::vector<std::uint8_t>(data, data + size));
         checkAdapters(side);
+        ruzizuvefuzz::checkVsMembers(side, r.entities, fail);
     }
 
     // What the side answers (flows scheduled by what it applied) must write.

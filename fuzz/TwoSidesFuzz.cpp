@@ -11,8 +11,10 @@
 // every step each side's own adapters must still be registered under their
 // own identifiers on their own demuxer, pointing at their own entity: a
 // peer's announcement that displaced one (an identifier collision) is a
-// finding, as is anything else that is not the framework's exception, a
-// crash, a sanitizer report, a leak or an adapter left applying.
+// finding, as is a VS member's adapter displaced or off its eid, or left on
+// the stream after its member (see checkVsMembers), and anything else that
+// is not the framework's exception, a crash, a sanitizer report, a leak or
+// an adapter left applying.
 
 #include <cstddef>
 #include <cstdint>
@@ -59,6 +61,7 @@ struct Script {
 // when mounted.  Entities before the side, so that they outlive its adapters.
 struct Owner {
     std::vector<Ptr<Qor::Entity>> entities = ruzizuvefuzz::oneOfEachType();
+    ruzizuvefuzz::PinnedMembersOf pinned;
     AttrLogSide side;
     std::vector<Ptr<Qor::Entity>> mounted;
     std::vector<Ptr<Sa>> adapters;
@@ -74,13 +77,29 @@ struct Owner {
             adapters.push_back(sa);
             eids.push_back(sa->entityId());
         }
+        pinned.see(entities);
+        for (Ptr<Qor::Entity> const& e : entities)
+            if (auto const v = Qor::dynamicPtrCast<RuzizuVE::VS>(e)) vs = v;
     }
     ~Owner() {
+        pinned.see(side.created());
+        pinned.unpinAll();
         for (Ptr<Qor::Entity> const& e : entities) e->isNondestructingIs(false);
         for (Ptr<Qor::Entity> const& e : side.created()) e->isNondestructingIs(false);
     }
     Owner(Owner const&) = delete;
     Owner& operator=(Owner const&) = delete;
+
+    Ptr<RuzizuVE::VS> vs;  // the side's own
+
+    // The eids of the adapters of the own VS's members.
+    std::vector<EntityId> memberEids() const {
+        std::vector<EntityId> all;
+        ruzizuvefuzz::forEachMember(*vs, [&](int, Qor::Entity& m) {
+            if (Ptr<Sa> const sa = m.qorNboAttrLogSa(side.out())) all.push_back(sa->entityId());
+        });
+        return all;
+    }
 
     // The side's own adapters are where it put them.
     void check() const {
@@ -92,6 +111,15 @@ struct Owner {
             if (adapters[i]->qorNotifierEntity() != mounted[i].ptr())
                 fail("a side's own adapter serves another entity");
         }
+        // Nor were those of its VS's members displaced.
+        ruzizuvefuzz::forEachMember(*vs, [this](int, Qor::Entity& m) {
+            Ptr<Sa> const sa = m.qorNboAttrLogSa(side.out());
+            if (!sa) return;
+            Ptr<Sa> const there = side.demuxer()->reactor(sa->entityId());
+            if (there && there.ptr() != sa.ptr())
+                fail("a side's own member adapter was displaced from its identifier");
+        });
+        ruzizuvefuzz::checkVsMembers(side, entities, fail, vs.ptr());
         for (auto const& sa : side.demuxer()->reactors())
             if (sa->flag(Qor::StreamAdapter::applyingBit)) fail("an adapter was left applying");
         if (side.in()->qorLimitDepth() != 0) fail("a size limit outlived its record");
@@ -109,10 +137,12 @@ void runFlows(AttrLogSide& side) {
 }
 
 // The attributes a hostile record or marker names: those of the types, the
-// sync mode and the announcement, a keyed set's members and removals.
-constexpr Qor::AttributeId aids[] = {6,   135, 136, 258, 259, 260, 261, 262, 263, 264, 265,
-                                     266, 267, 268, 269, 270, 385, 386, 387, 388, 389, 390,
-                                     -387, -390, 0,  1,   5};
+// sync mode and the announcement, a keyed set's members and removals, the
+// VS's member removals and batched member records.
+constexpr Qor::AttributeId aids[] = {6,    135,  136,  258,  259,  260,  261,  262,  263, 264,
+                                     265,  266,  267,  268,  269,  270,  385,  386,  387, 388,
+                                     389,  390,  -387, -390, 0,    1,    5,    144,  -144, -258,
+                                     -259, -260, -261, -262};
 
 struct Harness {
     // The two ends of one connection, as a deployment's would be.
@@ -157,14 +187,21 @@ struct Harness {
     }
 
     // An identifier named by the script: B's own (under which only B may
-    // announce), A's (which B mirrors), a fresh one, or eight bytes as given.
+    // announce), A's (which B mirrors), a fresh one, one of A's VS members
+    // (which B mirrors) or of B's own, or eight bytes as given.
     EntityId eid(Script& s) {
         std::uint8_t const how = s.u8();
         std::size_t const i = s.u8();
-        switch (how & 3) {
+        switch (how & 7) {
         case 0: return b.eids[i % b.eids.size()];
         case 1: return a.eids[i % a.eids.size()];
         case 2: return EntityId(static_cast<std::uint32_t>(2 * i + 3), 0x7ff00000u);
+        case 4:
+        case 5: {
+            std::vector<EntityId> const m = (how & 7) == 4 ? a.memberEids() : b.memberEids();
+            if (!m.empty()) return m[i % m.size()];
+            return a.eids[i % a.eids.size()];
+        }
         default: {
             std::uint32_t const low = s.u32();
             return EntityId(low, s.u32());
@@ -175,11 +212,11 @@ struct Harness {
     Owner& owner(std::uint8_t op) { return op & 0x10 ? b : a; }
 
     // One step of the script: the low nibble of its first byte chooses what
-    // (modulo 9), bit 4 the side (A, B) of the steps that act on one, bit 5
+    // (modulo 10), bit 4 the side (A, B) of the steps that act on one, bit 5
     // a variant.
     void step(Script& s) {
         std::uint8_t const op = s.u8();
-        switch ((op & 0x0f) % 9) {
+        switch ((op & 0x0f) % 10) {
         case 0: {  // a change of one stored attribute of an own entity
             Owner& o = owner(op);
             Ptr<Qor::Entity> const e = o.entities[s.u8() % o.entities.size()];
@@ -223,7 +260,7 @@ struct Harness {
             splice(announcement(type, std::string(name.begin(), name.end()), id));
             break;
         }
-        case 7: {  // a record to B under an eid
+        case 7: {  // a record to B under an eid; the variant's value ends in another
             EntityId const id = eid(s);
             std::uint8_t const a8 = s.u8();
             Qor::AttributeId const aid =
@@ -231,13 +268,20 @@ struct Harness {
                           : static_cast<Qor::AttributeId>(static_cast<std::int32_t>(s.u32()));
             std::uint8_t const form = s.u8();
             Bytes const value = s.bytes(s.u8());
+            // As a member add ends: the identifier that its member's adapter
+            // is to take, named relative to the sides like the record's own.
+            bool const withEid = op & 0x20;
+            EntityId const last = withEid ? eid(s) : EntityId();
             std::uint8_t const var = form & 1;
             std::uint32_t const fixed =
-                var ? 0 : (form & 2 ? s.u32() : static_cast<std::uint32_t>(value.size()));
+                var ? 0
+                    : (form & 2 ? s.u32()
+                                : static_cast<std::uint32_t>(value.size() + (withEid ? 8 : 0)));
             splice(Qor::testing::recordFrame(
-                Qor::NboAttrLog::MsgHeader(id, aid, var, fixed),
-                [&value](Ptr<Qor::NboAttrLog::Out> const& out) {
+                Qor::NboAttrLog::MsgHeader(id, aid, var, fixed, withEid ? 151 : 0),
+                [&](Ptr<Qor::NboAttrLog::Out> const& out) {
                     out->qorPutBytes(value.data(), value.size());
+                    if (withEid) out << last;
                 }));
             break;
         }
@@ -247,6 +291,15 @@ struct Harness {
             Qor::AttributeId const aid = aids[a8 % (sizeof aids / sizeof aids[0])];
             std::uint8_t const type = s.u8() % 4;
             splice(Qor::testing::markerFrame(id, aid, type, s.u8()));
+            break;
+        }
+        case 9: {  // a member of the own VS added, removed, re-typed or changed
+            Owner& o = owner(op);
+            std::uint8_t const what = s.u8();
+            Qor::Name const name(("m" + std::to_string(s.u8() % 4)).c_str());
+            auto const type = static_cast<RuzizuVE::VsDataType>(s.u8() % 8);
+            unsigned int const row = s.u8();
+            ruzizuvefuzz::memberStep(*o.vs, what % 5, name, type, what / 5, row, s.u8());
             break;
         }
         }
@@ -272,7 +325,9 @@ struct Harness {
             });
     }
 
-    void check() const {
+    void check() {
+        a.pinned.see(a.side.created());
+        b.pinned.see(b.side.created());
         a.check();
         b.check();
     }

@@ -4,22 +4,30 @@
 // stream not ready, flow-out mode, the blocked bit), resyncs and remounts
 // them and announces them again, while the link cuts frames at random points;
 // records with bytes after their value are put on B's input now and then.
+// A's VS gains and loses members in its five collections, which are re-typed
+// and added again and whose attributes change; the knobs, resyncs and
+// injected records reach the members' adapters as well as the VS's.  In a
+// third of the seeds (the VS seeds) the VS is one of the entities that most
+// operations go to.
 // Once the knobs are off and the link has settled with nothing owed, each of
-// B's mirrors equals A's entity attribute by attribute, B holds one entity
-// per identifier A announced, and the only refusals are the injected records,
-// each refused alone with nothing applied.
+// B's mirrors equals A's entity attribute by attribute, B's VS holds the same
+// members, each equal to A's and served under the identifier of A's member's
+// adapter, B holds one entity per identifier A announced, and the only
+// refusals are the injected records, each refused alone with nothing applied.
 //
 // Environment:
 //   RUZIZUVE_CONVERGENCE_SEEDS=n  seeds per link (defaults below)
 //   RUZIZUVE_CONVERGENCE_SEED=s   seed s alone, as a failure names it
 //   RUZIZUVE_CONVERGENCE_OPS=n    operations per run
+//   RUZIZUVE_CONVERGENCE_VS_OPS=n operations per run of a VS seed
 //   RUZIZUVE_CONVERGENCE_SHRINK=1 a failing seed's operations are left out
 //                                 while it fails the same way, and the
 //                                 remaining ones shown
 //   RUZIZUVE_CONVERGENCE_LIST=1   every failing seed named with its failure
 //   RUZIZUVE_CONVERGENCE_SKIP=... comma-separated operation classes to leave
 //                                 out while a fault is open: trailing,
-//                                 reannounce, remount, resync, flowoutmode
+//                                 reannounce, remount, resync, flowoutmode,
+//                                 members (the VS's)
 
 #include <gtest/gtest.h>
 
@@ -47,10 +55,13 @@ using Qor::testing::adapterKnobs;
 using Qor::testing::SettleResult;
 
 // About 4 s on one core for both links together in an optimised build; the
-// socket's system calls make its runs some ten times as costly.
+// socket's system calls make its runs some ten times as costly.  A VS seed's
+// operation moves several adapters' worth of records: half as many keep the
+// whole about as costly as without the VS.
 constexpr unsigned int defaultMemorySeeds = 3000;
 constexpr unsigned int defaultSocketSeeds = 1000;
 constexpr unsigned int defaultOps = 200;
+constexpr unsigned int defaultVsOps = 100;
 
 // splitmix64: the same sequence on every platform and standard library.
 class Rng {
@@ -72,6 +83,7 @@ private:
 struct Options {
     unsigned int seeds = 0;  // 0: the link's default
     unsigned int ops = defaultOps;
+    unsigned int vsOps = defaultVsOps;
     bool one = false;
     bool shrink = false;
     bool list = false;
@@ -84,6 +96,8 @@ struct Options {
             o.seeds = unsigned(std::strtoul(s, nullptr, 10));
         if (char const* s = std::getenv("RUZIZUVE_CONVERGENCE_OPS"))
             o.ops = unsigned(std::strtoul(s, nullptr, 10));
+        if (char const* s = std::getenv("RUZIZUVE_CONVERGENCE_VS_OPS"))
+            o.vsOps = unsigned(std::strtoul(s, nullptr, 10));
         if (char const* s = std::getenv("RUZIZUVE_CONVERGENCE_SEED")) {
             o.one = true;
             o.seed = std::strtoull(s, nullptr, 10);
@@ -325,7 +339,218 @@ CONV_ROWS_OF(VxlanSegment,
              CONV_TABLE(RUZIZUVE_TABLE_VsDataModel) CONV_TABLE(RUZIZUVE_TABLE_VxlanSegment))
 CONV_ROWS_OF(VsConfig, CONV_TABLE(RUZIZUVE_TABLE_VsConfig))
 CONV_ROWS_OF(ViConfig, CONV_TABLE(RUZIZUVE_TABLE_ViConfig))
+CONV_ROWS_OF(VS, )
 // clang-format on
+
+// ---- The VS container: members of five collections ------------------------------
+
+using RuzizuVE::VsDataType;
+
+// One collection of VS, type-erased: its members by name, their creation and
+// removal, and the rows of their type.
+struct Collection {
+    AttributeId id = 0;
+    std::string label;
+    VsDataType ownType{};
+    std::function<Ptr<Qor::Entity>(RuzizuVE::VS const&, Qor::Name const&)> find;
+    std::function<void(RuzizuVE::VS&, Qor::Name const&, VsDataType)> add;
+    std::function<void(RuzizuVE::VS&, Qor::Name const&)> del;
+    std::function<std::vector<Qor::Name>(RuzizuVE::VS const&)> names;
+    std::function<VsDataType(Qor::Entity const&)> typeOf;
+    std::size_t rows = 0;
+    std::function<void(Qor::Entity&, std::size_t row, Rng&, std::size_t chunk)> change;
+    std::function<std::string(Qor::Entity const& a, Qor::Entity const& b)> diff;
+    std::function<std::optional<Injection>(Qor::Entity const& m, std::size_t row, Rng&, bool texts)>
+        inject;
+};
+
+template <class M, class Find, class Add, class Del, class Walk>
+Collection collectionOf(AttributeId id, char const* label, VsDataType own, Find find, Add add,
+                        Del del, Walk walk) {
+    auto const rows = std::make_shared<std::vector<Row<M>>>(rowsOf<M>());
+    Collection c;
+    c.id = id;
+    c.label = label;
+    c.ownType = own;
+    c.find = [find](RuzizuVE::VS const& vs, Qor::Name const& n) -> Ptr<Qor::Entity> {
+        return find(vs, n);
+    };
+    c.add = add;
+    c.del = del;
+    c.names = [walk](RuzizuVE::VS const& vs) {
+        std::vector<Qor::Name> out;
+        for (auto it = walk(vs); it; ++it) out.push_back(it->name());
+        return out;
+    };
+    c.typeOf = [](Qor::Entity const& e) { return static_cast<M const&>(e).type(); };
+    c.rows = rows->size();
+    // Not isNondestructing: a pinned member that leaves its collection on
+    // either side outlives the run.
+    c.change = [rows](Qor::Entity& e, std::size_t i, Rng& r, std::size_t chunk) {
+        Row<M> const& row = (*rows)[i];
+        if (row.change && row.id != 6) row.change(static_cast<M&>(e), r, chunk);
+    };
+    c.diff = [rows](Qor::Entity const& a, Qor::Entity const& b) -> std::string {
+        auto const* mirror = dynamic_cast<M const*>(&b);
+        if (!mirror) return " of another class;";
+        std::string out;
+        for (Row<M> const& row : *rows)
+            if (auto d = row.diff(static_cast<M const&>(a), *mirror); !d.empty()) out += " " + d + ";";
+        return out;
+    };
+    c.inject = [rows](Qor::Entity const& m, std::size_t i, Rng& r,
+                      bool texts) -> std::optional<Injection> {
+        Row<M> const& row = (*rows)[i];
+        auto const* mirror = dynamic_cast<M const*>(&m);
+        if (!row.inject || (row.text && !texts) || !mirror) return std::nullopt;
+        return row.inject(*mirror, r);
+    };
+    return c;
+}
+
+// clang-format off
+#define CONV_COLLECTION(Owner, id, Member, name, hook, immediateHook, newX, xIs, xDel, xDelAll,  \
+                        notify)                                                                  \
+    all.push_back(collectionOf<Member>(                                                          \
+        id, #name, ownTypeOf(id),                                                                \
+        [](RuzizuVE::VS const& vs, Qor::Name const& n) { return vs.name(n); },                  \
+        [](RuzizuVE::VS& vs, Qor::Name const& n, VsDataType t) { vs.xIs(n, t); },               \
+        [](RuzizuVE::VS& vs, Qor::Name const& n) { vs.xDel(n); },                                \
+        [](RuzizuVE::VS const& vs) { return vs.name##IteratorConst(); }));
+// clang-format on
+
+VsDataType ownTypeOf(AttributeId collection) {
+    switch (collection) {
+        case 258: return RuzizuVE::clusterType;
+        case 259: return RuzizuVE::multicastAddrRangeType;
+        case 260: return RuzizuVE::networkScopeType;
+        case 261: return RuzizuVE::vniRangeType;
+        default: return RuzizuVE::vxlanSegmentType;
+    }
+}
+
+std::vector<Collection> vsCollections() {
+    std::vector<Collection> all;
+    RUZIZUVE_TABLE_VS(RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, CONV_COLLECTION,
+                      RUZIZUVE_IGNORE)
+    return all;
+}
+#undef CONV_COLLECTION
+
+// A's VS and what the run does to its members: added, removed, re-typed
+// (removed and added with another type), added again (a new entity under the
+// same name), and their attributes changed, keyed sets included.
+struct Container {
+    RuzizuVE::VS* vs = nullptr;
+    std::vector<Collection> collections = vsCollections();
+
+    static constexpr std::size_t names = 6;  // per collection
+
+    // One operation; gives its trace.
+    std::string change(Rng& r, std::size_t chunk) {
+        Collection const& c = collections[r.below(collections.size())];
+        std::string const n = "m" + std::to_string(r.below(names));
+        Qor::Name const name(n.c_str());
+        std::string const at = c.label + "/" + n;
+        Ptr<Qor::Entity> const m = c.find(*vs, name);
+        if (!m) {
+            VsDataType const t = r.coin(4) ? VsDataType(r.below(8)) : c.ownType;
+            c.add(*vs, name, t);
+            return "add:" + at + "/" + std::to_string(int(t));
+        }
+        switch (r.below(8)) {
+            case 0:
+                c.del(*vs, name);
+                return "remove:" + at;
+            case 1: {
+                VsDataType const was = c.typeOf(*m);
+                VsDataType t = was;
+                while (t == was) t = VsDataType(r.below(8));
+                c.del(*vs, name);
+                c.add(*vs, name, t);
+                return "retype:" + at + "/" + std::to_string(int(t));
+            }
+            case 2: {
+                VsDataType const t = c.typeOf(*m);
+                c.del(*vs, name);
+                c.add(*vs, name, t);
+                return "readd:" + at;
+            }
+            default: {
+                std::size_t const row = r.below(c.rows);
+                c.change(*m, row, r, chunk);
+                return "member:" + at + "/" + std::to_string(row);
+            }
+        }
+    }
+
+    // The adapters of A's members on out.
+    std::vector<Ptr<Sa>> adapters(Ptr<Qor::NboAttrLog::Out> const& out) const {
+        std::vector<Ptr<Sa>> all;
+        for (Collection const& c : collections)
+            for (Qor::Name const& n : c.names(*vs))
+                if (Ptr<Sa> sa = c.find(*vs, n)->qorNboAttrLogSa(out)) all.push_back(sa);
+        return all;
+    }
+
+    // A member present on both sides: A's, its adapter, B's (under A's
+    // member's identifier); none when the run has none.
+    struct Pair {
+        Collection const* c = nullptr;
+        Ptr<Qor::Entity> a;
+        Ptr<Sa> sa;
+        Qor::Entity* b = nullptr;
+    };
+    std::optional<Pair> pairOf(Rng& r, AttrLogSide& a, AttrLogSide& b) const {
+        std::vector<Pair> all;
+        for (Collection const& c : collections)
+            for (Qor::Name const& n : c.names(*vs)) {
+                Pair p{&c, c.find(*vs, n), nullptr, nullptr};
+                p.sa = p.a->qorNboAttrLogSa(a.out());
+                if (!p.sa) continue;
+                Ptr<Sa> const peer = b.demuxer()->reactor(p.sa->entityId());
+                p.b = peer ? peer->qorNotifierEntity() : nullptr;
+                if (p.b && p.b->name() == p.a->name()) all.push_back(p);
+            }
+        if (all.empty()) return std::nullopt;
+        return all[r.below(all.size())];
+    }
+
+    // How B's mirror differs from A's VS in membership and members: "" when
+    // alike.  B's member must be served under A's member's identifier, and
+    // hold no partial text there.
+    std::string diff(RuzizuVE::VS const& mirror, AttrLogSide& a, AttrLogSide& b) const {
+        for (Collection const& c : collections) {
+            std::vector<Qor::Name> const want = c.names(*vs), got = c.names(mirror);
+            std::string out;
+            for (Qor::Name const& n : want) {
+                Ptr<Qor::Entity> const mb = c.find(mirror, n);
+                std::string const at = " " + c.label + " " + n.str();
+                if (!mb) {
+                    out += at + " missing;";
+                    continue;
+                }
+                Ptr<Qor::Entity> const ma = c.find(*vs, n);
+                if (c.typeOf(*ma) != c.typeOf(*mb)) out += at + " type differs;";
+                if (std::string const d = c.diff(*ma, *mb); !d.empty()) out += at + ":" + d;
+                Ptr<Sa> const sa = ma->qorNboAttrLogSa(a.out());
+                if (!sa) {
+                    out += at + ": A's member has no adapter;";
+                    continue;
+                }
+                Ptr<Sa> const peer = b.demuxer()->reactor(sa->entityId());
+                if (!peer || peer->qorNotifierEntity() != mb.ptr())
+                    out += at + ": B's member is not served under A's member's identifier;";
+                else if (b.demuxer()->flowIn(sa->entityId()))
+                    out += at + ": B still holds a partial text;";
+            }
+            for (Qor::Name const& n : got)
+                if (!c.find(*vs, n)) out += " " + c.label + " " + n.str() + " extra;";
+            if (!out.empty()) return out;
+        }
+        return "";
+    }
+};
 
 // ---- Subjects: A's entities, type-erased --------------------------------------
 
@@ -341,6 +566,7 @@ struct Subject {
     // null when the row has no injection or texts are excluded.
     std::function<std::optional<Injection>(Qor::Entity const& m, std::size_t row, Rng&, bool texts)>
         inject;
+    std::shared_ptr<Container> members;  // VS's alone
 };
 
 template <class T>
@@ -372,17 +598,19 @@ Subject subjectOf(char const* type, char const* name) {
         if (!mirror) return std::nullopt;
         return row.inject(*mirror, r);
     };
+    if constexpr (std::is_same_v<T, RuzizuVE::VS>) {
+        s.members = std::make_shared<Container>();
+        s.members->vs = raw;
+    }
     return s;
 }
 
-// One of every type with a stream adapter, but VS, whose collections do not
-// travel: the module lists, as the fuzz targets walk them.
+// One of every type with a stream adapter: the module lists, as the fuzz
+// targets walk them.
 std::vector<Subject> everyType() {
     std::vector<Subject> all;
     // clang-format off
-#define CONV_SUBJECT(T)                                                                          \
-    if constexpr (!std::is_same_v<RuzizuVE::T, RuzizuVE::VS>)                                    \
-        all.push_back(subjectOf<RuzizuVE::T>(#T, "conv-" #T));
+#define CONV_SUBJECT(T) all.push_back(subjectOf<RuzizuVE::T>(#T, "conv-" #T));
 #define CONV_NO_ENUM(E, typeFunction)
     RUZIZUVE_TYPES_VeredeCommonTypes(CONV_SUBJECT, CONV_NO_ENUM)
     RUZIZUVE_TYPES_VeredeVsTypes(CONV_SUBJECT, CONV_NO_ENUM)
@@ -458,11 +686,14 @@ struct Plan {
     std::size_t readSize = 1;
     bool pumpEveryRead = false;
     std::vector<bool> flowOutMode;  // by subject
+    bool vs = false;                // most operations go to the VS among others
     std::vector<Op> ops;
 };
 
-// salt: each link draws plans of its own from the same seeds.
-Plan planOf(std::uint64_t seed, std::uint64_t salt, std::size_t subjects, Options const& opt) {
+// salt: each link draws plans of its own from the same seeds.  vs: the VS's
+// subject (subjects or more: none).
+Plan planOf(std::uint64_t seed, std::uint64_t salt, std::size_t subjects, std::size_t vs,
+            Options const& opt) {
     Rng r(seed ^ salt);
     Plan p;
     p.seed = seed;
@@ -476,8 +707,10 @@ Plan planOf(std::uint64_t seed, std::uint64_t salt, std::size_t subjects, Option
     // Most operations go to a few entities, so that one adapter meets
     // changes in quick succession: a text changed again while parked,
     // another text behind it, a flow paused between.
-    std::size_t const hot[2] = {r.below(subjects), r.below(subjects)};
-    for (unsigned int i = 0; i < opt.ops; ++i) {
+    std::size_t hot[2] = {r.below(subjects), r.below(subjects)};
+    p.vs = vs < subjects && !opt.skips("members") && r.coin(3);
+    if (p.vs) hot[0] = vs;
+    for (unsigned int i = 0, n = p.vs ? opt.vsOps : opt.ops; i < n; ++i) {
         Op op;
         op.subject = r.coin(4) ? r.below(subjects) : hot[r.below(2)];
         op.pick = r.below(100);
@@ -522,9 +755,16 @@ Outcome execute(Plan const& plan, Options const& opt) {
     auto check = [&](Rng& r) {
         if (out.failure.empty()) {
             for (Subject& s : subjects) {
-                adapterKnobs(*s.sa).defer = false;
-                adapterKnobs(*s.sa).flowOutPaused = false;
-                s.sa->flagIs(SA::deferBit, false);
+                std::vector<Ptr<Sa>> all{s.sa};
+                if (s.members) {
+                    std::vector<Ptr<Sa>> const m = s.members->adapters(a.out());
+                    all.insert(all.end(), m.begin(), m.end());
+                }
+                for (Ptr<Sa> const& sa : all) {
+                    adapterKnobs(*sa).defer = false;
+                    adapterKnobs(*sa).flowOutPaused = false;
+                    sa->flagIs(SA::deferBit, false);
+                }
             }
             a.out()->capacityIs(Qor::Connection::Out::defaultCapacity);
             a.out()->readyIs(true);
@@ -547,6 +787,13 @@ Outcome execute(Plan const& plan, Options const& opt) {
                 if (std::string const d = s.diff(m); !d.empty()) {
                     fail(s.type + ":" + d);
                     break;
+                }
+                if (s.members) {
+                    auto const* vs = dynamic_cast<RuzizuVE::VS const*>(m);
+                    if (std::string const d = s.members->diff(*vs, a, b); !d.empty()) {
+                        fail(s.type + ":" + d);
+                        break;
+                    }
                 }
                 if (b.demuxer()->flowIn(s.sa->entityId())) {
                     fail(s.type + ": B still holds a partial text");
@@ -580,38 +827,53 @@ Outcome execute(Plan const& plan, Options const& opt) {
         for (std::size_t n = 0; n < plan.ops.size() && out.failure.empty(); ++n) {
             Op const& op = plan.ops[n];
             Subject& s = subjects[op.subject % subjects.size()];
-            Sa& sa = *s.sa;
             std::size_t const pick = op.pick;
             Rng r(op.seed);
+            // The knobs and resyncs of a VS go to one of its members' adapters
+            // as often as to its own.
+            Ptr<Sa> target = s.sa;
+            std::string who = s.type;
+            if (s.members && !opt.skips("members") && pick >= 40 && pick < 86 && r.coin()) {
+                std::vector<Ptr<Sa>> const m = s.members->adapters(a.out());
+                if (!m.empty()) {
+                    target = m[r.below(m.size())];
+                    who = s.type + "~" + target->qorNotifierEntity()->name().str();
+                }
+            }
+            Sa& sa = *target;
             trace << " " << n << ":";
             if (pick < 40) {
-                std::size_t const row = r.below(s.rows);
-                trace << "change:" << s.type << "/" << row;
-                s.change(row, r, chunk);
+                if (s.members && !opt.skips("members") && !r.coin(8)) {
+                    trace << s.members->change(r, chunk);
+                } else {
+                    std::size_t const row = r.below(s.rows);
+                    trace << "change:" << s.type << "/" << row;
+                    s.change(row, r, chunk);
+                }
             } else if (pick < 50) {
                 switch (r.below(5)) {
                     case 0:
                         adapterKnobs(sa).defer = !adapterKnobs(sa).defer;
-                        trace << "defer:" << s.type;
+                        trace << "defer:" << who;
                         break;
                     case 1:
                         adapterKnobs(sa).flowOutPaused = !adapterKnobs(sa).flowOutPaused;
-                        trace << "pause:" << s.type;
+                        trace << "pause:" << who;
                         break;
                     case 2:
                         if (opt.skips("flowoutmode")) break;
                         sa.flagIs(SA::flowOutModeBit, !sa.flag(SA::flowOutModeBit));
-                        trace << "flowOutMode:" << s.type;
+                        trace << "flowOutMode:" << who;
                         break;
                     case 3:
                         sa.flagIs(SA::deferBit, !sa.flag(SA::deferBit));
-                        trace << "deferBit:" << s.type;
+                        trace << "deferBit:" << who;
                         break;
                     default:
                         if (auto const fo = sa.flowOut()) {
                             fo->qorDataBitsIs(fo->qorDataBits() |
                                               Qor::NboAttrLog::FlowOut::blockedBit);
-                            trace << "blocked:" << s.type;
+                            trace << "blocked:" << who;
                         }
                 }
             } else if (pick < 54) {
@@ -643,11 +905,11 @@ Outcome execute(Plan const& plan, Options const& opt) {
                     // expects B's members, and drops those B does not send.
                     static constexpr unsigned int modes[] = {0, 1, 3};
                     unsigned int const mode = modes[r.below(3)];
-                    trace << "syncMode:" << s.type << "/" << mode;
+                    trace << "syncMode:" << who << "/" << mode;
                     Qor::testing::sendSyncMode(sa, mode);
                     a.pump();
                 } else {
-                    trace << "doThis:" << s.type;
+                    trace << "doThis:" << who;
                     sa.doThis();
                 }
             } else if (pick < 88) {
@@ -669,24 +931,33 @@ Outcome execute(Plan const& plan, Options const& opt) {
                 }
             } else if (pick < 95) {
                 if (opt.skips("trailing") || b.in()->bufferedBytes() != 0) continue;
-                Qor::Entity* const m = mirrorOf(s);
-                if (!m) continue;
-                std::size_t const row = r.below(s.rows);
-                std::optional<Injection> const inj =
-                    s.inject(*m, row, r, b.demuxer()->flowInCount() == 0);
+                bool const texts = b.demuxer()->flowInCount() == 0;
+                std::optional<Injection> inj;
+                EntityId eid = s.sa->entityId();
+                if (s.members && !opt.skips("members") && r.coin()) {
+                    // To B's mirror of one of the VS's members.
+                    auto const p = s.members->pairOf(r, a, b);
+                    if (!p) continue;
+                    inj = p->c->inject(*p->b, r.below(p->c->rows), r, texts);
+                    eid = p->sa->entityId();
+                    who = s.type + "~" + p->a->name().str();
+                } else {
+                    Qor::Entity* const m = mirrorOf(s);
+                    if (!m) continue;
+                    inj = s.inject(*m, r.below(s.rows), r, texts);
+                }
                 if (!inj) continue;
-                trace << "trailing:" << s.type << "/" << inj->aid;
+                trace << "trailing:" << who << "/" << inj->aid;
                 unsigned int const errors = b.stats().errors;
-                b.receive(Qor::testing::recordFrame(Header(s.sa->entityId(), inj->aid, 1, 0),
-                                                    inj->value));
+                b.receive(Qor::testing::recordFrame(Header(eid, inj->aid, 1, 0), inj->value));
                 b.pump();
                 ++out.injected;
                 if (b.stats().errors != errors + 1)
                     fail("a record with bytes after its value (attribute " +
-                         std::to_string(inj->aid) + " of " + s.type + ") was not refused once");
+                         std::to_string(inj->aid) + " of " + who + ") was not refused once");
                 else if (!inj->unchanged())
                     fail("a record with bytes after its value (attribute " +
-                         std::to_string(inj->aid) + " of " + s.type + ") was applied");
+                         std::to_string(inj->aid) + " of " + who + ") was applied");
             } else if (pick < 97) {
                 trace << "check";
                 check(r);
@@ -742,7 +1013,12 @@ TYPED_TEST_SUITE(Convergence, Links);
 
 TYPED_TEST(Convergence, PeerEqualsSourceAfterRandomRuns) {
     Options const opt = Options::fromEnvironment();
-    std::size_t const subjects = everyType().size();
+    std::vector<Subject> const all = everyType();
+    std::size_t const subjects = all.size();
+    std::size_t vs = subjects;
+    for (std::size_t i = 0; i < subjects; ++i)
+        if (all[i].members) vs = i;
+    unsigned int vsSeeds = 0;
     std::vector<std::uint64_t> failed;
     std::map<std::string, unsigned int> kinds;
     unsigned int injected = 0;
@@ -754,7 +1030,8 @@ TYPED_TEST(Convergence, PeerEqualsSourceAfterRandomRuns) {
                                 : socket    ? defaultSocketSeeds
                                             : defaultMemorySeeds;
     for (std::uint64_t seed = first; seed < first + count; ++seed) {
-        Plan const plan = planOf(seed, socket ? 0x50c4e7ull << 32 : 0, subjects, opt);
+        Plan const plan = planOf(seed, socket ? 0x50c4e7ull << 32 : 0, subjects, vs, opt);
+        vsSeeds += plan.vs;
         Outcome const o = execute<TypeParam>(plan, opt);
         injected += o.injected;
         if (o.failure.empty()) continue;
@@ -786,8 +1063,10 @@ TYPED_TEST(Convergence, PeerEqualsSourceAfterRandomRuns) {
     for (auto const& [kind, n] : kinds) list << "\n  " << n << " x " << kind;
     EXPECT_TRUE(failed.empty()) << failed.size() << " of " << count
                                 << " seeds failed:" << list.str();
-    std::printf("[ convergence ] %llu seeds, %u ops each, %u injected records, %.2f s\n",
-                static_cast<unsigned long long>(count), opt.ops, injected, seconds);
+    std::printf(
+        "[ convergence ] %llu seeds (%u VS seeds), %u ops each (%u a VS seed), %u injected "
+        "records, %.2f s\n",
+        static_cast<unsigned long long>(count), vsSeeds, opt.ops, opt.vsOps, injected, seconds);
 }
 
 }  // namespace
