@@ -135,6 +135,8 @@ template <class K>
                                                 unsigned int n, ::Qor::PtrInterface* parent) {
     using MemberSa = typename K::MemberSa;
     ::Qor::Ptr<::Qor::NboAttrLog::Out> const o = sa.nboAttrLogOut();
+    // No stream to mount on, or no member: nothing to give back.
+    if (!o || !member) ::Qor::throwRangeException("null ValidPtr");
     ::Qor::Ptr<SaBase> const found = member->qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const>(o));
     ::Qor::Ptr<MemberSa> child(dynamic_cast<MemberSa*>(found.ptr()));
     if (child) {
