@@ -5,10 +5,12 @@
 // one record takes on the wire.
 //
 // Flows: a 100 KB text change delivered through the flush (its first chunk
-// at once, the rest by the flow), and a keyed set's resync (begin marker,
-// every member, end marker) at 1,000 to 100,000 members, applied on the peer
-// and its outbound half alone.  Built with protobuf, the same data as a protobuf message,
-// serialised and parsed, and the ratios printed at the end.
+// at once, the rest by the flow), a long text's inbound half alone, and a
+// keyed set's resync (begin marker, every member, end marker) at 1,000 to
+// 100,000 members, applied on the peer and its outbound half alone.  Built
+// with protobuf, the keyed set both ways: doing the resync's work (from A's
+// set through the link's copies to B's mutator and sweep), and serialised and
+// parsed alone; the ratios printed at the end.
 //
 // A VS resync: 1,000 to 100,000 members over the five collections, every
 // member with its scalars, from A's full-state flow to B's sweeps, with B
@@ -502,7 +504,9 @@ BENCHMARK(ProtobufKeyedSet)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark:
 // one message from its set and serialises it; the bytes take the link's
 // copies (taken from A's buffer, appended to B's input); B parses them and
 // applies each member through the set's mutator, then deletes the members
-// that were not sent.  B holds the set already, as a reconnect finds it.
+// that were not sent.  B holds the set already, as a reconnect finds it, but
+// for one value and one member of its own, which the first pass puts right
+// (so that the check at the end sees the apply and the sweep).
 void ProtobufKeyedSetResync(benchmark::State& state) {
     std::int64_t const members = state.range(0);
     auto const scope = Qor::newCounted<NetworkScope>(Qor::Name("scope"), networkScopeType);
@@ -510,8 +514,9 @@ void ProtobufKeyedSetResync(benchmark::State& state) {
     for (std::int64_t i = 0; i < members; ++i) {
         Qor::String8 const key(memberKey(i).c_str());
         scope->clusterIs(key, (i & 1) != 0);
-        mirror->clusterIs(key, (i & 1) != 0);
+        mirror->clusterIs(key, (i & 1) != (i == 0));
     }
+    mirror->clusterIs(Qor::String8("not sent"), true);
     ruzizuve::bench::KeyedSet msg, parsed;
     std::string out;               // A's output buffer
     std::vector<std::uint8_t> in;  // B's input buffer
@@ -543,7 +548,9 @@ void ProtobufKeyedSetResync(benchmark::State& state) {
         for (auto it = mirror->clusterIterator(); it; ++it)
             if (sent.find(it->key.view()) == sent.end()) mirror->clusterDel(it);
     }
-    if (mirror->clusterCount() != static_cast<std::uint32_t>(members)) state.SkipWithError("not applied");
+    if (mirror->clusterCount() != static_cast<std::uint32_t>(members) ||
+        mirror->cluster(Qor::String8(memberKey(0).c_str())))
+        state.SkipWithError("not applied");
     std::uint64_t const total = static_cast<std::uint64_t>(members) * state.iterations();
     state.counters["wire_bytes_per_member"] =
         benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(total));
