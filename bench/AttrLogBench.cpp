@@ -5,10 +5,12 @@
 // one record takes on the wire.
 //
 // Flows: a 100 KB text change delivered through the flush (its first chunk
-// at once, the rest by the flow), and a keyed set's resync (begin marker,
-// every member, end marker) at 1,000 to 100,000 members, applied on the peer
-// and its outbound half alone.  Built with protobuf, the same data as a protobuf message,
-// serialised and parsed, and the ratios printed at the end.
+// at once, the rest by the flow), a long text's inbound half alone, and a
+// keyed set's resync (begin marker, every member, end marker) at 1,000 to
+// 100,000 members, applied on the peer and its outbound half alone.  Built
+// with protobuf, the keyed set both ways: doing the resync's work (from A's
+// set through the link's copies to B's mutator and sweep), and serialised and
+// parsed alone; the ratios printed at the end.
 //
 // A VS resync: 1,000 to 100,000 members over the five collections, every
 // member with its scalars, from A's full-state flow to B's sweeps, with B
@@ -30,6 +32,8 @@
 #include <type_traits>
 #include <unordered_set>
 #include <vector>
+
+#include "ConsoleChoice.h"
 
 #if RUZIZUVE_BENCH_PROTOBUF
 #include "AttrLogBench.pb.h"
@@ -163,6 +167,38 @@ void FlushText100K(benchmark::State& state) { flushText100K(state, true); }
 void FlushText100KOut(benchmark::State& state) { flushText100K(state, false); }
 BENCHMARK(FlushText100K)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FlushText100KOut)->Unit(benchmark::kMicrosecond);
+
+// The inbound half of a long text: range(0) bytes, changed each iteration, its
+// chunks as A's flows write them (captured once), received and applied on B.
+// What B's chunk reader reserves for a text it holds shows here.
+void DecodeLongText(benchmark::State& state) {
+    auto const size = static_cast<std::size_t>(state.range(0));
+    Peers p;
+    Qor::String8 const texts[2] = {Qor::String8(std::string(size, 'x').c_str()),
+                                   Qor::String8(std::string(size, 'y').c_str())};
+    std::vector<std::vector<std::uint8_t>> frames[2];
+    for (int i = 0; i < 2; ++i) {
+        p.entity->lastErrorCodeIs(texts[i]);
+        do frames[i].push_back(p.a.out()->take());
+        while (p.a.runFlows() != 0);
+        frames[i].push_back(p.a.out()->take());
+    }
+    std::uint64_t bytes = 0;
+    unsigned int n = 0;
+    for (auto _ : state) {
+        for (auto const& f : frames[++n & 1]) {
+            p.b.receive(f);
+            p.b.pump();
+            bytes += f.size();
+        }
+        p.b.out()->take();
+    }
+    if (!(p.mirror().lastErrorCode() == texts[n & 1])) state.SkipWithError("not applied");
+    state.counters["chunks"] = benchmark::Counter(static_cast<double>(frames[0].size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(DecodeLongText)->Arg(100 << 10)->Arg(1 << 20)->Arg(4 << 20)->Unit(benchmark::kMicrosecond);
 
 std::string memberKey(std::int64_t i) { return "dvs-portgroup-" + std::to_string(i); }
 
@@ -439,7 +475,8 @@ BENCHMARK(VsResyncEqual)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kM
 BENCHMARK(VsResyncEmpty)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 #if RUZIZUVE_BENCH_PROTOBUF
-// The same members as one protobuf message: serialised, then parsed back.
+// The same members as one protobuf message: serialised, then parsed back, and
+// no more (no model on either side, no link): the format's own cost.
 void ProtobufKeyedSet(benchmark::State& state) {
     std::int64_t const members = state.range(0);
     ruzizuve::bench::KeyedSet set;
@@ -462,6 +499,64 @@ void ProtobufKeyedSet(benchmark::State& state) {
     state.SetItemsProcessed(members * static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(ProtobufKeyedSet)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The keyed set's resync with protobuf, the work KeyedSetResync does: A fills
+// one message from its set and serialises it; the bytes take the link's
+// copies (taken from A's buffer, appended to B's input); B parses them and
+// applies each member through the set's mutator, then deletes the members
+// that were not sent.  B holds the set already, as a reconnect finds it, but
+// for one value and one member of its own, which the first pass puts right
+// (so that the check at the end sees the apply and the sweep).
+void ProtobufKeyedSetResync(benchmark::State& state) {
+    std::int64_t const members = state.range(0);
+    auto const scope = Qor::newCounted<NetworkScope>(Qor::Name("scope"), networkScopeType);
+    auto const mirror = Qor::newCounted<NetworkScope>(Qor::Name("scope"), networkScopeType);
+    for (std::int64_t i = 0; i < members; ++i) {
+        Qor::String8 const key(memberKey(i).c_str());
+        scope->clusterIs(key, (i & 1) != 0);
+        mirror->clusterIs(key, (i & 1) != (i == 0));
+    }
+    mirror->clusterIs(Qor::String8("not sent"), true);
+    ruzizuve::bench::KeyedSet msg, parsed;
+    std::string out;               // A's output buffer
+    std::vector<std::uint8_t> in;  // B's input buffer
+    std::unordered_set<std::string_view> sent;
+    std::uint64_t bytes = 0;
+    for (auto _ : state) {
+        msg.Clear();
+        for (auto it = scope->clusterIteratorConst(); it; ++it) {
+            auto* m = msg.add_member();
+            m->mutable_key()->assign(it->key.data(), it->key.size());
+            m->set_value(it->value);
+        }
+        out.clear();
+        msg.SerializeToString(&out);
+        std::vector<std::uint8_t> const taken(out.begin(), out.end());
+        in.insert(in.end(), taken.begin(), taken.end());
+        bytes += taken.size();
+        if (!parsed.ParseFromArray(in.data(), static_cast<int>(in.size()))) {
+            state.SkipWithError("not parsed");
+            break;
+        }
+        in.clear();
+        sent.clear();
+        sent.reserve(static_cast<std::size_t>(parsed.member_size()));
+        for (auto const& m : parsed.member()) {
+            mirror->clusterIs(Qor::String8(std::string_view(m.key())), m.value());
+            sent.insert(m.key());
+        }
+        for (auto it = mirror->clusterIterator(); it; ++it)
+            if (sent.find(it->key.view()) == sent.end()) mirror->clusterDel(it);
+    }
+    if (mirror->clusterCount() != static_cast<std::uint32_t>(members) ||
+        mirror->cluster(Qor::String8(memberKey(0).c_str())))
+        state.SkipWithError("not applied");
+    std::uint64_t const total = static_cast<std::uint64_t>(members) * state.iterations();
+    state.counters["wire_bytes_per_member"] =
+        benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(total));
+    state.SetItemsProcessed(static_cast<std::int64_t>(total));
+}
+BENCHMARK(ProtobufKeyedSetResync)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // The VS resync with protobuf: A fills one message from its VS (a repeated
 // message per collection), serialises it; the bytes take the link's copies
@@ -663,6 +758,7 @@ BENCHMARK(ProtobufText100K)->Unit(benchmark::kMicrosecond);
 // attribute-log run to its protobuf counterpart.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
     void ReportRuns(std::vector<Run> const& runs) override {
         ConsoleReporter::ReportRuns(runs);
         // One figure per run: the median when repeated.
@@ -685,6 +781,9 @@ public:
         };
         std::printf("ratios (attribute log / protobuf):\n");
         ratio("FlushText100K", "ProtobufText100K");
+        // The same work on both sides first, then against the format alone.
+        for (char const* n : {"1000", "10000", "100000"})
+            ratio(std::string("KeyedSetResync/") + n, std::string("ProtobufKeyedSetResync/") + n);
         for (char const* run : {"KeyedSetResync/", "KeyedSetResyncOut/"})
             for (char const* n : {"1000", "10000", "100000"})
                 ratio(std::string(run) + n, std::string("ProtobufKeyedSet/") + n);
@@ -703,25 +802,29 @@ private:
 
 // Which heap serves malloc beside the framework's: the protobuf runs and
 // the attribute-log runs compare fairly only on one.
-void printHeap() {
+void printHeap(std::FILE* out) {
 #if RUZIZUVE_BENCH_MIMALLOC
     void* const p = std::calloc(1, 64);
     bool const mi = mi_is_in_heap_region(p);
     std::free(p);
-    std::printf("heap: framework mimalloc, malloc %s\n", mi ? "mimalloc" : "the C library's");
+    std::fprintf(out, "heap: framework mimalloc, malloc %s\n", mi ? "mimalloc" : "the C library's");
 #else
-    std::printf("heap: malloc not linked to the framework's heap\n");
+    std::fprintf(out, "heap: malloc not linked to the framework's heap\n");
 #endif
+    std::fflush(out);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    printHeap();
+    benchsupport::ConsoleChoice const choice = benchsupport::consoleChoice(argc, argv);
+    // Kept out of the way of a machine-read format.
+    printHeap(choice.console ? stdout : stderr);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // Another format goes to the library's own reporter, without the ratios.
+    RatioReporter reporter(choice.options);
+    benchmark::RunSpecifiedBenchmarks(choice.console ? &reporter : nullptr);
     benchmark::Shutdown();
     return 0;
 }

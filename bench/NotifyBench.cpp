@@ -7,19 +7,16 @@
 #include <RuzizuVE/VeredeCommonTypes.h>
 #include <RuzizuVE/VeredeVsTypes.h>
 
-#include <strings.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ConsoleChoice.h"
 #include "CountingNew.h"
 
 namespace {
@@ -115,51 +112,10 @@ unsigned long traceOffAllocations() {
     return benchsupport::allocations() - before;
 }
 
-// The library's own console reporter takes its options from the flags, but a
-// reporter of our own is given them by hand.  The same rules: a flag's value,
-// else the environment variable of that name, else the default; colour
-// "auto" means colour only on a terminal.
-struct ConsoleChoice {
-    bool console = true;
-    benchmark::ConsoleReporter::OutputOptions options = benchmark::ConsoleReporter::OO_None;
-};
-
-bool truthy(std::string_view v) {
-    for (char const* no : {"0", "f", "n", "false", "no", "off"})
-        if (v.size() == std::strlen(no) && strncasecmp(v.data(), no, v.size()) == 0) return false;
-    return true;
-}
-
-ConsoleChoice consoleChoice(int argc, char** argv) {
-    auto setting = [&](char const* flag, char const* env, std::string_view bare,
-                       std::string_view fallback) -> std::string {
-        std::string value(fallback);
-        if (char const* e = std::getenv(env)) value = e;
-        std::string const prefix = std::string("--") + flag;
-        for (int i = 1; i < argc; ++i) {
-            std::string_view a = argv[i];
-            if (a == prefix) value = bare;
-            else if (a.starts_with(prefix + "=")) value = a.substr(prefix.size() + 1);
-        }
-        return value;
-    };
-    ConsoleChoice c;
-    c.console = setting("benchmark_format", "BENCHMARK_FORMAT", "", "console") == "console";
-    std::string const color = setting("benchmark_color", "BENCHMARK_COLOR", "true", "auto");
-    char const* term = std::getenv("TERM");
-    bool const terminal = isatty(STDOUT_FILENO) && term && std::strcmp(term, "dumb") != 0;
-    int options = 0;
-    if (color == "auto" ? terminal : truthy(color)) options |= benchmark::ConsoleReporter::OO_Color;
-    if (truthy(setting("benchmark_counters_tabular", "BENCHMARK_COUNTERS_TABULAR", "true", "false")))
-        options |= benchmark::ConsoleReporter::OO_Tabular;
-    c.options = static_cast<benchmark::ConsoleReporter::OutputOptions>(options);
-    return c;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    ConsoleChoice const choice = consoleChoice(argc, argv);
+    benchsupport::ConsoleChoice const choice = benchsupport::consoleChoice(argc, argv);
     // Kept out of the way of a machine-read format.
     std::FILE* out = choice.console ? stdout : stderr;
     std::fprintf(out, "allocations in 1000 mutator calls\n");

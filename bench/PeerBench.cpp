@@ -26,6 +26,8 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -42,7 +44,15 @@
 #include <absl/container/flat_hash_map.h>
 #endif
 
+#include "ConsoleChoice.h"
 #include "CountingNew.h"
+
+// The framework's heap, which its counted objects and containers allocate
+// from; exported by it, declared in none of its public headers.
+namespace Qor::detail {
+void* allocate(std::size_t size);
+void deallocate(void* p, std::size_t size) noexcept;
+}  // namespace Qor::detail
 
 namespace {
 
@@ -252,18 +262,19 @@ unsigned long allocationsPerThousandChanges(int observers) {
 
 // ---- Collections ----------------------------------------------------------
 
-// The peers' record: the fields of a cluster, its name among them.
-struct Record {
-    explicit Record(std::string n) : name(std::move(n)) {}
-    std::string name;
+// The peers' record: the fields of a cluster, its name among them; its texts
+// from the peer's heap.
+template <class Str>
+struct BasicRecord {
+    explicit BasicRecord(Str n) : name(std::move(n)) {}
+    Str name;
     std::uint32_t type = 0;
-    std::string displayName, desc;
+    Str displayName, desc;
     unsigned int revision = 0;
-    std::string dvs, datacenter;
+    Str dvs, datacenter;
 };
 
 struct QorCollection {
-    static char const* label() { return "VS cluster collection"; }
     using Key = Qor::Name;
     Qor::Ptr<RuzizuVE::VS> vs = Qor::newCounted<RuzizuVE::VS>(Qor::Name("vs"));
     void add(Key const& k) { benchmark::DoNotOptimize(vs->clusterIs(k, RuzizuVE::clusterType)); }
@@ -271,13 +282,43 @@ struct QorCollection {
     std::size_t size() const { return vs->clusterCount(); }
 };
 
+// The heap this library's counted objects, bucket arrays and texts come from
+// (mimalloc with large pages where it is built with it).  The map peers run
+// once on it, for a comparison of the containers alone, and once on the
+// program's operator new (the C library's malloc), as a program that does not
+// use mimalloc has them.
+template <class T>
+struct LibraryHeap {
+    using value_type = T;
+    LibraryHeap() noexcept = default;
+    template <class U>
+    LibraryHeap(LibraryHeap<U> const&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(Qor::detail::allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { Qor::detail::deallocate(p, n * sizeof(T)); }
+    friend bool operator==(LibraryHeap const&, LibraryHeap const&) noexcept { return true; }
+};
+
+template <class A, class T>
+using Rebound = typename std::allocator_traits<A>::template rebind_alloc<T>;
+template <class A>
+using PeerString = std::basic_string<char, std::char_traits<char>, Rebound<A, char>>;
+
+// On the program's heap, the map is std::unordered_map<std::string,
+// std::shared_ptr<R>> itself.
+template <class A>
 struct StdCollection {
-    static char const* label() { return "std::unordered_map<std::string, std::shared_ptr<R>>"; }
-    using Key = std::string;
-    std::unordered_map<std::string, std::shared_ptr<Record>> map;
+    using Key = PeerString<A>;
+    using R = BasicRecord<Key>;
+    struct ViewHash {
+        std::size_t operator()(Key const& k) const noexcept { return std::hash<std::string_view>()(k); }
+    };
+    using Hash = std::conditional_t<std::is_same_v<Key, std::string>, std::hash<std::string>, ViewHash>;
+    std::unordered_map<Key, std::shared_ptr<R>, Hash, std::equal_to<Key>,
+                       Rebound<A, std::pair<Key const, std::shared_ptr<R>>>>
+        map;
     void add(Key const& k) {
         auto [it, fresh] = map.try_emplace(k);
-        if (fresh) it->second = std::make_shared<Record>(k);
+        if (fresh) it->second = std::allocate_shared<R>(Rebound<A, R>(), k);
         benchmark::DoNotOptimize(it->second.get());
     }
     void clear() { map.clear(); }
@@ -285,13 +326,44 @@ struct StdCollection {
 };
 
 #if RUZIZUVE_PEER_ABSL
+// Owned as std::unique_ptr<R> does, through the peer's heap.
+template <class A>
+struct HeapDelete {
+    template <class T>
+    void operator()(T* p) const noexcept {
+        Rebound<A, T> a;
+        std::allocator_traits<Rebound<A, T>>::destroy(a, p);
+        a.deallocate(p, 1);
+    }
+};
+
+template <class A>
 struct AbslCollection {
-    static char const* label() { return "absl::flat_hash_map<std::string, std::unique_ptr<R>>"; }
-    using Key = std::string;
-    absl::flat_hash_map<std::string, std::unique_ptr<Record>> map;
+    using Key = PeerString<A>;
+    using R = BasicRecord<Key>;
+    using Owner = std::conditional_t<std::is_same_v<A, std::allocator<char>>, std::unique_ptr<R>,
+                                     std::unique_ptr<R, HeapDelete<A>>>;
+    absl::flat_hash_map<Key, Owner, absl::container_internal::hash_default_hash<Key>,
+                        absl::container_internal::hash_default_eq<Key>, Rebound<A, std::pair<Key const, Owner>>>
+        map;
+    static Owner make(Key const& k) {
+        if constexpr (std::is_same_v<A, std::allocator<char>>) {
+            return std::make_unique<R>(k);
+        } else {
+            Rebound<A, R> a;
+            R* const p = a.allocate(1);
+            try {
+                std::allocator_traits<Rebound<A, R>>::construct(a, p, k);
+            } catch (...) {
+                a.deallocate(p, 1);
+                throw;
+            }
+            return Owner(p);
+        }
+    }
     void add(Key const& k) {
         auto [it, fresh] = map.try_emplace(k);
-        if (fresh) it->second = std::make_unique<Record>(k);
+        if (fresh) it->second = make(k);
         benchmark::DoNotOptimize(it->second.get());
     }
     void clear() { map.clear(); }
@@ -349,12 +421,19 @@ void collectionBench(benchmark::State& state, bool fill) {
 
 // The best of the repetitions beside their median: on a shared machine the
 // best run is the steadier figure.
+#if RUZIZUVE_BENCH_LIBRARY_MIMALLOC
+char const* const libraryHeap = "mimalloc";
+#else
+char const* const libraryHeap = "operator new";
+#endif
+
 double best(std::vector<double> const& v) { return *std::min_element(v.begin(), v.end()); }
 
 // Keeps each median and best, and prints the side-by-side tables of both at
 // the end.
 class PeerReporter : public benchmark::ConsoleReporter {
 public:
+    explicit PeerReporter(OutputOptions options) : ConsoleReporter(options) {}
     void ReportRuns(std::vector<Run> const& runs) override {
         for (auto const& r : runs) {
             // A single run (no repetitions) stands for both.
@@ -379,6 +458,15 @@ private:
         std::vector<std::string> peers{"qor", "floor", "direct"};
         for (char const* p : {"qt", "sigc", "boost"})
             if (values_.at(stat_).count(std::string("notify/") + p + "/1")) peers.push_back(p);
+        if (values_.at(stat_).count("notify/qor/1")) changeTable(peers);
+        collectionTable("delall");
+        collectionTable("fill");
+        double const small = value("delall/qor/1000"), large = value("delall/qor/100000");
+        if (small > 0 && large > 0)
+            std::printf("\ndelete-all per member (%s), this library, 100k / 1k: %.2f\n", stat_.c_str(), large / small);
+    }
+
+    void changeTable(std::vector<std::string> const& peers) {
         std::printf("\none change, ns (%s CPU time); ratio = this library / peer\n%-10s", stat_.c_str(), "observers");
         for (auto const& p : peers) std::printf(" %10s", p.c_str());
         for (std::size_t i = 1; i < peers.size(); ++i) std::printf("  qor/%-6s", peers[i].c_str());
@@ -390,11 +478,6 @@ private:
             for (std::size_t i = 1; i < peers.size(); ++i) std::printf("  %10.2f", at("qor") / at(peers[i]));
             std::printf("\n");
         }
-        collectionTable("delall");
-        collectionTable("fill");
-        double const small = value("delall/qor/1000"), large = value("delall/qor/100000");
-        if (small > 0 && large > 0)
-            std::printf("\ndelete-all per member (%s), this library, 100k / 1k: %.2f\n", stat_.c_str(), large / small);
     }
 
     double value(std::string const& name) const {
@@ -402,18 +485,23 @@ private:
         auto it = values.find(name);
         return it == values.end() ? 0.0 : it->second;
     }
+    // The map peers on this library's heap, then on the program's.
     void collectionTable(std::string const& step) {
-        std::vector<std::string> peers{"qor", "std"};
-        if (values_.at(stat_).count(step + "/absl/1000")) peers.push_back("absl");
-        std::printf("\n%s, ns per member (%s); ratio = this library / peer\n%-10s", step.c_str(), stat_.c_str(), "members");
+        if (!values_.at(stat_).count(step + "/qor/1000")) return;
+        std::vector<std::string> peers{"qor"};
+        for (char const* p : {"std", "absl", "std-libc", "absl-libc"})
+            if (values_.at(stat_).count(step + "/" + p + "/1000")) peers.push_back(p);
+        std::printf("\n%s, ns per member (%s); ratio = this library / peer; -libc: the peer on the C library's "
+                    "malloc, else on this library's heap (%s)\n%-10s",
+                    step.c_str(), stat_.c_str(), libraryHeap, "members");
         for (auto const& p : peers) std::printf(" %10s", p.c_str());
-        for (std::size_t i = 1; i < peers.size(); ++i) std::printf("  qor/%-6s", peers[i].c_str());
+        for (std::size_t i = 1; i < peers.size(); ++i) std::printf(" %14s", ("qor/" + peers[i]).c_str());
         std::printf("\n");
         for (int n : {1000, 10000, 100000}) {
             auto const at = [&](std::string const& p) { return value(step + "/" + p + "/" + std::to_string(n)); };
             std::printf("%-10d", n);
             for (auto const& p : peers) std::printf(" %10.2f", at(p));
-            for (std::size_t i = 1; i < peers.size(); ++i) std::printf("  %10.2f", at("qor") / at(peers[i]));
+            for (std::size_t i = 1; i < peers.size(); ++i) std::printf(" %14.2f", at("qor") / at(peers[i]));
             std::printf("\n");
         }
     }
@@ -437,10 +525,10 @@ void registerCollection(char const* label) {
 }
 
 template <class Peer>
-void printAllocations(char const* label) {
-    std::printf("  %-6s", label);
-    for (int n : {1, 4, 8, 9, 16, 64}) std::printf(" %8lu", allocationsPerThousandChanges<Peer>(n));
-    std::printf("\n");
+void printAllocations(std::FILE* out, char const* label) {
+    std::fprintf(out, "  %-6s", label);
+    for (int n : {1, 4, 8, 9, 16, 64}) std::fprintf(out, " %8lu", allocationsPerThousandChanges<Peer>(n));
+    std::fprintf(out, "\n");
 }
 
 // Calls f.operator()<Peer>(label) for each change peer that was built in.
@@ -463,14 +551,20 @@ void forEachNotifyPeer(F const& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::printf("allocations in 1000 changes, by observers:\n  %-6s %8d %8d %8d %8d %8d %8d\n", "", 1, 4, 8, 9,
-                16, 64);
-    forEachNotifyPeer([]<class P>(char const* label) { printAllocations<P>(label); });
+    benchsupport::ConsoleChoice const choice = benchsupport::consoleChoice(argc, argv);
+    // Kept out of the way of a machine-read format.
+    std::FILE* const out = choice.console ? stdout : stderr;
+    std::fprintf(out, "allocations in 1000 changes, by observers:\n  %-6s %8d %8d %8d %8d %8d %8d\n", "", 1, 4, 8,
+                 9, 16, 64);
+    forEachNotifyPeer([out]<class P>(char const* label) { printAllocations<P>(out, label); });
+    std::fflush(out);
     forEachNotifyPeer([]<class P>(char const* label) { registerNotify<P>(label); });
     registerCollection<QorCollection>("qor");
-    registerCollection<StdCollection>("std");
+    registerCollection<StdCollection<LibraryHeap<char>>>("std");
+    registerCollection<StdCollection<std::allocator<char>>>("std-libc");
 #if RUZIZUVE_PEER_ABSL
-    registerCollection<AbslCollection>("absl");
+    registerCollection<AbslCollection<LibraryHeap<char>>>("absl");
+    registerCollection<AbslCollection<std::allocator<char>>>("absl-libc");
 #endif
 
     // Medians of five unless the command line asks otherwise.
@@ -480,8 +574,9 @@ int main(int argc, char** argv) {
     args.insert(args.begin() + 1, {repetitions.data(), aggregates.data()});
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
-    PeerReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // Another format goes to the library's own reporter, without the tables.
+    PeerReporter reporter(choice.options);
+    benchmark::RunSpecifiedBenchmarks(choice.console ? &reporter : nullptr);
     benchmark::Shutdown();
     return 0;
 }

@@ -172,12 +172,19 @@ std::uint64_t textChunkExtent(Connection::In const& in) {
 // bytes themselves, so that a false announcement costs no more than it sends.
 static constexpr std::size_t maxTextReserve = std::size_t(1) << 20;
 
+// A first chunk is read into a text of its own, which the stream then copies
+// to hold (a copy keeps no spare room): room reserved there would be freed
+// unused.  The first chunk takes what it needs; the announced length, within
+// the cap, is reserved once a later chunk arrives, in the text that is held.
 void String8::Iterator::append(char const* p, std::size_t n, std::size_t expected) {
     if (pending_.empty()) {
         std::size_t const have = text_.size();
-        pending_.reserve(std::max(have + n, std::min(expected, maxTextReserve)));
+        room_ = std::min(expected, maxTextReserve);
+        pending_.reserve(have + n);
         pending_.append(text_.view());
         text_ = String8();
+    } else if (pending_.size() + n > pending_.capacity() && pending_.capacity() < room_) {
+        pending_.reserve(std::max(pending_.size() + n, room_));
     }
     pending_.append(p, n);
 }

@@ -81,7 +81,8 @@ public:
         pending_.clear();
     }
     void positionIs(std::uint32_t p) noexcept { position_ = p; }
-    // Appends bytes; room is reserved for at most `expected` in all.
+    // Appends bytes; room for at most `expected` in all is reserved from the
+    // second chunk on, so that it lands in the copy the stream holds.
     void append(char const* p, std::size_t n, std::size_t expected);
     // What String8(IteratorConst) takes the received text from.
     operator IteratorConst() const { return IteratorConst(text(), 0); }
@@ -91,6 +92,7 @@ private:
 
     mutable String8 text_;
     mutable std::string pending_;
+    std::size_t room_ = 0;  // the announced length, within the cap
     std::uint32_t position_ = 0;
 };
 
