@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "AttrLogTestSupport.h"
+#include "ChildProcess.h"
 #include "Qor/StreamAdapter.h"
 
 namespace {
@@ -193,32 +194,7 @@ Bytes intrusionsInto(AttrLogSide& side) {
     ::_exit(status);
 }
 
-// Reaps the child on every way out of the test: waits until the deadline,
-// then kills it.
-struct Child {
-    pid_t pid = -1;
-    int status = -1;
-    bool wait(Clock::time_point deadline) {
-        while (pid > 0) {
-            pid_t const r = ::waitpid(pid, &status, WNOHANG);
-            if (r == pid) {
-                pid = -1;
-                return true;
-            }
-            if (r < 0 || Clock::now() >= deadline) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        kill();
-        return false;
-    }
-    void kill() {
-        if (pid <= 0) return;
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-        pid = -1;
-    }
-    ~Child() { kill(); }
-};
+using attrlogtests::Child;
 
 TEST(TwoProcesses, ForkedPeersMirrorEachOtherUnderEidsOfTheirOwn) {
     AttrLogSide side{Qor::String8("peer")};

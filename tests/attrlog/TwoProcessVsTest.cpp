@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "AttrLogTestSupport.h"
+#include "ChildProcess.h"
 
 namespace {
 
@@ -324,32 +325,7 @@ std::vector<std::string> sections(std::string const& s) {
     return out;
 }
 
-// A child process, reaped on every way out of the test: waited for until the
-// deadline, then killed.
-struct Child {
-    pid_t pid = -1;
-    int status = -1;
-    bool wait(Clock::time_point deadline) {
-        while (pid > 0) {
-            pid_t const r = ::waitpid(pid, &status, WNOHANG);
-            if (r == pid) {
-                pid = -1;
-                return true;
-            }
-            if (r < 0 || Clock::now() >= deadline) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        kill();
-        return false;
-    }
-    void kill() {
-        if (pid <= 0) return;
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-        pid = -1;
-    }
-    ~Child() { kill(); }
-};
+using attrlogtests::Child;
 
 struct Fds {
     int fd[2] = {-1, -1};
