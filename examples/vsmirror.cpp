@@ -163,10 +163,9 @@ void fill(VS& vs, std::string const& owner) {
 
 Clock::time_point const deadline = Clock::now() + std::chrono::seconds(20);
 
-// Rounds until everything this side owes is written.  idle() tells of the
-// last round, so one round first runs the flows of what has changed since.
+// Rounds until everything this side owes is written, flows still to run
+// included.
 bool writeOut(SocketLoop& loop) {
-    loop.step(std::chrono::milliseconds(0));
     return loop.runUntil([&] { return loop.idle(); }, deadline);
 }
 

@@ -393,7 +393,6 @@ struct BPlan {
             },
             deadline);
         // What this side still owes goes out before it shuts its own half.
-        loop.step(std::chrono::milliseconds(0));
         bool const written = loop.runUntil([&] { return loop.idle(); }, deadline);
         loop.writeShutIs();
         VS* const mirror = vsNamed(side, "a-vs");
@@ -469,10 +468,8 @@ struct AEnd {
         if (side) release(*side);
         side.reset();
     }
-    // idle() tells of the last round: a round first, so that what changes
-    // since have only marked dirty is flowed out too.
+    // Changes that only marked a flow are owed too: idle() waits for them.
     bool settle(Clock::time_point deadline) {
-        loop->step(std::chrono::milliseconds(0));
         return loop->runUntil([&] { return loop->idle(); }, deadline);
     }
     // Everything owed written, the writing half shut, and the peer's frames
