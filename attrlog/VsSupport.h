@@ -70,14 +70,22 @@ inline void qorVsUnmount(::Qor::Ptr<SaBase> const& child) {
     if (child && child->nboAttrLogOut()) child->doRemountSelf(nullptr);
 }
 
+// The member's adapter on out, when it is of the collection's class: one of
+// another class counts as none.
+template <class K>
+::Qor::Ptr<typename K::MemberSa> qorVsMemberSa(typename K::Member const& member,
+                                               ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) {
+    ::Qor::Ptr<SaBase> const found =
+        member.qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const>(out));
+    return ::Qor::Ptr<typename K::MemberSa>(dynamic_cast<typename K::MemberSa*>(found.ptr()));
+}
+
 // The member's adapter of the collection's class on out, taken off it.
 template <class K>
 void qorVsUnmountFrom(::Qor::Ptr<typename K::Member> const& member,
                       ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) {
     if (!member || !out) return;
-    ::Qor::Ptr<SaBase> const found =
-        member->qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const>(out));
-    if (dynamic_cast<typename K::MemberSa*>(found.ptr())) qorVsUnmount(found);
+    qorVsUnmount(qorVsMemberSa<K>(*member, out));
 }
 
 // Keeps the adapter that now serves the member under name; one that served a
@@ -137,8 +145,7 @@ template <class K>
     ::Qor::Ptr<::Qor::NboAttrLog::Out> const o = sa.nboAttrLogOut();
     // No stream to mount on, or no member: nothing to give back.
     if (!o || !member) ::Qor::throwRangeException("null ValidPtr");
-    ::Qor::Ptr<SaBase> const found = member->qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const>(o));
-    ::Qor::Ptr<MemberSa> child(dynamic_cast<MemberSa*>(found.ptr()));
+    ::Qor::Ptr<MemberSa> child = qorVsMemberSa<K>(*member, o);
     if (child) {
         auto b = child->qor_bitSet();
         b.notificationFlagsIs(bits);
@@ -163,9 +170,7 @@ template <class K>
                                                  ::Qor::Ptr<typename K::Member> const& member) {
     using MemberSa = typename K::MemberSa;
     if (!member) return nullptr;
-    ::Qor::Ptr<SaBase> const found = member->qorNboAttrLogSa(
-        ::Qor::Ptr<::Qor::NboAttrLog::Out const>(sa.nboAttrLogOut()));
-    ::Qor::Ptr<MemberSa> const child(dynamic_cast<MemberSa*>(found.ptr()));
+    ::Qor::Ptr<MemberSa> const child = qorVsMemberSa<K>(*member, sa.nboAttrLogOut());
     if (!child) return nullptr;
     child->doRemountSelf(nullptr);
     auto& table = sa.qorMemberAdapters(K::aid);
@@ -304,12 +309,11 @@ template <class K>
 void qorVsSweep(VsSa& sa, VS& vs, ::Qor::StreamAdapter::AttrTransactionType type) {
     using SA = ::Qor::StreamAdapter;
     if (type != SA::attrTransactionBegin && type != SA::attrTransactionEnd) return;
-    ::Qor::Ptr<::Qor::NboAttrLog::Out const> const out(sa.nboAttrLogOut());
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const out = sa.nboAttrLogOut();
     for (;;) {
         std::uint32_t const before = K::set(vs).changeCount();
         for (typename K::Map::IteratorConst it(K::set(vs)); it; ++it) {
-            ::Qor::Ptr<SaBase> const found = it->qorNboAttrLogSa(out);
-            auto* child = dynamic_cast<typename K::MemberSa*>(found.ptr());
+            ::Qor::Ptr<typename K::MemberSa> const child = qorVsMemberSa<K>(*it, out);
             if (type == SA::attrTransactionBegin) {
                 if (child) child->flagIs(SA::staleBit, true);
                 continue;
