@@ -475,6 +475,27 @@ BENCHMARK(VsResyncEqual)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kM
 BENCHMARK(VsResyncEmpty)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 #if RUZIZUVE_BENCH_PROTOBUF
+// The link as the attribute log's benches carry bytes, for protobuf's side:
+// serialised into A's buffer, taken from it, appended to B's input and
+// parsed from there.  False: the bytes did not parse.
+struct ProtoLink {
+    std::string out;               // A's output buffer
+    std::vector<std::uint8_t> in;  // B's input buffer
+    std::uint64_t bytes = 0;
+
+    template <class M>
+    bool carry(M const& msg, M& parsed) {
+        out.clear();
+        msg.SerializeToString(&out);
+        std::vector<std::uint8_t> const taken(out.begin(), out.end());
+        in.insert(in.end(), taken.begin(), taken.end());
+        bytes += taken.size();
+        bool const ok = parsed.ParseFromArray(in.data(), static_cast<int>(in.size()));
+        in.clear();
+        return ok;
+    }
+};
+
 // The same members as one protobuf message: serialised, then parsed back, and
 // no more (no model on either side, no link): the format's own cost.
 void ProtobufKeyedSet(benchmark::State& state) {
@@ -518,10 +539,8 @@ void ProtobufKeyedSetResync(benchmark::State& state) {
     }
     mirror->clusterIs(Qor::String8("not sent"), true);
     ruzizuve::bench::KeyedSet msg, parsed;
-    std::string out;               // A's output buffer
-    std::vector<std::uint8_t> in;  // B's input buffer
+    ProtoLink link;
     std::unordered_set<std::string_view> sent;
-    std::uint64_t bytes = 0;
     for (auto _ : state) {
         msg.Clear();
         for (auto it = scope->clusterIteratorConst(); it; ++it) {
@@ -529,16 +548,10 @@ void ProtobufKeyedSetResync(benchmark::State& state) {
             m->mutable_key()->assign(it->key.data(), it->key.size());
             m->set_value(it->value);
         }
-        out.clear();
-        msg.SerializeToString(&out);
-        std::vector<std::uint8_t> const taken(out.begin(), out.end());
-        in.insert(in.end(), taken.begin(), taken.end());
-        bytes += taken.size();
-        if (!parsed.ParseFromArray(in.data(), static_cast<int>(in.size()))) {
+        if (!link.carry(msg, parsed)) {
             state.SkipWithError("not parsed");
             break;
         }
-        in.clear();
         sent.clear();
         sent.reserve(static_cast<std::size_t>(parsed.member_size()));
         for (auto const& m : parsed.member()) {
@@ -553,7 +566,7 @@ void ProtobufKeyedSetResync(benchmark::State& state) {
         state.SkipWithError("not applied");
     std::uint64_t const total = static_cast<std::uint64_t>(members) * state.iterations();
     state.counters["wire_bytes_per_member"] =
-        benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(total));
+        benchmark::Counter(static_cast<double>(link.bytes) / static_cast<double>(total));
     state.SetItemsProcessed(static_cast<std::int64_t>(total));
 }
 BENCHMARK(ProtobufKeyedSetResync)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
@@ -693,10 +706,8 @@ void protobufVs(benchmark::State& state, PeerStart start) {
     vsFill(*vs, members);
     vsFill(*mirror, members);
     pb::Vs msg, parsed;
-    std::string out;                 // A's output buffer
-    std::vector<std::uint8_t> in;    // B's input buffer
+    ProtoLink link;
     std::unordered_set<std::string_view> names;
-    std::uint64_t bytes = 0;
     bool emptied = true;
     for (auto _ : state) {
         if (start == PeerStart::empty) {
@@ -711,24 +722,17 @@ void protobufVs(benchmark::State& state, PeerStart start) {
         }
         msg.Clear();
         protoFromVs(*vs, msg);
-        out.clear();
-        msg.SerializeToString(&out);
-        // The link: taken from A's buffer, appended to B's input.
-        std::vector<std::uint8_t> const taken(out.begin(), out.end());
-        in.insert(in.end(), taken.begin(), taken.end());
-        bytes += taken.size();
-        if (!parsed.ParseFromArray(in.data(), static_cast<int>(in.size()))) {
+        if (!link.carry(msg, parsed)) {
             state.SkipWithError("not parsed");
             break;
         }
-        in.clear();
         protoApplyVs(parsed, *mirror, names);
     }
     if (!emptied) state.SkipWithError("B not emptied");
     else if (!vsSame(*vs, *mirror)) state.SkipWithError("not applied");
     std::uint64_t const total = static_cast<std::uint64_t>(members) * state.iterations();
     state.counters["wire_bytes_per_member"] =
-        benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(total));
+        benchmark::Counter(static_cast<double>(link.bytes) / static_cast<double>(total));
     state.SetItemsProcessed(static_cast<std::int64_t>(total));
 }
 void ProtobufVsEqual(benchmark::State& state) { protobufVs(state, PeerStart::equal); }
