@@ -11,10 +11,6 @@ void qorInitRuzizuVeTypes();
 ViConfig::ViConfig(::Qor::Name name) : ::Qor::Entity(std::move(name)) {}
 ViConfig::~ViConfig() { qorNotifieeList_.deleteAll(); }
 
-// ---- generated: enums ----
-// From schema/RuzizuVeTypes.toml by scripts/generate: edit the schema, not this block.
-// ---- end generated: enums ----
-
 // ---- generated: type ViConfig ----
 // From schema/RuzizuVeTypes.toml by scripts/generate: edit the schema, not this block.
 // { kind = "stored", id = 258, name = "url", type = "::Qor::String8", default = "::Qor::String8()" }

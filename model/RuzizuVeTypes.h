@@ -9,10 +9,6 @@
 
 namespace RuzizuVE {
 
-// ---- generated: enums ----
-// From schema/RuzizuVeTypes.toml by scripts/generate: edit the schema, not this block.
-// ---- end generated: enums ----
-
 // ---- generated: tables ----
 // From schema/RuzizuVeTypes.toml by scripts/generate: edit the schema, not this block.
 // Each type's attribute table, for the attribute-log and generic layers and the
