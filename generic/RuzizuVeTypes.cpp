@@ -40,12 +40,22 @@ void ViConfig::GenericIf_::handleNotification(::Qor::ActivityConfig* config) {
         });
 }
 ViConfig::GenericIf_::~GenericIf_() { ::RuzizuVE::detail::GenericIfOps<ViConfig>::destroy(*this); }
-void ViConfig::GenericIf_::hasNotificationActiveIs(bool b) { ::RuzizuVE::detail::GenericIfOps<ViConfig>::hasNotificationActiveIs(*this, b); }
-void ViConfig::GenericIf_::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) { ::RuzizuVE::detail::GenericIfOps<ViConfig>::notifierIs(*this, p); }
-void ViConfig::GenericIf_::qorDoZombieReactors(bool b) { ::RuzizuVE::detail::GenericIfOps<ViConfig>::qorDoZombieReactors(*this, b); }
+void ViConfig::GenericIf_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::GenericIfOps<ViConfig>::hasNotificationActiveIs(*this, b);
+}
+void ViConfig::GenericIf_::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) {
+    ::RuzizuVE::detail::GenericIfOps<ViConfig>::notifierIs(*this, p);
+}
+void ViConfig::GenericIf_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::GenericIfOps<ViConfig>::qorDoZombieReactors(*this, b);
+}
 ::Qor::QorType* ViConfig::GenericIf_::type() const { return ViConfig::_fwkType(); }
-void* ViConfig::GenericIf_::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const { return ::RuzizuVE::detail::GenericIfOps<ViConfig>::voidPtrIs(*this, type); }
-::Qor::AttributeId ViConfig::GenericIf_::attributeId(::Qor::String8 name) const { return ::RuzizuVE::detail::GenericIfOps<ViConfig>::attributeId(*this, name); }
+void* ViConfig::GenericIf_::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const {
+    return ::RuzizuVE::detail::GenericIfOps<ViConfig>::voidPtrIs(*this, type);
+}
+::Qor::AttributeId ViConfig::GenericIf_::attributeId(::Qor::String8 name) const {
+    return ::RuzizuVE::detail::GenericIfOps<ViConfig>::attributeId(*this, name);
+}
 ::Qor::GenericIf::AttributeIteratorConst ViConfig::GenericIf_::attributeIteratorConst(::Qor::AttributeId qorId) const {
     [[maybe_unused]] auto const qorOp = [&](auto const& iteration, auto const& mapOf) {
         return iteration.begin(*this, qorId, mapOf(::RuzizuVE::detail::qorEntityOf(*this)));
@@ -126,10 +136,18 @@ void ViConfig::GenericIf_::attributeIterator_iterDel(::Qor::GenericIf::Attribute
             [](ViConfig& e, ::Qor::String8 const& v) { e.allowedVlansIs(v); });
     return ::RuzizuVE::detail::qorAttributeOpBase<ViConfig>(*this, op, index, value);
 }
-::Qor::Ptr<::Qor::GenericIf> ViConfig::GenericIf_::clone() { return ::RuzizuVE::detail::GenericIfOps<ViConfig>::clone(*this); }
-::Qor::Ptr<::Qor::GenericIf const> ViConfig::GenericIf_::clone() const { return const_cast<ViConfig::GenericIf_*>(this)->clone(); }
-ViConfig* ViConfig::GenericIf_::obj() { return ::RuzizuVE::detail::GenericIfOps<ViConfig>::obj(*this); }
-ViConfig const* ViConfig::GenericIf_::obj() const { return ::RuzizuVE::detail::GenericIfOps<ViConfig>::obj(*this); }
+::Qor::Ptr<::Qor::GenericIf> ViConfig::GenericIf_::clone() {
+    return ::RuzizuVE::detail::GenericIfOps<ViConfig>::clone(*this);
+}
+::Qor::Ptr<::Qor::GenericIf const> ViConfig::GenericIf_::clone() const {
+    return const_cast<ViConfig::GenericIf_*>(this)->clone();
+}
+ViConfig* ViConfig::GenericIf_::obj() {
+    return ::RuzizuVE::detail::GenericIfOps<ViConfig>::obj(*this);
+}
+ViConfig const* ViConfig::GenericIf_::obj() const {
+    return ::RuzizuVE::detail::GenericIfOps<ViConfig>::obj(*this);
+}
 
 ::Qor::Ptr<ViConfig::GenericIf_::GenericIf_Adapter_> ViConfig::GenericIf_::GenericIf_Adapter_::GenericIf_Adapter_Is(::Qor::Ptr<ViConfig> const& entity,
                                                 ::Qor::Ptr<ViConfig::GenericIf_> const& genericIf) {
@@ -140,19 +158,33 @@ ViConfig::GenericIf_::GenericIf_Adapter_::GenericIf_Adapter_(::Qor::Ptr<ViConfig
     ::RuzizuVE::detail::GenericIfAdapterOps<ViConfig>::construct(*this, entity);
 }
 ViConfig::GenericIf_::GenericIf_Adapter_::~GenericIf_Adapter_() = default;
-void ViConfig::GenericIf_::GenericIf_Adapter_::hasNotificationActiveIs(bool b) { ::RuzizuVE::detail::GenericIfAdapterOps<ViConfig>::hasNotificationActiveIs(*this, b); }
+void ViConfig::GenericIf_::GenericIf_Adapter_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<ViConfig>::hasNotificationActiveIs(*this, b);
+}
 ::Qor::Ptr<::Qor::PtrInterface const> ViConfig::GenericIf_::GenericIf_Adapter_::qorReactor() const {
     return ::Qor::Ptr<::Qor::PtrInterface const>(qorReactor_);
 }
-::Qor::PtrInterface const* ViConfig::GenericIf_::GenericIf_Adapter_::qorRawReactor() const { return qorReactor_; }
-void ViConfig::GenericIf_::GenericIf_Adapter_::onNotificationException(::Qor::AttributeId id) { ::RuzizuVE::detail::GenericIfAdapterOps<ViConfig>::onNotificationException(*this, id); }
-void ViConfig::GenericIf_::GenericIf_Adapter_::onZeroReferences() { ::RuzizuVE::detail::GenericIfAdapterOps<ViConfig>::onZeroReferences(*this); }
-::Qor::Ptr<ViConfig::GenericIf_> ViConfig::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() { return ::Qor::Ptr<ViConfig::GenericIf_>(qorReactor_); }
-::Qor::Ptr<ViConfig::GenericIf_ const> ViConfig::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() const { return ::Qor::Ptr<ViConfig::GenericIf_ const>(qorReactor_); }
+::Qor::PtrInterface const* ViConfig::GenericIf_::GenericIf_Adapter_::qorRawReactor() const {
+    return qorReactor_;
+}
+void ViConfig::GenericIf_::GenericIf_Adapter_::onNotificationException(::Qor::AttributeId id) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<ViConfig>::onNotificationException(*this, id);
+}
+void ViConfig::GenericIf_::GenericIf_Adapter_::onZeroReferences() {
+    ::RuzizuVE::detail::GenericIfAdapterOps<ViConfig>::onZeroReferences(*this);
+}
+::Qor::Ptr<ViConfig::GenericIf_> ViConfig::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() {
+    return ::Qor::Ptr<ViConfig::GenericIf_>(qorReactor_);
+}
+::Qor::Ptr<ViConfig::GenericIf_ const> ViConfig::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() const {
+    return ::Qor::Ptr<ViConfig::GenericIf_ const>(qorReactor_);
+}
 void ViConfig::GenericIf_::GenericIf_Adapter_::qorReactorAdapterIs(::Qor::Ptr<ViConfig::GenericIf_> const& genericIf) {
     if (genericIf.ptr() != qorReactor_) qorReactor_ = genericIf.ptr();
 }
-void ViConfig::GenericIf_::GenericIf_Adapter_::qorDoZombieReactors(bool b) { ::RuzizuVE::detail::GenericIfAdapterOps<ViConfig>::qorDoZombieReactors(*this, b); }
+void ViConfig::GenericIf_::GenericIf_Adapter_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<ViConfig>::qorDoZombieReactors(*this, b);
+}
 template ::Qor::Ptr<::Qor::GenericIf> detail::qorEntityGenericIf<ViConfig>(::Qor::PtrInterface*, bool);
 ::Qor::Ptr<::Qor::GenericIf> ViConfig::GenericIf_::genericIfListConstructor(::Qor::Ptr<::Qor::GenericIf const> const& args) {
     return ::RuzizuVE::detail::qorListConstructor<ViConfig>(args);

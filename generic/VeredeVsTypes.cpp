@@ -33,13 +33,25 @@ void VsDataModel::GenericIf_::handleNotification(::Qor::ActivityConfig* config) 
             }
         });
 }
-VsDataModel::GenericIf_::~GenericIf_() { ::RuzizuVE::detail::GenericIfOps<VsDataModel>::destroy(*this); }
-void VsDataModel::GenericIf_::hasNotificationActiveIs(bool b) { ::RuzizuVE::detail::GenericIfOps<VsDataModel>::hasNotificationActiveIs(*this, b); }
-void VsDataModel::GenericIf_::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) { ::RuzizuVE::detail::GenericIfOps<VsDataModel>::notifierIs(*this, p); }
-void VsDataModel::GenericIf_::qorDoZombieReactors(bool b) { ::RuzizuVE::detail::GenericIfOps<VsDataModel>::qorDoZombieReactors(*this, b); }
+VsDataModel::GenericIf_::~GenericIf_() {
+    ::RuzizuVE::detail::GenericIfOps<VsDataModel>::destroy(*this);
+}
+void VsDataModel::GenericIf_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::GenericIfOps<VsDataModel>::hasNotificationActiveIs(*this, b);
+}
+void VsDataModel::GenericIf_::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) {
+    ::RuzizuVE::detail::GenericIfOps<VsDataModel>::notifierIs(*this, p);
+}
+void VsDataModel::GenericIf_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::GenericIfOps<VsDataModel>::qorDoZombieReactors(*this, b);
+}
 ::Qor::QorType* VsDataModel::GenericIf_::type() const { return VsDataModel::_fwkType(); }
-void* VsDataModel::GenericIf_::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const { return ::RuzizuVE::detail::GenericIfOps<VsDataModel>::voidPtrIs(*this, type); }
-::Qor::AttributeId VsDataModel::GenericIf_::attributeId(::Qor::String8 name) const { return ::RuzizuVE::detail::GenericIfOps<VsDataModel>::attributeId(*this, name); }
+void* VsDataModel::GenericIf_::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const {
+    return ::RuzizuVE::detail::GenericIfOps<VsDataModel>::voidPtrIs(*this, type);
+}
+::Qor::AttributeId VsDataModel::GenericIf_::attributeId(::Qor::String8 name) const {
+    return ::RuzizuVE::detail::GenericIfOps<VsDataModel>::attributeId(*this, name);
+}
 ::Qor::GenericIf::AttributeIteratorConst VsDataModel::GenericIf_::attributeIteratorConst(::Qor::AttributeId qorId) const {
     [[maybe_unused]] auto const qorOp = [&](auto const& iteration, auto const& mapOf) {
         return iteration.begin(*this, qorId, mapOf(::RuzizuVE::detail::qorEntityOf(*this)));
@@ -114,10 +126,18 @@ void VsDataModel::GenericIf_::attributeIterator_iterDel(::Qor::GenericIf::Attrib
             [](VsDataModel& e, unsigned int const& v) { e.revisionIs(v); });
     return ::RuzizuVE::detail::qorAttributeOpBase<VsDataModel>(*this, op, index, value);
 }
-::Qor::Ptr<::Qor::GenericIf> VsDataModel::GenericIf_::clone() { return ::RuzizuVE::detail::GenericIfOps<VsDataModel>::clone(*this); }
-::Qor::Ptr<::Qor::GenericIf const> VsDataModel::GenericIf_::clone() const { return const_cast<VsDataModel::GenericIf_*>(this)->clone(); }
-VsDataModel* VsDataModel::GenericIf_::obj() { return ::RuzizuVE::detail::GenericIfOps<VsDataModel>::obj(*this); }
-VsDataModel const* VsDataModel::GenericIf_::obj() const { return ::RuzizuVE::detail::GenericIfOps<VsDataModel>::obj(*this); }
+::Qor::Ptr<::Qor::GenericIf> VsDataModel::GenericIf_::clone() {
+    return ::RuzizuVE::detail::GenericIfOps<VsDataModel>::clone(*this);
+}
+::Qor::Ptr<::Qor::GenericIf const> VsDataModel::GenericIf_::clone() const {
+    return const_cast<VsDataModel::GenericIf_*>(this)->clone();
+}
+VsDataModel* VsDataModel::GenericIf_::obj() {
+    return ::RuzizuVE::detail::GenericIfOps<VsDataModel>::obj(*this);
+}
+VsDataModel const* VsDataModel::GenericIf_::obj() const {
+    return ::RuzizuVE::detail::GenericIfOps<VsDataModel>::obj(*this);
+}
 
 ::Qor::Ptr<VsDataModel::GenericIf_::GenericIf_Adapter_> VsDataModel::GenericIf_::GenericIf_Adapter_::GenericIf_Adapter_Is(::Qor::Ptr<VsDataModel> const& entity,
                                                 ::Qor::Ptr<VsDataModel::GenericIf_> const& genericIf) {
@@ -128,19 +148,33 @@ VsDataModel::GenericIf_::GenericIf_Adapter_::GenericIf_Adapter_(::Qor::Ptr<VsDat
     ::RuzizuVE::detail::GenericIfAdapterOps<VsDataModel>::construct(*this, entity);
 }
 VsDataModel::GenericIf_::GenericIf_Adapter_::~GenericIf_Adapter_() = default;
-void VsDataModel::GenericIf_::GenericIf_Adapter_::hasNotificationActiveIs(bool b) { ::RuzizuVE::detail::GenericIfAdapterOps<VsDataModel>::hasNotificationActiveIs(*this, b); }
+void VsDataModel::GenericIf_::GenericIf_Adapter_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<VsDataModel>::hasNotificationActiveIs(*this, b);
+}
 ::Qor::Ptr<::Qor::PtrInterface const> VsDataModel::GenericIf_::GenericIf_Adapter_::qorReactor() const {
     return ::Qor::Ptr<::Qor::PtrInterface const>(qorReactor_);
 }
-::Qor::PtrInterface const* VsDataModel::GenericIf_::GenericIf_Adapter_::qorRawReactor() const { return qorReactor_; }
-void VsDataModel::GenericIf_::GenericIf_Adapter_::onNotificationException(::Qor::AttributeId id) { ::RuzizuVE::detail::GenericIfAdapterOps<VsDataModel>::onNotificationException(*this, id); }
-void VsDataModel::GenericIf_::GenericIf_Adapter_::onZeroReferences() { ::RuzizuVE::detail::GenericIfAdapterOps<VsDataModel>::onZeroReferences(*this); }
-::Qor::Ptr<VsDataModel::GenericIf_> VsDataModel::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() { return ::Qor::Ptr<VsDataModel::GenericIf_>(qorReactor_); }
-::Qor::Ptr<VsDataModel::GenericIf_ const> VsDataModel::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() const { return ::Qor::Ptr<VsDataModel::GenericIf_ const>(qorReactor_); }
+::Qor::PtrInterface const* VsDataModel::GenericIf_::GenericIf_Adapter_::qorRawReactor() const {
+    return qorReactor_;
+}
+void VsDataModel::GenericIf_::GenericIf_Adapter_::onNotificationException(::Qor::AttributeId id) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<VsDataModel>::onNotificationException(*this, id);
+}
+void VsDataModel::GenericIf_::GenericIf_Adapter_::onZeroReferences() {
+    ::RuzizuVE::detail::GenericIfAdapterOps<VsDataModel>::onZeroReferences(*this);
+}
+::Qor::Ptr<VsDataModel::GenericIf_> VsDataModel::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() {
+    return ::Qor::Ptr<VsDataModel::GenericIf_>(qorReactor_);
+}
+::Qor::Ptr<VsDataModel::GenericIf_ const> VsDataModel::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() const {
+    return ::Qor::Ptr<VsDataModel::GenericIf_ const>(qorReactor_);
+}
 void VsDataModel::GenericIf_::GenericIf_Adapter_::qorReactorAdapterIs(::Qor::Ptr<VsDataModel::GenericIf_> const& genericIf) {
     if (genericIf.ptr() != qorReactor_) qorReactor_ = genericIf.ptr();
 }
-void VsDataModel::GenericIf_::GenericIf_Adapter_::qorDoZombieReactors(bool b) { ::RuzizuVE::detail::GenericIfAdapterOps<VsDataModel>::qorDoZombieReactors(*this, b); }
+void VsDataModel::GenericIf_::GenericIf_Adapter_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<VsDataModel>::qorDoZombieReactors(*this, b);
+}
 template ::Qor::Ptr<::Qor::GenericIf> detail::qorEntityGenericIf<VsDataModel>(::Qor::PtrInterface*, bool);
 ::Qor::Ptr<::Qor::GenericIf> VsDataModel::GenericIf_::genericIfListConstructor(::Qor::Ptr<::Qor::GenericIf const> const& args) {
     return ::RuzizuVE::detail::qorListConstructor<VsDataModel>(args);
@@ -176,12 +210,22 @@ void Cluster::GenericIf_::handleNotification(::Qor::ActivityConfig* config) {
         });
 }
 Cluster::GenericIf_::~GenericIf_() { ::RuzizuVE::detail::GenericIfOps<Cluster>::destroy(*this); }
-void Cluster::GenericIf_::hasNotificationActiveIs(bool b) { ::RuzizuVE::detail::GenericIfOps<Cluster>::hasNotificationActiveIs(*this, b); }
-void Cluster::GenericIf_::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) { ::RuzizuVE::detail::GenericIfOps<Cluster>::notifierIs(*this, p); }
-void Cluster::GenericIf_::qorDoZombieReactors(bool b) { ::RuzizuVE::detail::GenericIfOps<Cluster>::qorDoZombieReactors(*this, b); }
+void Cluster::GenericIf_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::GenericIfOps<Cluster>::hasNotificationActiveIs(*this, b);
+}
+void Cluster::GenericIf_::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) {
+    ::RuzizuVE::detail::GenericIfOps<Cluster>::notifierIs(*this, p);
+}
+void Cluster::GenericIf_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::GenericIfOps<Cluster>::qorDoZombieReactors(*this, b);
+}
 ::Qor::QorType* Cluster::GenericIf_::type() const { return Cluster::_fwkType(); }
-void* Cluster::GenericIf_::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const { return ::RuzizuVE::detail::GenericIfOps<Cluster>::voidPtrIs(*this, type); }
-::Qor::AttributeId Cluster::GenericIf_::attributeId(::Qor::String8 name) const { return ::RuzizuVE::detail::GenericIfOps<Cluster>::attributeId(*this, name); }
+void* Cluster::GenericIf_::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const {
+    return ::RuzizuVE::detail::GenericIfOps<Cluster>::voidPtrIs(*this, type);
+}
+::Qor::AttributeId Cluster::GenericIf_::attributeId(::Qor::String8 name) const {
+    return ::RuzizuVE::detail::GenericIfOps<Cluster>::attributeId(*this, name);
+}
 ::Qor::GenericIf::AttributeIteratorConst Cluster::GenericIf_::attributeIteratorConst(::Qor::AttributeId qorId) const {
     [[maybe_unused]] auto const qorOp = [&](auto const& iteration, auto const& mapOf) {
         return iteration.begin(*this, qorId, mapOf(::RuzizuVE::detail::qorEntityOf(*this)));
@@ -249,10 +293,18 @@ void Cluster::GenericIf_::attributeIterator_iterDel(::Qor::GenericIf::AttributeI
     if (op.id == 388) return ::RuzizuVE::detail::qorCallOp(*this, "isOlderThan", "rhs", op, index, &Cluster::isOlderThan);
     return ::RuzizuVE::detail::qorAttributeOpBase<Cluster>(*this, op, index, value);
 }
-::Qor::Ptr<::Qor::GenericIf> Cluster::GenericIf_::clone() { return ::RuzizuVE::detail::GenericIfOps<Cluster>::clone(*this); }
-::Qor::Ptr<::Qor::GenericIf const> Cluster::GenericIf_::clone() const { return const_cast<Cluster::GenericIf_*>(this)->clone(); }
-Cluster* Cluster::GenericIf_::obj() { return ::RuzizuVE::detail::GenericIfOps<Cluster>::obj(*this); }
-Cluster const* Cluster::GenericIf_::obj() const { return ::RuzizuVE::detail::GenericIfOps<Cluster>::obj(*this); }
+::Qor::Ptr<::Qor::GenericIf> Cluster::GenericIf_::clone() {
+    return ::RuzizuVE::detail::GenericIfOps<Cluster>::clone(*this);
+}
+::Qor::Ptr<::Qor::GenericIf const> Cluster::GenericIf_::clone() const {
+    return const_cast<Cluster::GenericIf_*>(this)->clone();
+}
+Cluster* Cluster::GenericIf_::obj() {
+    return ::RuzizuVE::detail::GenericIfOps<Cluster>::obj(*this);
+}
+Cluster const* Cluster::GenericIf_::obj() const {
+    return ::RuzizuVE::detail::GenericIfOps<Cluster>::obj(*this);
+}
 
 ::Qor::Ptr<Cluster::GenericIf_::GenericIf_Adapter_> Cluster::GenericIf_::GenericIf_Adapter_::GenericIf_Adapter_Is(::Qor::Ptr<Cluster> const& entity,
                                                 ::Qor::Ptr<Cluster::GenericIf_> const& genericIf) {
@@ -263,19 +315,33 @@ Cluster::GenericIf_::GenericIf_Adapter_::GenericIf_Adapter_(::Qor::Ptr<Cluster> 
     ::RuzizuVE::detail::GenericIfAdapterOps<Cluster>::construct(*this, entity);
 }
 Cluster::GenericIf_::GenericIf_Adapter_::~GenericIf_Adapter_() = default;
-void Cluster::GenericIf_::GenericIf_Adapter_::hasNotificationActiveIs(bool b) { ::RuzizuVE::detail::GenericIfAdapterOps<Cluster>::hasNotificationActiveIs(*this, b); }
+void Cluster::GenericIf_::GenericIf_Adapter_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<Cluster>::hasNotificationActiveIs(*this, b);
+}
 ::Qor::Ptr<::Qor::PtrInterface const> Cluster::GenericIf_::GenericIf_Adapter_::qorReactor() const {
     return ::Qor::Ptr<::Qor::PtrInterface const>(qorReactor_);
 }
-::Qor::PtrInterface const* Cluster::GenericIf_::GenericIf_Adapter_::qorRawReactor() const { return qorReactor_; }
-void Cluster::GenericIf_::GenericIf_Adapter_::onNotificationException(::Qor::AttributeId id) { ::RuzizuVE::detail::GenericIfAdapterOps<Cluster>::onNotificationException(*this, id); }
-void Cluster::GenericIf_::GenericIf_Adapter_::onZeroReferences() { ::RuzizuVE::detail::GenericIfAdapterOps<Cluster>::onZeroReferences(*this); }
-::Qor::Ptr<Cluster::GenericIf_> Cluster::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() { return ::Qor::Ptr<Cluster::GenericIf_>(qorReactor_); }
-::Qor::Ptr<Cluster::GenericIf_ const> Cluster::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() const { return ::Qor::Ptr<Cluster::GenericIf_ const>(qorReactor_); }
+::Qor::PtrInterface const* Cluster::GenericIf_::GenericIf_Adapter_::qorRawReactor() const {
+    return qorReactor_;
+}
+void Cluster::GenericIf_::GenericIf_Adapter_::onNotificationException(::Qor::AttributeId id) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<Cluster>::onNotificationException(*this, id);
+}
+void Cluster::GenericIf_::GenericIf_Adapter_::onZeroReferences() {
+    ::RuzizuVE::detail::GenericIfAdapterOps<Cluster>::onZeroReferences(*this);
+}
+::Qor::Ptr<Cluster::GenericIf_> Cluster::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() {
+    return ::Qor::Ptr<Cluster::GenericIf_>(qorReactor_);
+}
+::Qor::Ptr<Cluster::GenericIf_ const> Cluster::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() const {
+    return ::Qor::Ptr<Cluster::GenericIf_ const>(qorReactor_);
+}
 void Cluster::GenericIf_::GenericIf_Adapter_::qorReactorAdapterIs(::Qor::Ptr<Cluster::GenericIf_> const& genericIf) {
     if (genericIf.ptr() != qorReactor_) qorReactor_ = genericIf.ptr();
 }
-void Cluster::GenericIf_::GenericIf_Adapter_::qorDoZombieReactors(bool b) { ::RuzizuVE::detail::GenericIfAdapterOps<Cluster>::qorDoZombieReactors(*this, b); }
+void Cluster::GenericIf_::GenericIf_Adapter_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<Cluster>::qorDoZombieReactors(*this, b);
+}
 template ::Qor::Ptr<::Qor::GenericIf> detail::qorEntityGenericIf<Cluster>(::Qor::PtrInterface*, bool);
 ::Qor::Ptr<::Qor::GenericIf> Cluster::GenericIf_::genericIfListConstructor(::Qor::Ptr<::Qor::GenericIf const> const& args) {
     return ::RuzizuVE::detail::qorListConstructor<Cluster>(args);
@@ -310,13 +376,27 @@ void MulticastAddrRange::GenericIf_::handleNotification(::Qor::ActivityConfig* c
             }
         });
 }
-MulticastAddrRange::GenericIf_::~GenericIf_() { ::RuzizuVE::detail::GenericIfOps<MulticastAddrRange>::destroy(*this); }
-void MulticastAddrRange::GenericIf_::hasNotificationActiveIs(bool b) { ::RuzizuVE::detail::GenericIfOps<MulticastAddrRange>::hasNotificationActiveIs(*this, b); }
-void MulticastAddrRange::GenericIf_::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) { ::RuzizuVE::detail::GenericIfOps<MulticastAddrRange>::notifierIs(*this, p); }
-void MulticastAddrRange::GenericIf_::qorDoZombieReactors(bool b) { ::RuzizuVE::detail::GenericIfOps<MulticastAddrRange>::qorDoZombieReactors(*this, b); }
-::Qor::QorType* MulticastAddrRange::GenericIf_::type() const { return MulticastAddrRange::_fwkType(); }
-void* MulticastAddrRange::GenericIf_::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const { return ::RuzizuVE::detail::GenericIfOps<MulticastAddrRange>::voidPtrIs(*this, type); }
-::Qor::AttributeId MulticastAddrRange::GenericIf_::attributeId(::Qor::String8 name) const { return ::RuzizuVE::detail::GenericIfOps<MulticastAddrRange>::attributeId(*this, name); }
+MulticastAddrRange::GenericIf_::~GenericIf_() {
+    ::RuzizuVE::detail::GenericIfOps<MulticastAddrRange>::destroy(*this);
+}
+void MulticastAddrRange::GenericIf_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::GenericIfOps<MulticastAddrRange>::hasNotificationActiveIs(*this, b);
+}
+void MulticastAddrRange::GenericIf_::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) {
+    ::RuzizuVE::detail::GenericIfOps<MulticastAddrRange>::notifierIs(*this, p);
+}
+void MulticastAddrRange::GenericIf_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::GenericIfOps<MulticastAddrRange>::qorDoZombieReactors(*this, b);
+}
+::Qor::QorType* MulticastAddrRange::GenericIf_::type() const {
+    return MulticastAddrRange::_fwkType();
+}
+void* MulticastAddrRange::GenericIf_::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const {
+    return ::RuzizuVE::detail::GenericIfOps<MulticastAddrRange>::voidPtrIs(*this, type);
+}
+::Qor::AttributeId MulticastAddrRange::GenericIf_::attributeId(::Qor::String8 name) const {
+    return ::RuzizuVE::detail::GenericIfOps<MulticastAddrRange>::attributeId(*this, name);
+}
 ::Qor::GenericIf::AttributeIteratorConst MulticastAddrRange::GenericIf_::attributeIteratorConst(::Qor::AttributeId qorId) const {
     [[maybe_unused]] auto const qorOp = [&](auto const& iteration, auto const& mapOf) {
         return iteration.begin(*this, qorId, mapOf(::RuzizuVE::detail::qorEntityOf(*this)));
@@ -384,10 +464,18 @@ void MulticastAddrRange::GenericIf_::attributeIterator_iterDel(::Qor::GenericIf:
     if (op.id == 388) return ::RuzizuVE::detail::qorCallOp(*this, "isOlderThan", "rhs", op, index, &MulticastAddrRange::isOlderThan);
     return ::RuzizuVE::detail::qorAttributeOpBase<MulticastAddrRange>(*this, op, index, value);
 }
-::Qor::Ptr<::Qor::GenericIf> MulticastAddrRange::GenericIf_::clone() { return ::RuzizuVE::detail::GenericIfOps<MulticastAddrRange>::clone(*this); }
-::Qor::Ptr<::Qor::GenericIf const> MulticastAddrRange::GenericIf_::clone() const { return const_cast<MulticastAddrRange::GenericIf_*>(this)->clone(); }
-MulticastAddrRange* MulticastAddrRange::GenericIf_::obj() { return ::RuzizuVE::detail::GenericIfOps<MulticastAddrRange>::obj(*this); }
-MulticastAddrRange const* MulticastAddrRange::GenericIf_::obj() const { return ::RuzizuVE::detail::GenericIfOps<MulticastAddrRange>::obj(*this); }
+::Qor::Ptr<::Qor::GenericIf> MulticastAddrRange::GenericIf_::clone() {
+    return ::RuzizuVE::detail::GenericIfOps<MulticastAddrRange>::clone(*this);
+}
+::Qor::Ptr<::Qor::GenericIf const> MulticastAddrRange::GenericIf_::clone() const {
+    return const_cast<MulticastAddrRange::GenericIf_*>(this)->clone();
+}
+MulticastAddrRange* MulticastAddrRange::GenericIf_::obj() {
+    return ::RuzizuVE::detail::GenericIfOps<MulticastAddrRange>::obj(*this);
+}
+MulticastAddrRange const* MulticastAddrRange::GenericIf_::obj() const {
+    return ::RuzizuVE::detail::GenericIfOps<MulticastAddrRange>::obj(*this);
+}
 
 ::Qor::Ptr<MulticastAddrRange::GenericIf_::GenericIf_Adapter_> MulticastAddrRange::GenericIf_::GenericIf_Adapter_::GenericIf_Adapter_Is(::Qor::Ptr<MulticastAddrRange> const& entity,
                                                 ::Qor::Ptr<MulticastAddrRange::GenericIf_> const& genericIf) {
@@ -398,19 +486,33 @@ MulticastAddrRange::GenericIf_::GenericIf_Adapter_::GenericIf_Adapter_(::Qor::Pt
     ::RuzizuVE::detail::GenericIfAdapterOps<MulticastAddrRange>::construct(*this, entity);
 }
 MulticastAddrRange::GenericIf_::GenericIf_Adapter_::~GenericIf_Adapter_() = default;
-void MulticastAddrRange::GenericIf_::GenericIf_Adapter_::hasNotificationActiveIs(bool b) { ::RuzizuVE::detail::GenericIfAdapterOps<MulticastAddrRange>::hasNotificationActiveIs(*this, b); }
+void MulticastAddrRange::GenericIf_::GenericIf_Adapter_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<MulticastAddrRange>::hasNotificationActiveIs(*this, b);
+}
 ::Qor::Ptr<::Qor::PtrInterface const> MulticastAddrRange::GenericIf_::GenericIf_Adapter_::qorReactor() const {
     return ::Qor::Ptr<::Qor::PtrInterface const>(qorReactor_);
 }
-::Qor::PtrInterface const* MulticastAddrRange::GenericIf_::GenericIf_Adapter_::qorRawReactor() const { return qorReactor_; }
-void MulticastAddrRange::GenericIf_::GenericIf_Adapter_::onNotificationException(::Qor::AttributeId id) { ::RuzizuVE::detail::GenericIfAdapterOps<MulticastAddrRange>::onNotificationException(*this, id); }
-void MulticastAddrRange::GenericIf_::GenericIf_Adapter_::onZeroReferences() { ::RuzizuVE::detail::GenericIfAdapterOps<MulticastAddrRange>::onZeroReferences(*this); }
-::Qor::Ptr<MulticastAddrRange::GenericIf_> MulticastAddrRange::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() { return ::Qor::Ptr<MulticastAddrRange::GenericIf_>(qorReactor_); }
-::Qor::Ptr<MulticastAddrRange::GenericIf_ const> MulticastAddrRange::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() const { return ::Qor::Ptr<MulticastAddrRange::GenericIf_ const>(qorReactor_); }
+::Qor::PtrInterface const* MulticastAddrRange::GenericIf_::GenericIf_Adapter_::qorRawReactor() const {
+    return qorReactor_;
+}
+void MulticastAddrRange::GenericIf_::GenericIf_Adapter_::onNotificationException(::Qor::AttributeId id) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<MulticastAddrRange>::onNotificationException(*this, id);
+}
+void MulticastAddrRange::GenericIf_::GenericIf_Adapter_::onZeroReferences() {
+    ::RuzizuVE::detail::GenericIfAdapterOps<MulticastAddrRange>::onZeroReferences(*this);
+}
+::Qor::Ptr<MulticastAddrRange::GenericIf_> MulticastAddrRange::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() {
+    return ::Qor::Ptr<MulticastAddrRange::GenericIf_>(qorReactor_);
+}
+::Qor::Ptr<MulticastAddrRange::GenericIf_ const> MulticastAddrRange::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() const {
+    return ::Qor::Ptr<MulticastAddrRange::GenericIf_ const>(qorReactor_);
+}
 void MulticastAddrRange::GenericIf_::GenericIf_Adapter_::qorReactorAdapterIs(::Qor::Ptr<MulticastAddrRange::GenericIf_> const& genericIf) {
     if (genericIf.ptr() != qorReactor_) qorReactor_ = genericIf.ptr();
 }
-void MulticastAddrRange::GenericIf_::GenericIf_Adapter_::qorDoZombieReactors(bool b) { ::RuzizuVE::detail::GenericIfAdapterOps<MulticastAddrRange>::qorDoZombieReactors(*this, b); }
+void MulticastAddrRange::GenericIf_::GenericIf_Adapter_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<MulticastAddrRange>::qorDoZombieReactors(*this, b);
+}
 template ::Qor::Ptr<::Qor::GenericIf> detail::qorEntityGenericIf<MulticastAddrRange>(::Qor::PtrInterface*, bool);
 ::Qor::Ptr<::Qor::GenericIf> MulticastAddrRange::GenericIf_::genericIfListConstructor(::Qor::Ptr<::Qor::GenericIf const> const& args) {
     return ::RuzizuVE::detail::qorListConstructor<MulticastAddrRange>(args);
@@ -448,13 +550,25 @@ void NetworkScope::GenericIf_::handleNotification(::Qor::ActivityConfig* config)
             }
         });
 }
-NetworkScope::GenericIf_::~GenericIf_() { ::RuzizuVE::detail::GenericIfOps<NetworkScope>::destroy(*this); }
-void NetworkScope::GenericIf_::hasNotificationActiveIs(bool b) { ::RuzizuVE::detail::GenericIfOps<NetworkScope>::hasNotificationActiveIs(*this, b); }
-void NetworkScope::GenericIf_::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) { ::RuzizuVE::detail::GenericIfOps<NetworkScope>::notifierIs(*this, p); }
-void NetworkScope::GenericIf_::qorDoZombieReactors(bool b) { ::RuzizuVE::detail::GenericIfOps<NetworkScope>::qorDoZombieReactors(*this, b); }
+NetworkScope::GenericIf_::~GenericIf_() {
+    ::RuzizuVE::detail::GenericIfOps<NetworkScope>::destroy(*this);
+}
+void NetworkScope::GenericIf_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::GenericIfOps<NetworkScope>::hasNotificationActiveIs(*this, b);
+}
+void NetworkScope::GenericIf_::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) {
+    ::RuzizuVE::detail::GenericIfOps<NetworkScope>::notifierIs(*this, p);
+}
+void NetworkScope::GenericIf_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::GenericIfOps<NetworkScope>::qorDoZombieReactors(*this, b);
+}
 ::Qor::QorType* NetworkScope::GenericIf_::type() const { return NetworkScope::_fwkType(); }
-void* NetworkScope::GenericIf_::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const { return ::RuzizuVE::detail::GenericIfOps<NetworkScope>::voidPtrIs(*this, type); }
-::Qor::AttributeId NetworkScope::GenericIf_::attributeId(::Qor::String8 name) const { return ::RuzizuVE::detail::GenericIfOps<NetworkScope>::attributeId(*this, name); }
+void* NetworkScope::GenericIf_::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const {
+    return ::RuzizuVE::detail::GenericIfOps<NetworkScope>::voidPtrIs(*this, type);
+}
+::Qor::AttributeId NetworkScope::GenericIf_::attributeId(::Qor::String8 name) const {
+    return ::RuzizuVE::detail::GenericIfOps<NetworkScope>::attributeId(*this, name);
+}
 // { kind = "set", id = 387, name = "cluster", key = "::Qor::String8" }
 void NetworkScope::GenericIf_::onCluster(::Qor::String8 key) {
     auto& a = *::RuzizuVE::detail::GenericIfOps<NetworkScope>::adapterOf(*this);
@@ -577,10 +691,18 @@ void NetworkScope::GenericIf_::attributeIterator_iterDel(::Qor::GenericIf::Attri
     if (op.id == 388) return ::RuzizuVE::detail::qorCallOp(*this, "isOlderThan", "rhs", op, index, &NetworkScope::isOlderThan);
     return ::RuzizuVE::detail::qorAttributeOpBase<NetworkScope>(*this, op, index, value);
 }
-::Qor::Ptr<::Qor::GenericIf> NetworkScope::GenericIf_::clone() { return ::RuzizuVE::detail::GenericIfOps<NetworkScope>::clone(*this); }
-::Qor::Ptr<::Qor::GenericIf const> NetworkScope::GenericIf_::clone() const { return const_cast<NetworkScope::GenericIf_*>(this)->clone(); }
-NetworkScope* NetworkScope::GenericIf_::obj() { return ::RuzizuVE::detail::GenericIfOps<NetworkScope>::obj(*this); }
-NetworkScope const* NetworkScope::GenericIf_::obj() const { return ::RuzizuVE::detail::GenericIfOps<NetworkScope>::obj(*this); }
+::Qor::Ptr<::Qor::GenericIf> NetworkScope::GenericIf_::clone() {
+    return ::RuzizuVE::detail::GenericIfOps<NetworkScope>::clone(*this);
+}
+::Qor::Ptr<::Qor::GenericIf const> NetworkScope::GenericIf_::clone() const {
+    return const_cast<NetworkScope::GenericIf_*>(this)->clone();
+}
+NetworkScope* NetworkScope::GenericIf_::obj() {
+    return ::RuzizuVE::detail::GenericIfOps<NetworkScope>::obj(*this);
+}
+NetworkScope const* NetworkScope::GenericIf_::obj() const {
+    return ::RuzizuVE::detail::GenericIfOps<NetworkScope>::obj(*this);
+}
 
 ::Qor::Ptr<NetworkScope::GenericIf_::GenericIf_Adapter_> NetworkScope::GenericIf_::GenericIf_Adapter_::GenericIf_Adapter_Is(::Qor::Ptr<NetworkScope> const& entity,
                                                 ::Qor::Ptr<NetworkScope::GenericIf_> const& genericIf) {
@@ -591,19 +713,33 @@ NetworkScope::GenericIf_::GenericIf_Adapter_::GenericIf_Adapter_(::Qor::Ptr<Netw
     ::RuzizuVE::detail::GenericIfAdapterOps<NetworkScope>::construct(*this, entity);
 }
 NetworkScope::GenericIf_::GenericIf_Adapter_::~GenericIf_Adapter_() = default;
-void NetworkScope::GenericIf_::GenericIf_Adapter_::hasNotificationActiveIs(bool b) { ::RuzizuVE::detail::GenericIfAdapterOps<NetworkScope>::hasNotificationActiveIs(*this, b); }
+void NetworkScope::GenericIf_::GenericIf_Adapter_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<NetworkScope>::hasNotificationActiveIs(*this, b);
+}
 ::Qor::Ptr<::Qor::PtrInterface const> NetworkScope::GenericIf_::GenericIf_Adapter_::qorReactor() const {
     return ::Qor::Ptr<::Qor::PtrInterface const>(qorReactor_);
 }
-::Qor::PtrInterface const* NetworkScope::GenericIf_::GenericIf_Adapter_::qorRawReactor() const { return qorReactor_; }
-void NetworkScope::GenericIf_::GenericIf_Adapter_::onNotificationException(::Qor::AttributeId id) { ::RuzizuVE::detail::GenericIfAdapterOps<NetworkScope>::onNotificationException(*this, id); }
-void NetworkScope::GenericIf_::GenericIf_Adapter_::onZeroReferences() { ::RuzizuVE::detail::GenericIfAdapterOps<NetworkScope>::onZeroReferences(*this); }
-::Qor::Ptr<NetworkScope::GenericIf_> NetworkScope::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() { return ::Qor::Ptr<NetworkScope::GenericIf_>(qorReactor_); }
-::Qor::Ptr<NetworkScope::GenericIf_ const> NetworkScope::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() const { return ::Qor::Ptr<NetworkScope::GenericIf_ const>(qorReactor_); }
+::Qor::PtrInterface const* NetworkScope::GenericIf_::GenericIf_Adapter_::qorRawReactor() const {
+    return qorReactor_;
+}
+void NetworkScope::GenericIf_::GenericIf_Adapter_::onNotificationException(::Qor::AttributeId id) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<NetworkScope>::onNotificationException(*this, id);
+}
+void NetworkScope::GenericIf_::GenericIf_Adapter_::onZeroReferences() {
+    ::RuzizuVE::detail::GenericIfAdapterOps<NetworkScope>::onZeroReferences(*this);
+}
+::Qor::Ptr<NetworkScope::GenericIf_> NetworkScope::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() {
+    return ::Qor::Ptr<NetworkScope::GenericIf_>(qorReactor_);
+}
+::Qor::Ptr<NetworkScope::GenericIf_ const> NetworkScope::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() const {
+    return ::Qor::Ptr<NetworkScope::GenericIf_ const>(qorReactor_);
+}
 void NetworkScope::GenericIf_::GenericIf_Adapter_::qorReactorAdapterIs(::Qor::Ptr<NetworkScope::GenericIf_> const& genericIf) {
     if (genericIf.ptr() != qorReactor_) qorReactor_ = genericIf.ptr();
 }
-void NetworkScope::GenericIf_::GenericIf_Adapter_::qorDoZombieReactors(bool b) { ::RuzizuVE::detail::GenericIfAdapterOps<NetworkScope>::qorDoZombieReactors(*this, b); }
+void NetworkScope::GenericIf_::GenericIf_Adapter_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<NetworkScope>::qorDoZombieReactors(*this, b);
+}
 template ::Qor::Ptr<::Qor::GenericIf> detail::qorEntityGenericIf<NetworkScope>(::Qor::PtrInterface*, bool);
 ::Qor::Ptr<::Qor::GenericIf> NetworkScope::GenericIf_::genericIfListConstructor(::Qor::Ptr<::Qor::GenericIf const> const& args) {
     return ::RuzizuVE::detail::qorListConstructor<NetworkScope>(args);
@@ -639,12 +775,22 @@ void VniRange::GenericIf_::handleNotification(::Qor::ActivityConfig* config) {
         });
 }
 VniRange::GenericIf_::~GenericIf_() { ::RuzizuVE::detail::GenericIfOps<VniRange>::destroy(*this); }
-void VniRange::GenericIf_::hasNotificationActiveIs(bool b) { ::RuzizuVE::detail::GenericIfOps<VniRange>::hasNotificationActiveIs(*this, b); }
-void VniRange::GenericIf_::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) { ::RuzizuVE::detail::GenericIfOps<VniRange>::notifierIs(*this, p); }
-void VniRange::GenericIf_::qorDoZombieReactors(bool b) { ::RuzizuVE::detail::GenericIfOps<VniRange>::qorDoZombieReactors(*this, b); }
+void VniRange::GenericIf_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::GenericIfOps<VniRange>::hasNotificationActiveIs(*this, b);
+}
+void VniRange::GenericIf_::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) {
+    ::RuzizuVE::detail::GenericIfOps<VniRange>::notifierIs(*this, p);
+}
+void VniRange::GenericIf_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::GenericIfOps<VniRange>::qorDoZombieReactors(*this, b);
+}
 ::Qor::QorType* VniRange::GenericIf_::type() const { return VniRange::_fwkType(); }
-void* VniRange::GenericIf_::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const { return ::RuzizuVE::detail::GenericIfOps<VniRange>::voidPtrIs(*this, type); }
-::Qor::AttributeId VniRange::GenericIf_::attributeId(::Qor::String8 name) const { return ::RuzizuVE::detail::GenericIfOps<VniRange>::attributeId(*this, name); }
+void* VniRange::GenericIf_::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const {
+    return ::RuzizuVE::detail::GenericIfOps<VniRange>::voidPtrIs(*this, type);
+}
+::Qor::AttributeId VniRange::GenericIf_::attributeId(::Qor::String8 name) const {
+    return ::RuzizuVE::detail::GenericIfOps<VniRange>::attributeId(*this, name);
+}
 ::Qor::GenericIf::AttributeIteratorConst VniRange::GenericIf_::attributeIteratorConst(::Qor::AttributeId qorId) const {
     [[maybe_unused]] auto const qorOp = [&](auto const& iteration, auto const& mapOf) {
         return iteration.begin(*this, qorId, mapOf(::RuzizuVE::detail::qorEntityOf(*this)));
@@ -712,10 +858,18 @@ void VniRange::GenericIf_::attributeIterator_iterDel(::Qor::GenericIf::Attribute
     if (op.id == 388) return ::RuzizuVE::detail::qorCallOp(*this, "isOlderThan", "rhs", op, index, &VniRange::isOlderThan);
     return ::RuzizuVE::detail::qorAttributeOpBase<VniRange>(*this, op, index, value);
 }
-::Qor::Ptr<::Qor::GenericIf> VniRange::GenericIf_::clone() { return ::RuzizuVE::detail::GenericIfOps<VniRange>::clone(*this); }
-::Qor::Ptr<::Qor::GenericIf const> VniRange::GenericIf_::clone() const { return const_cast<VniRange::GenericIf_*>(this)->clone(); }
-VniRange* VniRange::GenericIf_::obj() { return ::RuzizuVE::detail::GenericIfOps<VniRange>::obj(*this); }
-VniRange const* VniRange::GenericIf_::obj() const { return ::RuzizuVE::detail::GenericIfOps<VniRange>::obj(*this); }
+::Qor::Ptr<::Qor::GenericIf> VniRange::GenericIf_::clone() {
+    return ::RuzizuVE::detail::GenericIfOps<VniRange>::clone(*this);
+}
+::Qor::Ptr<::Qor::GenericIf const> VniRange::GenericIf_::clone() const {
+    return const_cast<VniRange::GenericIf_*>(this)->clone();
+}
+VniRange* VniRange::GenericIf_::obj() {
+    return ::RuzizuVE::detail::GenericIfOps<VniRange>::obj(*this);
+}
+VniRange const* VniRange::GenericIf_::obj() const {
+    return ::RuzizuVE::detail::GenericIfOps<VniRange>::obj(*this);
+}
 
 ::Qor::Ptr<VniRange::GenericIf_::GenericIf_Adapter_> VniRange::GenericIf_::GenericIf_Adapter_::GenericIf_Adapter_Is(::Qor::Ptr<VniRange> const& entity,
                                                 ::Qor::Ptr<VniRange::GenericIf_> const& genericIf) {
@@ -726,19 +880,33 @@ VniRange::GenericIf_::GenericIf_Adapter_::GenericIf_Adapter_(::Qor::Ptr<VniRange
     ::RuzizuVE::detail::GenericIfAdapterOps<VniRange>::construct(*this, entity);
 }
 VniRange::GenericIf_::GenericIf_Adapter_::~GenericIf_Adapter_() = default;
-void VniRange::GenericIf_::GenericIf_Adapter_::hasNotificationActiveIs(bool b) { ::RuzizuVE::detail::GenericIfAdapterOps<VniRange>::hasNotificationActiveIs(*this, b); }
+void VniRange::GenericIf_::GenericIf_Adapter_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<VniRange>::hasNotificationActiveIs(*this, b);
+}
 ::Qor::Ptr<::Qor::PtrInterface const> VniRange::GenericIf_::GenericIf_Adapter_::qorReactor() const {
     return ::Qor::Ptr<::Qor::PtrInterface const>(qorReactor_);
 }
-::Qor::PtrInterface const* VniRange::GenericIf_::GenericIf_Adapter_::qorRawReactor() const { return qorReactor_; }
-void VniRange::GenericIf_::GenericIf_Adapter_::onNotificationException(::Qor::AttributeId id) { ::RuzizuVE::detail::GenericIfAdapterOps<VniRange>::onNotificationException(*this, id); }
-void VniRange::GenericIf_::GenericIf_Adapter_::onZeroReferences() { ::RuzizuVE::detail::GenericIfAdapterOps<VniRange>::onZeroReferences(*this); }
-::Qor::Ptr<VniRange::GenericIf_> VniRange::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() { return ::Qor::Ptr<VniRange::GenericIf_>(qorReactor_); }
-::Qor::Ptr<VniRange::GenericIf_ const> VniRange::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() const { return ::Qor::Ptr<VniRange::GenericIf_ const>(qorReactor_); }
+::Qor::PtrInterface const* VniRange::GenericIf_::GenericIf_Adapter_::qorRawReactor() const {
+    return qorReactor_;
+}
+void VniRange::GenericIf_::GenericIf_Adapter_::onNotificationException(::Qor::AttributeId id) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<VniRange>::onNotificationException(*this, id);
+}
+void VniRange::GenericIf_::GenericIf_Adapter_::onZeroReferences() {
+    ::RuzizuVE::detail::GenericIfAdapterOps<VniRange>::onZeroReferences(*this);
+}
+::Qor::Ptr<VniRange::GenericIf_> VniRange::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() {
+    return ::Qor::Ptr<VniRange::GenericIf_>(qorReactor_);
+}
+::Qor::Ptr<VniRange::GenericIf_ const> VniRange::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() const {
+    return ::Qor::Ptr<VniRange::GenericIf_ const>(qorReactor_);
+}
 void VniRange::GenericIf_::GenericIf_Adapter_::qorReactorAdapterIs(::Qor::Ptr<VniRange::GenericIf_> const& genericIf) {
     if (genericIf.ptr() != qorReactor_) qorReactor_ = genericIf.ptr();
 }
-void VniRange::GenericIf_::GenericIf_Adapter_::qorDoZombieReactors(bool b) { ::RuzizuVE::detail::GenericIfAdapterOps<VniRange>::qorDoZombieReactors(*this, b); }
+void VniRange::GenericIf_::GenericIf_Adapter_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<VniRange>::qorDoZombieReactors(*this, b);
+}
 template ::Qor::Ptr<::Qor::GenericIf> detail::qorEntityGenericIf<VniRange>(::Qor::PtrInterface*, bool);
 ::Qor::Ptr<::Qor::GenericIf> VniRange::GenericIf_::genericIfListConstructor(::Qor::Ptr<::Qor::GenericIf const> const& args) {
     return ::RuzizuVE::detail::qorListConstructor<VniRange>(args);
@@ -785,13 +953,25 @@ void VxlanSegment::GenericIf_::handleNotification(::Qor::ActivityConfig* config)
             }
         });
 }
-VxlanSegment::GenericIf_::~GenericIf_() { ::RuzizuVE::detail::GenericIfOps<VxlanSegment>::destroy(*this); }
-void VxlanSegment::GenericIf_::hasNotificationActiveIs(bool b) { ::RuzizuVE::detail::GenericIfOps<VxlanSegment>::hasNotificationActiveIs(*this, b); }
-void VxlanSegment::GenericIf_::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) { ::RuzizuVE::detail::GenericIfOps<VxlanSegment>::notifierIs(*this, p); }
-void VxlanSegment::GenericIf_::qorDoZombieReactors(bool b) { ::RuzizuVE::detail::GenericIfOps<VxlanSegment>::qorDoZombieReactors(*this, b); }
+VxlanSegment::GenericIf_::~GenericIf_() {
+    ::RuzizuVE::detail::GenericIfOps<VxlanSegment>::destroy(*this);
+}
+void VxlanSegment::GenericIf_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::GenericIfOps<VxlanSegment>::hasNotificationActiveIs(*this, b);
+}
+void VxlanSegment::GenericIf_::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) {
+    ::RuzizuVE::detail::GenericIfOps<VxlanSegment>::notifierIs(*this, p);
+}
+void VxlanSegment::GenericIf_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::GenericIfOps<VxlanSegment>::qorDoZombieReactors(*this, b);
+}
 ::Qor::QorType* VxlanSegment::GenericIf_::type() const { return VxlanSegment::_fwkType(); }
-void* VxlanSegment::GenericIf_::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const { return ::RuzizuVE::detail::GenericIfOps<VxlanSegment>::voidPtrIs(*this, type); }
-::Qor::AttributeId VxlanSegment::GenericIf_::attributeId(::Qor::String8 name) const { return ::RuzizuVE::detail::GenericIfOps<VxlanSegment>::attributeId(*this, name); }
+void* VxlanSegment::GenericIf_::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const {
+    return ::RuzizuVE::detail::GenericIfOps<VxlanSegment>::voidPtrIs(*this, type);
+}
+::Qor::AttributeId VxlanSegment::GenericIf_::attributeId(::Qor::String8 name) const {
+    return ::RuzizuVE::detail::GenericIfOps<VxlanSegment>::attributeId(*this, name);
+}
 // { kind = "set", id = 390, name = "dvsPortGroup", key = "::Qor::String8" }
 void VxlanSegment::GenericIf_::onDvsPortGroup(::Qor::String8 key) {
     auto& a = *::RuzizuVE::detail::GenericIfOps<VxlanSegment>::adapterOf(*this);
@@ -929,10 +1109,18 @@ void VxlanSegment::GenericIf_::attributeIterator_iterDel(::Qor::GenericIf::Attri
     if (op.id == 391) return ::RuzizuVE::detail::qorCallOp(*this, "isOlderThan", "rhs", op, index, &VxlanSegment::isOlderThan);
     return ::RuzizuVE::detail::qorAttributeOpBase<VxlanSegment>(*this, op, index, value);
 }
-::Qor::Ptr<::Qor::GenericIf> VxlanSegment::GenericIf_::clone() { return ::RuzizuVE::detail::GenericIfOps<VxlanSegment>::clone(*this); }
-::Qor::Ptr<::Qor::GenericIf const> VxlanSegment::GenericIf_::clone() const { return const_cast<VxlanSegment::GenericIf_*>(this)->clone(); }
-VxlanSegment* VxlanSegment::GenericIf_::obj() { return ::RuzizuVE::detail::GenericIfOps<VxlanSegment>::obj(*this); }
-VxlanSegment const* VxlanSegment::GenericIf_::obj() const { return ::RuzizuVE::detail::GenericIfOps<VxlanSegment>::obj(*this); }
+::Qor::Ptr<::Qor::GenericIf> VxlanSegment::GenericIf_::clone() {
+    return ::RuzizuVE::detail::GenericIfOps<VxlanSegment>::clone(*this);
+}
+::Qor::Ptr<::Qor::GenericIf const> VxlanSegment::GenericIf_::clone() const {
+    return const_cast<VxlanSegment::GenericIf_*>(this)->clone();
+}
+VxlanSegment* VxlanSegment::GenericIf_::obj() {
+    return ::RuzizuVE::detail::GenericIfOps<VxlanSegment>::obj(*this);
+}
+VxlanSegment const* VxlanSegment::GenericIf_::obj() const {
+    return ::RuzizuVE::detail::GenericIfOps<VxlanSegment>::obj(*this);
+}
 
 ::Qor::Ptr<VxlanSegment::GenericIf_::GenericIf_Adapter_> VxlanSegment::GenericIf_::GenericIf_Adapter_::GenericIf_Adapter_Is(::Qor::Ptr<VxlanSegment> const& entity,
                                                 ::Qor::Ptr<VxlanSegment::GenericIf_> const& genericIf) {
@@ -943,19 +1131,33 @@ VxlanSegment::GenericIf_::GenericIf_Adapter_::GenericIf_Adapter_(::Qor::Ptr<Vxla
     ::RuzizuVE::detail::GenericIfAdapterOps<VxlanSegment>::construct(*this, entity);
 }
 VxlanSegment::GenericIf_::GenericIf_Adapter_::~GenericIf_Adapter_() = default;
-void VxlanSegment::GenericIf_::GenericIf_Adapter_::hasNotificationActiveIs(bool b) { ::RuzizuVE::detail::GenericIfAdapterOps<VxlanSegment>::hasNotificationActiveIs(*this, b); }
+void VxlanSegment::GenericIf_::GenericIf_Adapter_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<VxlanSegment>::hasNotificationActiveIs(*this, b);
+}
 ::Qor::Ptr<::Qor::PtrInterface const> VxlanSegment::GenericIf_::GenericIf_Adapter_::qorReactor() const {
     return ::Qor::Ptr<::Qor::PtrInterface const>(qorReactor_);
 }
-::Qor::PtrInterface const* VxlanSegment::GenericIf_::GenericIf_Adapter_::qorRawReactor() const { return qorReactor_; }
-void VxlanSegment::GenericIf_::GenericIf_Adapter_::onNotificationException(::Qor::AttributeId id) { ::RuzizuVE::detail::GenericIfAdapterOps<VxlanSegment>::onNotificationException(*this, id); }
-void VxlanSegment::GenericIf_::GenericIf_Adapter_::onZeroReferences() { ::RuzizuVE::detail::GenericIfAdapterOps<VxlanSegment>::onZeroReferences(*this); }
-::Qor::Ptr<VxlanSegment::GenericIf_> VxlanSegment::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() { return ::Qor::Ptr<VxlanSegment::GenericIf_>(qorReactor_); }
-::Qor::Ptr<VxlanSegment::GenericIf_ const> VxlanSegment::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() const { return ::Qor::Ptr<VxlanSegment::GenericIf_ const>(qorReactor_); }
+::Qor::PtrInterface const* VxlanSegment::GenericIf_::GenericIf_Adapter_::qorRawReactor() const {
+    return qorReactor_;
+}
+void VxlanSegment::GenericIf_::GenericIf_Adapter_::onNotificationException(::Qor::AttributeId id) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<VxlanSegment>::onNotificationException(*this, id);
+}
+void VxlanSegment::GenericIf_::GenericIf_Adapter_::onZeroReferences() {
+    ::RuzizuVE::detail::GenericIfAdapterOps<VxlanSegment>::onZeroReferences(*this);
+}
+::Qor::Ptr<VxlanSegment::GenericIf_> VxlanSegment::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() {
+    return ::Qor::Ptr<VxlanSegment::GenericIf_>(qorReactor_);
+}
+::Qor::Ptr<VxlanSegment::GenericIf_ const> VxlanSegment::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() const {
+    return ::Qor::Ptr<VxlanSegment::GenericIf_ const>(qorReactor_);
+}
 void VxlanSegment::GenericIf_::GenericIf_Adapter_::qorReactorAdapterIs(::Qor::Ptr<VxlanSegment::GenericIf_> const& genericIf) {
     if (genericIf.ptr() != qorReactor_) qorReactor_ = genericIf.ptr();
 }
-void VxlanSegment::GenericIf_::GenericIf_Adapter_::qorDoZombieReactors(bool b) { ::RuzizuVE::detail::GenericIfAdapterOps<VxlanSegment>::qorDoZombieReactors(*this, b); }
+void VxlanSegment::GenericIf_::GenericIf_Adapter_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<VxlanSegment>::qorDoZombieReactors(*this, b);
+}
 template ::Qor::Ptr<::Qor::GenericIf> detail::qorEntityGenericIf<VxlanSegment>(::Qor::PtrInterface*, bool);
 ::Qor::Ptr<::Qor::GenericIf> VxlanSegment::GenericIf_::genericIfListConstructor(::Qor::Ptr<::Qor::GenericIf const> const& args) {
     return ::RuzizuVE::detail::qorListConstructor<VxlanSegment>(args);
@@ -994,12 +1196,22 @@ void VsConfig::GenericIf_::handleNotification(::Qor::ActivityConfig* config) {
         });
 }
 VsConfig::GenericIf_::~GenericIf_() { ::RuzizuVE::detail::GenericIfOps<VsConfig>::destroy(*this); }
-void VsConfig::GenericIf_::hasNotificationActiveIs(bool b) { ::RuzizuVE::detail::GenericIfOps<VsConfig>::hasNotificationActiveIs(*this, b); }
-void VsConfig::GenericIf_::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) { ::RuzizuVE::detail::GenericIfOps<VsConfig>::notifierIs(*this, p); }
-void VsConfig::GenericIf_::qorDoZombieReactors(bool b) { ::RuzizuVE::detail::GenericIfOps<VsConfig>::qorDoZombieReactors(*this, b); }
+void VsConfig::GenericIf_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::GenericIfOps<VsConfig>::hasNotificationActiveIs(*this, b);
+}
+void VsConfig::GenericIf_::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) {
+    ::RuzizuVE::detail::GenericIfOps<VsConfig>::notifierIs(*this, p);
+}
+void VsConfig::GenericIf_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::GenericIfOps<VsConfig>::qorDoZombieReactors(*this, b);
+}
 ::Qor::QorType* VsConfig::GenericIf_::type() const { return VsConfig::_fwkType(); }
-void* VsConfig::GenericIf_::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const { return ::RuzizuVE::detail::GenericIfOps<VsConfig>::voidPtrIs(*this, type); }
-::Qor::AttributeId VsConfig::GenericIf_::attributeId(::Qor::String8 name) const { return ::RuzizuVE::detail::GenericIfOps<VsConfig>::attributeId(*this, name); }
+void* VsConfig::GenericIf_::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const {
+    return ::RuzizuVE::detail::GenericIfOps<VsConfig>::voidPtrIs(*this, type);
+}
+::Qor::AttributeId VsConfig::GenericIf_::attributeId(::Qor::String8 name) const {
+    return ::RuzizuVE::detail::GenericIfOps<VsConfig>::attributeId(*this, name);
+}
 ::Qor::GenericIf::AttributeIteratorConst VsConfig::GenericIf_::attributeIteratorConst(::Qor::AttributeId qorId) const {
     [[maybe_unused]] auto const qorOp = [&](auto const& iteration, auto const& mapOf) {
         return iteration.begin(*this, qorId, mapOf(::RuzizuVE::detail::qorEntityOf(*this)));
@@ -1070,10 +1282,18 @@ void VsConfig::GenericIf_::attributeIterator_iterDel(::Qor::GenericIf::Attribute
             [](VsConfig& e, ::Qor::String8 const& v) { e.passwordIs(v); });
     return ::RuzizuVE::detail::qorAttributeOpBase<VsConfig>(*this, op, index, value);
 }
-::Qor::Ptr<::Qor::GenericIf> VsConfig::GenericIf_::clone() { return ::RuzizuVE::detail::GenericIfOps<VsConfig>::clone(*this); }
-::Qor::Ptr<::Qor::GenericIf const> VsConfig::GenericIf_::clone() const { return const_cast<VsConfig::GenericIf_*>(this)->clone(); }
-VsConfig* VsConfig::GenericIf_::obj() { return ::RuzizuVE::detail::GenericIfOps<VsConfig>::obj(*this); }
-VsConfig const* VsConfig::GenericIf_::obj() const { return ::RuzizuVE::detail::GenericIfOps<VsConfig>::obj(*this); }
+::Qor::Ptr<::Qor::GenericIf> VsConfig::GenericIf_::clone() {
+    return ::RuzizuVE::detail::GenericIfOps<VsConfig>::clone(*this);
+}
+::Qor::Ptr<::Qor::GenericIf const> VsConfig::GenericIf_::clone() const {
+    return const_cast<VsConfig::GenericIf_*>(this)->clone();
+}
+VsConfig* VsConfig::GenericIf_::obj() {
+    return ::RuzizuVE::detail::GenericIfOps<VsConfig>::obj(*this);
+}
+VsConfig const* VsConfig::GenericIf_::obj() const {
+    return ::RuzizuVE::detail::GenericIfOps<VsConfig>::obj(*this);
+}
 
 ::Qor::Ptr<VsConfig::GenericIf_::GenericIf_Adapter_> VsConfig::GenericIf_::GenericIf_Adapter_::GenericIf_Adapter_Is(::Qor::Ptr<VsConfig> const& entity,
                                                 ::Qor::Ptr<VsConfig::GenericIf_> const& genericIf) {
@@ -1084,19 +1304,33 @@ VsConfig::GenericIf_::GenericIf_Adapter_::GenericIf_Adapter_(::Qor::Ptr<VsConfig
     ::RuzizuVE::detail::GenericIfAdapterOps<VsConfig>::construct(*this, entity);
 }
 VsConfig::GenericIf_::GenericIf_Adapter_::~GenericIf_Adapter_() = default;
-void VsConfig::GenericIf_::GenericIf_Adapter_::hasNotificationActiveIs(bool b) { ::RuzizuVE::detail::GenericIfAdapterOps<VsConfig>::hasNotificationActiveIs(*this, b); }
+void VsConfig::GenericIf_::GenericIf_Adapter_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<VsConfig>::hasNotificationActiveIs(*this, b);
+}
 ::Qor::Ptr<::Qor::PtrInterface const> VsConfig::GenericIf_::GenericIf_Adapter_::qorReactor() const {
     return ::Qor::Ptr<::Qor::PtrInterface const>(qorReactor_);
 }
-::Qor::PtrInterface const* VsConfig::GenericIf_::GenericIf_Adapter_::qorRawReactor() const { return qorReactor_; }
-void VsConfig::GenericIf_::GenericIf_Adapter_::onNotificationException(::Qor::AttributeId id) { ::RuzizuVE::detail::GenericIfAdapterOps<VsConfig>::onNotificationException(*this, id); }
-void VsConfig::GenericIf_::GenericIf_Adapter_::onZeroReferences() { ::RuzizuVE::detail::GenericIfAdapterOps<VsConfig>::onZeroReferences(*this); }
-::Qor::Ptr<VsConfig::GenericIf_> VsConfig::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() { return ::Qor::Ptr<VsConfig::GenericIf_>(qorReactor_); }
-::Qor::Ptr<VsConfig::GenericIf_ const> VsConfig::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() const { return ::Qor::Ptr<VsConfig::GenericIf_ const>(qorReactor_); }
+::Qor::PtrInterface const* VsConfig::GenericIf_::GenericIf_Adapter_::qorRawReactor() const {
+    return qorReactor_;
+}
+void VsConfig::GenericIf_::GenericIf_Adapter_::onNotificationException(::Qor::AttributeId id) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<VsConfig>::onNotificationException(*this, id);
+}
+void VsConfig::GenericIf_::GenericIf_Adapter_::onZeroReferences() {
+    ::RuzizuVE::detail::GenericIfAdapterOps<VsConfig>::onZeroReferences(*this);
+}
+::Qor::Ptr<VsConfig::GenericIf_> VsConfig::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() {
+    return ::Qor::Ptr<VsConfig::GenericIf_>(qorReactor_);
+}
+::Qor::Ptr<VsConfig::GenericIf_ const> VsConfig::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() const {
+    return ::Qor::Ptr<VsConfig::GenericIf_ const>(qorReactor_);
+}
 void VsConfig::GenericIf_::GenericIf_Adapter_::qorReactorAdapterIs(::Qor::Ptr<VsConfig::GenericIf_> const& genericIf) {
     if (genericIf.ptr() != qorReactor_) qorReactor_ = genericIf.ptr();
 }
-void VsConfig::GenericIf_::GenericIf_Adapter_::qorDoZombieReactors(bool b) { ::RuzizuVE::detail::GenericIfAdapterOps<VsConfig>::qorDoZombieReactors(*this, b); }
+void VsConfig::GenericIf_::GenericIf_Adapter_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<VsConfig>::qorDoZombieReactors(*this, b);
+}
 template ::Qor::Ptr<::Qor::GenericIf> detail::qorEntityGenericIf<VsConfig>(::Qor::PtrInterface*, bool);
 ::Qor::Ptr<::Qor::GenericIf> VsConfig::GenericIf_::genericIfListConstructor(::Qor::Ptr<::Qor::GenericIf const> const& args) {
     return ::RuzizuVE::detail::qorListConstructor<VsConfig>(args);
@@ -1156,12 +1390,22 @@ void VS::GenericIf_::handleNotification(::Qor::ActivityConfig* config) {
         });
 }
 VS::GenericIf_::~GenericIf_() { ::RuzizuVE::detail::GenericIfOps<VS>::destroy(*this); }
-void VS::GenericIf_::hasNotificationActiveIs(bool b) { ::RuzizuVE::detail::GenericIfOps<VS>::hasNotificationActiveIs(*this, b); }
-void VS::GenericIf_::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) { ::RuzizuVE::detail::GenericIfOps<VS>::notifierIs(*this, p); }
-void VS::GenericIf_::qorDoZombieReactors(bool b) { ::RuzizuVE::detail::GenericIfOps<VS>::qorDoZombieReactors(*this, b); }
+void VS::GenericIf_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::GenericIfOps<VS>::hasNotificationActiveIs(*this, b);
+}
+void VS::GenericIf_::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) {
+    ::RuzizuVE::detail::GenericIfOps<VS>::notifierIs(*this, p);
+}
+void VS::GenericIf_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::GenericIfOps<VS>::qorDoZombieReactors(*this, b);
+}
 ::Qor::QorType* VS::GenericIf_::type() const { return VS::_fwkType(); }
-void* VS::GenericIf_::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const { return ::RuzizuVE::detail::GenericIfOps<VS>::voidPtrIs(*this, type); }
-::Qor::AttributeId VS::GenericIf_::attributeId(::Qor::String8 name) const { return ::RuzizuVE::detail::GenericIfOps<VS>::attributeId(*this, name); }
+void* VS::GenericIf_::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const {
+    return ::RuzizuVE::detail::GenericIfOps<VS>::voidPtrIs(*this, type);
+}
+::Qor::AttributeId VS::GenericIf_::attributeId(::Qor::String8 name) const {
+    return ::RuzizuVE::detail::GenericIfOps<VS>::attributeId(*this, name);
+}
 // { kind = "collection", id = 258, name = "cluster", member = "::RuzizuVE::Cluster" }
 void VS::GenericIf_::onCluster(::Qor::Name key) {
     auto& a = *::RuzizuVE::detail::GenericIfOps<VS>::adapterOf(*this);
@@ -1512,8 +1756,12 @@ void VS::GenericIf_::attributeIterator_iterDel(::Qor::GenericIf::AttributeIterat
             [](VS& e, ::Qor::Name const& k) { return e.vxlanSegmentDel(k); });
     return ::RuzizuVE::detail::qorAttributeOpBase<VS>(*this, op, index, value);
 }
-::Qor::Ptr<::Qor::GenericIf> VS::GenericIf_::clone() { return ::RuzizuVE::detail::GenericIfOps<VS>::clone(*this); }
-::Qor::Ptr<::Qor::GenericIf const> VS::GenericIf_::clone() const { return const_cast<VS::GenericIf_*>(this)->clone(); }
+::Qor::Ptr<::Qor::GenericIf> VS::GenericIf_::clone() {
+    return ::RuzizuVE::detail::GenericIfOps<VS>::clone(*this);
+}
+::Qor::Ptr<::Qor::GenericIf const> VS::GenericIf_::clone() const {
+    return const_cast<VS::GenericIf_*>(this)->clone();
+}
 VS* VS::GenericIf_::obj() { return ::RuzizuVE::detail::GenericIfOps<VS>::obj(*this); }
 VS const* VS::GenericIf_::obj() const { return ::RuzizuVE::detail::GenericIfOps<VS>::obj(*this); }
 
@@ -1526,19 +1774,33 @@ VS::GenericIf_::GenericIf_Adapter_::GenericIf_Adapter_(::Qor::Ptr<VS> const& ent
     ::RuzizuVE::detail::GenericIfAdapterOps<VS>::construct(*this, entity);
 }
 VS::GenericIf_::GenericIf_Adapter_::~GenericIf_Adapter_() = default;
-void VS::GenericIf_::GenericIf_Adapter_::hasNotificationActiveIs(bool b) { ::RuzizuVE::detail::GenericIfAdapterOps<VS>::hasNotificationActiveIs(*this, b); }
+void VS::GenericIf_::GenericIf_Adapter_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<VS>::hasNotificationActiveIs(*this, b);
+}
 ::Qor::Ptr<::Qor::PtrInterface const> VS::GenericIf_::GenericIf_Adapter_::qorReactor() const {
     return ::Qor::Ptr<::Qor::PtrInterface const>(qorReactor_);
 }
-::Qor::PtrInterface const* VS::GenericIf_::GenericIf_Adapter_::qorRawReactor() const { return qorReactor_; }
-void VS::GenericIf_::GenericIf_Adapter_::onNotificationException(::Qor::AttributeId id) { ::RuzizuVE::detail::GenericIfAdapterOps<VS>::onNotificationException(*this, id); }
-void VS::GenericIf_::GenericIf_Adapter_::onZeroReferences() { ::RuzizuVE::detail::GenericIfAdapterOps<VS>::onZeroReferences(*this); }
-::Qor::Ptr<VS::GenericIf_> VS::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() { return ::Qor::Ptr<VS::GenericIf_>(qorReactor_); }
-::Qor::Ptr<VS::GenericIf_ const> VS::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() const { return ::Qor::Ptr<VS::GenericIf_ const>(qorReactor_); }
+::Qor::PtrInterface const* VS::GenericIf_::GenericIf_Adapter_::qorRawReactor() const {
+    return qorReactor_;
+}
+void VS::GenericIf_::GenericIf_Adapter_::onNotificationException(::Qor::AttributeId id) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<VS>::onNotificationException(*this, id);
+}
+void VS::GenericIf_::GenericIf_Adapter_::onZeroReferences() {
+    ::RuzizuVE::detail::GenericIfAdapterOps<VS>::onZeroReferences(*this);
+}
+::Qor::Ptr<VS::GenericIf_> VS::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() {
+    return ::Qor::Ptr<VS::GenericIf_>(qorReactor_);
+}
+::Qor::Ptr<VS::GenericIf_ const> VS::GenericIf_::GenericIf_Adapter_::qorReactorAdapter() const {
+    return ::Qor::Ptr<VS::GenericIf_ const>(qorReactor_);
+}
 void VS::GenericIf_::GenericIf_Adapter_::qorReactorAdapterIs(::Qor::Ptr<VS::GenericIf_> const& genericIf) {
     if (genericIf.ptr() != qorReactor_) qorReactor_ = genericIf.ptr();
 }
-void VS::GenericIf_::GenericIf_Adapter_::qorDoZombieReactors(bool b) { ::RuzizuVE::detail::GenericIfAdapterOps<VS>::qorDoZombieReactors(*this, b); }
+void VS::GenericIf_::GenericIf_Adapter_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::GenericIfAdapterOps<VS>::qorDoZombieReactors(*this, b);
+}
 template ::Qor::Ptr<::Qor::GenericIf> detail::qorEntityGenericIf<VS>(::Qor::PtrInterface*, bool);
 ::Qor::Ptr<::Qor::GenericIf> VS::GenericIf_::genericIfListConstructor(::Qor::Ptr<::Qor::GenericIf const> const& args) {
     return ::RuzizuVE::detail::qorListConstructor<VS>(args);
@@ -1554,21 +1816,37 @@ template ::Qor::Ptr<::Qor::GenericIf> detail::qorEntityGenericIfOfList<VS>(::Qor
 VsDataType_GenericIf_::VsDataType_GenericIf_(VsDataType value, bool isConst) : ::Qor::GenericIf(isConst), value_(value) {
     isRegisteredNotifieeIs(true);
 }
-::Qor::Ptr<VsDataType_GenericIf_> VsDataType_GenericIf_::VsDataType_GenericIf_Is(VsDataType value, bool isConst) { return ::RuzizuVE::detail::EnumGenericIfOps<VsDataType, VsDataType_GenericIf_>::make(value, isConst); }
-void VsDataType_GenericIf_::hasNotificationActiveIs(bool b) { ::Qor::PtrInterface::NotifieeConst::hasNotificationActiveIs(b); }
+::Qor::Ptr<VsDataType_GenericIf_> VsDataType_GenericIf_::VsDataType_GenericIf_Is(VsDataType value, bool isConst) {
+    return ::RuzizuVE::detail::EnumGenericIfOps<VsDataType, VsDataType_GenericIf_>::make(value, isConst);
+}
+void VsDataType_GenericIf_::hasNotificationActiveIs(bool b) {
+    ::Qor::PtrInterface::NotifieeConst::hasNotificationActiveIs(b);
+}
 VsDataType_GenericIf_::~VsDataType_GenericIf_() = default;
-::Qor::QorType* VsDataType_GenericIf_::type() const { return ::RuzizuVE::detail::EnumGenericIfOps<VsDataType, VsDataType_GenericIf_>::type(); }
-void* VsDataType_GenericIf_::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const { return ::RuzizuVE::detail::EnumGenericIfOps<VsDataType, VsDataType_GenericIf_>::voidPtrIs(value_, type); }
-::Qor::AttributeId VsDataType_GenericIf_::attributeId(::Qor::String8 name) const { return ::RuzizuVE::detail::EnumGenericIfOps<VsDataType, VsDataType_GenericIf_>::attributeId(*this, name); }
+::Qor::QorType* VsDataType_GenericIf_::type() const {
+    return ::RuzizuVE::detail::EnumGenericIfOps<VsDataType, VsDataType_GenericIf_>::type();
+}
+void* VsDataType_GenericIf_::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const {
+    return ::RuzizuVE::detail::EnumGenericIfOps<VsDataType, VsDataType_GenericIf_>::voidPtrIs(value_, type);
+}
+::Qor::AttributeId VsDataType_GenericIf_::attributeId(::Qor::String8 name) const {
+    return ::RuzizuVE::detail::EnumGenericIfOps<VsDataType, VsDataType_GenericIf_>::attributeId(*this, name);
+}
 ::Qor::Ptr<::Qor::GenericIf> VsDataType_GenericIf_::attributeOp(::Qor::GenericIf::AttributeOp const& op,
                                               ::Qor::Ptr<::Qor::GenericIf const> const&,
                                               ::Qor::Ptr<::Qor::GenericIf> const&) {
     return ::RuzizuVE::detail::EnumGenericIfOps<VsDataType, VsDataType_GenericIf_>::attributeOp(value_, op);
 }
 ::Qor::String8 VsDataType_GenericIf_::strRep() const { return valueToStrep(value_); }
-void VsDataType_GenericIf_::qorDoZombieReactors(bool b) { ::RuzizuVE::detail::EnumGenericIfOps<VsDataType, VsDataType_GenericIf_>::qorDoZombieReactors(*this, b); }
-::Qor::Ptr<::Qor::GenericIf> VsDataType_GenericIf_::clone() { return VsDataType_GenericIf_Is(value_, isConst()); }
-::Qor::Ptr<::Qor::GenericIf const> VsDataType_GenericIf_::clone() const { return const_cast<VsDataType_GenericIf_*>(this)->clone(); }
+void VsDataType_GenericIf_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::EnumGenericIfOps<VsDataType, VsDataType_GenericIf_>::qorDoZombieReactors(*this, b);
+}
+::Qor::Ptr<::Qor::GenericIf> VsDataType_GenericIf_::clone() {
+    return VsDataType_GenericIf_Is(value_, isConst());
+}
+::Qor::Ptr<::Qor::GenericIf const> VsDataType_GenericIf_::clone() const {
+    return const_cast<VsDataType_GenericIf_*>(this)->clone();
+}
 void VsDataType_GenericIf_::valIs(VsDataType v) { value_ = v; }
 template ::Qor::Ptr<::Qor::GenericIf> detail::qorEnumGenericIf<VsDataType>(void const*, bool);
 template ::Qor::Ptr<::Qor::GenericIf> detail::qorEnumGenericIf<VsDataType>(::Qor::String8 const&, bool);
@@ -1578,21 +1856,37 @@ template ::Qor::Ptr<::Qor::GenericIf> detail::qorEnumGenericIf<VsDataType>(::Qor
 ControlPlaneMode_GenericIf_::ControlPlaneMode_GenericIf_(ControlPlaneMode value, bool isConst) : ::Qor::GenericIf(isConst), value_(value) {
     isRegisteredNotifieeIs(true);
 }
-::Qor::Ptr<ControlPlaneMode_GenericIf_> ControlPlaneMode_GenericIf_::ControlPlaneMode_GenericIf_Is(ControlPlaneMode value, bool isConst) { return ::RuzizuVE::detail::EnumGenericIfOps<ControlPlaneMode, ControlPlaneMode_GenericIf_>::make(value, isConst); }
-void ControlPlaneMode_GenericIf_::hasNotificationActiveIs(bool b) { ::Qor::PtrInterface::NotifieeConst::hasNotificationActiveIs(b); }
+::Qor::Ptr<ControlPlaneMode_GenericIf_> ControlPlaneMode_GenericIf_::ControlPlaneMode_GenericIf_Is(ControlPlaneMode value, bool isConst) {
+    return ::RuzizuVE::detail::EnumGenericIfOps<ControlPlaneMode, ControlPlaneMode_GenericIf_>::make(value, isConst);
+}
+void ControlPlaneMode_GenericIf_::hasNotificationActiveIs(bool b) {
+    ::Qor::PtrInterface::NotifieeConst::hasNotificationActiveIs(b);
+}
 ControlPlaneMode_GenericIf_::~ControlPlaneMode_GenericIf_() = default;
-::Qor::QorType* ControlPlaneMode_GenericIf_::type() const { return ::RuzizuVE::detail::EnumGenericIfOps<ControlPlaneMode, ControlPlaneMode_GenericIf_>::type(); }
-void* ControlPlaneMode_GenericIf_::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const { return ::RuzizuVE::detail::EnumGenericIfOps<ControlPlaneMode, ControlPlaneMode_GenericIf_>::voidPtrIs(value_, type); }
-::Qor::AttributeId ControlPlaneMode_GenericIf_::attributeId(::Qor::String8 name) const { return ::RuzizuVE::detail::EnumGenericIfOps<ControlPlaneMode, ControlPlaneMode_GenericIf_>::attributeId(*this, name); }
+::Qor::QorType* ControlPlaneMode_GenericIf_::type() const {
+    return ::RuzizuVE::detail::EnumGenericIfOps<ControlPlaneMode, ControlPlaneMode_GenericIf_>::type();
+}
+void* ControlPlaneMode_GenericIf_::voidPtrIs(::Qor::Ptr<::Qor::QorType const> const& type) const {
+    return ::RuzizuVE::detail::EnumGenericIfOps<ControlPlaneMode, ControlPlaneMode_GenericIf_>::voidPtrIs(value_, type);
+}
+::Qor::AttributeId ControlPlaneMode_GenericIf_::attributeId(::Qor::String8 name) const {
+    return ::RuzizuVE::detail::EnumGenericIfOps<ControlPlaneMode, ControlPlaneMode_GenericIf_>::attributeId(*this, name);
+}
 ::Qor::Ptr<::Qor::GenericIf> ControlPlaneMode_GenericIf_::attributeOp(::Qor::GenericIf::AttributeOp const& op,
                                               ::Qor::Ptr<::Qor::GenericIf const> const&,
                                               ::Qor::Ptr<::Qor::GenericIf> const&) {
     return ::RuzizuVE::detail::EnumGenericIfOps<ControlPlaneMode, ControlPlaneMode_GenericIf_>::attributeOp(value_, op);
 }
 ::Qor::String8 ControlPlaneMode_GenericIf_::strRep() const { return valueToStrep(value_); }
-void ControlPlaneMode_GenericIf_::qorDoZombieReactors(bool b) { ::RuzizuVE::detail::EnumGenericIfOps<ControlPlaneMode, ControlPlaneMode_GenericIf_>::qorDoZombieReactors(*this, b); }
-::Qor::Ptr<::Qor::GenericIf> ControlPlaneMode_GenericIf_::clone() { return ControlPlaneMode_GenericIf_Is(value_, isConst()); }
-::Qor::Ptr<::Qor::GenericIf const> ControlPlaneMode_GenericIf_::clone() const { return const_cast<ControlPlaneMode_GenericIf_*>(this)->clone(); }
+void ControlPlaneMode_GenericIf_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::EnumGenericIfOps<ControlPlaneMode, ControlPlaneMode_GenericIf_>::qorDoZombieReactors(*this, b);
+}
+::Qor::Ptr<::Qor::GenericIf> ControlPlaneMode_GenericIf_::clone() {
+    return ControlPlaneMode_GenericIf_Is(value_, isConst());
+}
+::Qor::Ptr<::Qor::GenericIf const> ControlPlaneMode_GenericIf_::clone() const {
+    return const_cast<ControlPlaneMode_GenericIf_*>(this)->clone();
+}
 void ControlPlaneMode_GenericIf_::valIs(ControlPlaneMode v) { value_ = v; }
 template ::Qor::Ptr<::Qor::GenericIf> detail::qorEnumGenericIf<ControlPlaneMode>(void const*, bool);
 template ::Qor::Ptr<::Qor::GenericIf> detail::qorEnumGenericIf<ControlPlaneMode>(::Qor::String8 const&, bool);

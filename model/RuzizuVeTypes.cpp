@@ -15,27 +15,32 @@ ViConfig::~ViConfig() { qorNotifieeList_.deleteAll(); }
 // From schema/RuzizuVeTypes.toml by scripts/generate: edit the schema, not this block.
 // { kind = "stored", id = 258, name = "url", type = "::Qor::String8", default = "::Qor::String8()" }
 void ViConfig::urlIs(::RuzizuVE::detail::Param<::Qor::String8> v) {
-    ::RuzizuVE::detail::qorAttributeIs<ViConfig::NotifieeConst>(qorNotifieeList(), url_, std::move(v), 258,
+    ::RuzizuVE::detail::qorAttributeIs<ViConfig::NotifieeConst>(
+        qorNotifieeList(), url_, std::move(v), 258,
         [](ViConfig::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&ViConfig::NotifieeConst::onUrl>(n); });
 }
 // { kind = "stored", id = 259, name = "username", type = "::Qor::String8", default = "::Qor::String8()" }
 void ViConfig::usernameIs(::RuzizuVE::detail::Param<::Qor::String8> v) {
-    ::RuzizuVE::detail::qorAttributeIs<ViConfig::NotifieeConst>(qorNotifieeList(), username_, std::move(v), 259,
+    ::RuzizuVE::detail::qorAttributeIs<ViConfig::NotifieeConst>(
+        qorNotifieeList(), username_, std::move(v), 259,
         [](ViConfig::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&ViConfig::NotifieeConst::onUsername>(n); });
 }
 // { kind = "stored", id = 260, name = "password", type = "::Qor::String8", default = "::Qor::String8()" }
 void ViConfig::passwordIs(::RuzizuVE::detail::Param<::Qor::String8> v) {
-    ::RuzizuVE::detail::qorAttributeIs<ViConfig::NotifieeConst>(qorNotifieeList(), password_, std::move(v), 260,
+    ::RuzizuVE::detail::qorAttributeIs<ViConfig::NotifieeConst>(
+        qorNotifieeList(), password_, std::move(v), 260,
         [](ViConfig::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&ViConfig::NotifieeConst::onPassword>(n); });
 }
 // { kind = "stored", id = 261, name = "autoVlan", type = "bool", default = "true" }
 void ViConfig::autoVlanIs(::RuzizuVE::detail::Param<bool> v) {
-    ::RuzizuVE::detail::qorAttributeIs<ViConfig::NotifieeConst>(qorNotifieeList(), autoVlan_, std::move(v), 261,
+    ::RuzizuVE::detail::qorAttributeIs<ViConfig::NotifieeConst>(
+        qorNotifieeList(), autoVlan_, std::move(v), 261,
         [](ViConfig::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&ViConfig::NotifieeConst::onAutoVlan>(n); });
 }
 // { kind = "stored", id = 262, name = "allowedVlans", type = "::Qor::String8", default = '::Qor::String8("1-4094")' }
 void ViConfig::allowedVlansIs(::RuzizuVE::detail::Param<::Qor::String8> v) {
-    ::RuzizuVE::detail::qorAttributeIs<ViConfig::NotifieeConst>(qorNotifieeList(), allowedVlans_, std::move(v), 262,
+    ::RuzizuVE::detail::qorAttributeIs<ViConfig::NotifieeConst>(
+        qorNotifieeList(), allowedVlans_, std::move(v), 262,
         [](ViConfig::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&ViConfig::NotifieeConst::onAllowedVlans>(n); });
 }
 // The type object's pointer: null at load, set once, never cleared.
@@ -107,23 +112,36 @@ void qorRegister_ViConfig(::Qor::IntrospectionReactor& reactor) {
     ::Qor::QorType* const qorType = ViConfig::_fwkType();
     ::RuzizuVE::detail::qorRegisterEntityHead(reactor, qorType, sizeof(ViConfig), qorIsRoot_ViConfig,
                                               ::RuzizuVE::detail::qorIsRecordFamily<ViConfig>);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "url", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(), nullptr, {0x220143u, 0x1000400u}, 0x2, 258);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "username", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(), nullptr, {0x220143u, 0x1000400u}, 0x2, 259);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "password", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(), nullptr, {0x220143u, 0x1000400u}, 0x2, 260);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "autoVlan", ::RuzizuVE::detail::qorTypeOf<bool>(), nullptr, {0x220143u, 0x1000400u}, 0x2, 261);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "allowedVlans", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(), nullptr, {0x220143u, 0x1000400u}, 0x2, 262);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "url", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(),
+        nullptr, {0x220143u, 0x1000400u}, 0x2, 258);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "username", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(),
+        nullptr, {0x220143u, 0x1000400u}, 0x2, 259);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "password", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(),
+        nullptr, {0x220143u, 0x1000400u}, 0x2, 260);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "autoVlan", ::RuzizuVE::detail::qorTypeOf<bool>(),
+        nullptr, {0x220143u, 0x1000400u}, 0x2, 261);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "allowedVlans", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(),
+        nullptr, {0x220143u, 0x1000400u}, 0x2, 262);
     reactor.handleScopeExit();
 }
 }  // namespace
 void ViConfig::zeroReferencesIs(bool) { ::RuzizuVE::detail::qorZeroReferencesIs(*this); }
 void ViConfig::isNondestructingIs(bool b) { ::RuzizuVE::detail::qorIsNondestructingIs(*this, b); }
-ViConfig::NotifieeConst::~NotifieeConst() { ::RuzizuVE::detail::RootNotifieeOps<ViConfig>::destroy(*this); }
-void ViConfig::NotifieeConst::isRegisteredNotifieeIs(bool b) const { ::RuzizuVE::detail::RootNotifieeOps<ViConfig>::isRegisteredNotifieeIs(*this, b); }
+ViConfig::NotifieeConst::~NotifieeConst() {
+    ::RuzizuVE::detail::RootNotifieeOps<ViConfig>::destroy(*this);
+}
+void ViConfig::NotifieeConst::isRegisteredNotifieeIs(bool b) const {
+    ::RuzizuVE::detail::RootNotifieeOps<ViConfig>::isRegisteredNotifieeIs(*this, b);
+}
 void ViConfig::NotifieeConst::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) {
     ::RuzizuVE::detail::RootNotifieeOps<ViConfig>::notifierIs(*this, p);
 }
-::Qor::Name ViConfig::NotifieeConst::name() const { return ::RuzizuVE::detail::RootNotifieeOps<ViConfig>::name(*this); }
-ViConfig::Ptr viConfigFactory(::Qor::Name name) { return ::Qor::newCounted<ViConfig>(std::move(name)); }
+::Qor::Name ViConfig::NotifieeConst::name() const {
+    return ::RuzizuVE::detail::RootNotifieeOps<ViConfig>::name(*this);
+}
+ViConfig::Ptr viConfigFactory(::Qor::Name name) {
+    return ::Qor::newCounted<ViConfig>(std::move(name));
+}
 // ---- end generated: type ViConfig ----
 
 // ---- generated: module ----

@@ -425,57 +425,68 @@ WebServiceStatus::~WebServiceStatus() { qorNotifieeList_.deleteAll(); }
 // From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
 // { kind = "stored", id = 258, name = "lastStateChange", type = "double", default = "0.0", virtual = true }
 void WebServiceStatus::lastStateChangeIs(::RuzizuVE::detail::Param<double> v) {
-    ::RuzizuVE::detail::qorAttributeIs<WebServiceStatus::NotifieeConst>(qorNotifieeList(), lastStateChange_, std::move(v), 258,
+    ::RuzizuVE::detail::qorAttributeIs<WebServiceStatus::NotifieeConst>(
+        qorNotifieeList(), lastStateChange_, std::move(v), 258,
         [](WebServiceStatus::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&WebServiceStatus::NotifieeConst::onLastStateChange>(n); });
 }
 // { kind = "stored", id = 259, name = "lastMsgSent", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
 void WebServiceStatus::lastMsgSentIs(::RuzizuVE::detail::Param<::Qor::String8> v) {
-    ::RuzizuVE::detail::qorAttributeIs<WebServiceStatus::NotifieeConst>(qorNotifieeList(), lastMsgSent_, std::move(v), 259,
+    ::RuzizuVE::detail::qorAttributeIs<WebServiceStatus::NotifieeConst>(
+        qorNotifieeList(), lastMsgSent_, std::move(v), 259,
         [](WebServiceStatus::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&WebServiceStatus::NotifieeConst::onLastMsgSent>(n); });
 }
 // { kind = "stored", id = 260, name = "timeOfLastMsg", type = "double", default = "0.0", virtual = true }
 void WebServiceStatus::timeOfLastMsgIs(::RuzizuVE::detail::Param<double> v) {
-    ::RuzizuVE::detail::qorAttributeIs<WebServiceStatus::NotifieeConst>(qorNotifieeList(), timeOfLastMsg_, std::move(v), 260,
+    ::RuzizuVE::detail::qorAttributeIs<WebServiceStatus::NotifieeConst>(
+        qorNotifieeList(), timeOfLastMsg_, std::move(v), 260,
         [](WebServiceStatus::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&WebServiceStatus::NotifieeConst::onTimeOfLastMsg>(n); });
 }
 // { kind = "stored", id = 261, name = "responseTimeForLastMsg", type = "double", default = "0.0", virtual = true }
 void WebServiceStatus::responseTimeForLastMsgIs(::RuzizuVE::detail::Param<double> v) {
-    ::RuzizuVE::detail::qorAttributeIs<WebServiceStatus::NotifieeConst>(qorNotifieeList(), responseTimeForLastMsg_, std::move(v), 261,
+    ::RuzizuVE::detail::qorAttributeIs<WebServiceStatus::NotifieeConst>(
+        qorNotifieeList(), responseTimeForLastMsg_, std::move(v), 261,
         [](WebServiceStatus::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&WebServiceStatus::NotifieeConst::onResponseTimeForLastMsg>(n); });
 }
 // { kind = "stored", id = 262, name = "lastSuccessfulMsg", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
 void WebServiceStatus::lastSuccessfulMsgIs(::RuzizuVE::detail::Param<::Qor::String8> v) {
-    ::RuzizuVE::detail::qorAttributeIs<WebServiceStatus::NotifieeConst>(qorNotifieeList(), lastSuccessfulMsg_, std::move(v), 262,
+    ::RuzizuVE::detail::qorAttributeIs<WebServiceStatus::NotifieeConst>(
+        qorNotifieeList(), lastSuccessfulMsg_, std::move(v), 262,
         [](WebServiceStatus::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&WebServiceStatus::NotifieeConst::onLastSuccessfulMsg>(n); });
 }
 // { kind = "stored", id = 263, name = "numSuccessfulMsg", type = "unsigned int", default = "0u", virtual = true }
 void WebServiceStatus::numSuccessfulMsgIs(::RuzizuVE::detail::Param<unsigned int> v) {
-    ::RuzizuVE::detail::qorAttributeIs<WebServiceStatus::NotifieeConst>(qorNotifieeList(), numSuccessfulMsg_, std::move(v), 263,
+    ::RuzizuVE::detail::qorAttributeIs<WebServiceStatus::NotifieeConst>(
+        qorNotifieeList(), numSuccessfulMsg_, std::move(v), 263,
         [](WebServiceStatus::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&WebServiceStatus::NotifieeConst::onNumSuccessfulMsg>(n); });
 }
 // { kind = "stored", id = 264, name = "lastFailedMsg", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
 void WebServiceStatus::lastFailedMsgIs(::RuzizuVE::detail::Param<::Qor::String8> v) {
-    ::RuzizuVE::detail::qorAttributeIs<WebServiceStatus::NotifieeConst>(qorNotifieeList(), lastFailedMsg_, std::move(v), 264,
+    ::RuzizuVE::detail::qorAttributeIs<WebServiceStatus::NotifieeConst>(
+        qorNotifieeList(), lastFailedMsg_, std::move(v), 264,
         [](WebServiceStatus::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&WebServiceStatus::NotifieeConst::onLastFailedMsg>(n); });
 }
 // { kind = "stored", id = 265, name = "numFailedMsg", type = "unsigned int", default = "0u", virtual = true }
 void WebServiceStatus::numFailedMsgIs(::RuzizuVE::detail::Param<unsigned int> v) {
-    ::RuzizuVE::detail::qorAttributeIs<WebServiceStatus::NotifieeConst>(qorNotifieeList(), numFailedMsg_, std::move(v), 265,
+    ::RuzizuVE::detail::qorAttributeIs<WebServiceStatus::NotifieeConst>(
+        qorNotifieeList(), numFailedMsg_, std::move(v), 265,
         [](WebServiceStatus::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&WebServiceStatus::NotifieeConst::onNumFailedMsg>(n); });
 }
 // { kind = "stored", id = 266, name = "lastSuccessfulMsgTime", type = "double", default = "0.0", virtual = true }
 void WebServiceStatus::lastSuccessfulMsgTimeIs(::RuzizuVE::detail::Param<double> v) {
-    ::RuzizuVE::detail::qorAttributeIs<WebServiceStatus::NotifieeConst>(qorNotifieeList(), lastSuccessfulMsgTime_, std::move(v), 266,
+    ::RuzizuVE::detail::qorAttributeIs<WebServiceStatus::NotifieeConst>(
+        qorNotifieeList(), lastSuccessfulMsgTime_, std::move(v), 266,
         [](WebServiceStatus::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&WebServiceStatus::NotifieeConst::onLastSuccessfulMsgTime>(n); });
 }
 // { kind = "stored", id = 267, name = "lastFailedMsgTime", type = "double", default = "0.0", virtual = true }
 void WebServiceStatus::lastFailedMsgTimeIs(::RuzizuVE::detail::Param<double> v) {
-    ::RuzizuVE::detail::qorAttributeIs<WebServiceStatus::NotifieeConst>(qorNotifieeList(), lastFailedMsgTime_, std::move(v), 267,
+    ::RuzizuVE::detail::qorAttributeIs<WebServiceStatus::NotifieeConst>(
+        qorNotifieeList(), lastFailedMsgTime_, std::move(v), 267,
         [](WebServiceStatus::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&WebServiceStatus::NotifieeConst::onLastFailedMsgTime>(n); });
 }
 // { kind = "stored", id = 268, name = "lastErrorCode", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
 void WebServiceStatus::lastErrorCodeIs(::RuzizuVE::detail::Param<::Qor::String8> v) {
-    ::RuzizuVE::detail::qorAttributeIs<WebServiceStatus::NotifieeConst>(qorNotifieeList(), lastErrorCode_, std::move(v), 268,
+    ::RuzizuVE::detail::qorAttributeIs<WebServiceStatus::NotifieeConst>(
+        qorNotifieeList(), lastErrorCode_, std::move(v), 268,
         [](WebServiceStatus::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&WebServiceStatus::NotifieeConst::onLastErrorCode>(n); });
 }
 // The type object's pointer: null at load, set once, never cleared.
@@ -558,28 +569,47 @@ void qorRegister_WebServiceStatus(::Qor::IntrospectionReactor& reactor) {
     ::Qor::QorType* const qorType = WebServiceStatus::_fwkType();
     ::RuzizuVE::detail::qorRegisterEntityHead(reactor, qorType, sizeof(WebServiceStatus), qorIsRoot_WebServiceStatus,
                                               ::RuzizuVE::detail::qorIsRecordFamily<WebServiceStatus>);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "lastStateChange", ::RuzizuVE::detail::qorTypeOf<double>(), nullptr, {0x222143u, 0x1000400u}, 0x2, 258);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "lastMsgSent", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(), nullptr, {0x222143u, 0x1000400u}, 0x2, 259);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "timeOfLastMsg", ::RuzizuVE::detail::qorTypeOf<double>(), nullptr, {0x222143u, 0x1000400u}, 0x2, 260);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "responseTimeForLastMsg", ::RuzizuVE::detail::qorTypeOf<double>(), nullptr, {0x222143u, 0x1000400u}, 0x2, 261);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "lastSuccessfulMsg", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(), nullptr, {0x222143u, 0x1000400u}, 0x2, 262);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "numSuccessfulMsg", ::RuzizuVE::detail::qorTypeOf<unsigned int>(), nullptr, {0x222143u, 0x1000400u}, 0x2, 263);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "lastFailedMsg", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(), nullptr, {0x222143u, 0x1000400u}, 0x2, 264);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "numFailedMsg", ::RuzizuVE::detail::qorTypeOf<unsigned int>(), nullptr, {0x222143u, 0x1000400u}, 0x2, 265);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "lastSuccessfulMsgTime", ::RuzizuVE::detail::qorTypeOf<double>(), nullptr, {0x222143u, 0x1000400u}, 0x2, 266);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "lastFailedMsgTime", ::RuzizuVE::detail::qorTypeOf<double>(), nullptr, {0x222143u, 0x1000400u}, 0x2, 267);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "lastErrorCode", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(), nullptr, {0x222143u, 0x1000400u}, 0x2, 268);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "lastStateChange", ::RuzizuVE::detail::qorTypeOf<double>(),
+        nullptr, {0x222143u, 0x1000400u}, 0x2, 258);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "lastMsgSent", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(),
+        nullptr, {0x222143u, 0x1000400u}, 0x2, 259);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "timeOfLastMsg", ::RuzizuVE::detail::qorTypeOf<double>(),
+        nullptr, {0x222143u, 0x1000400u}, 0x2, 260);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "responseTimeForLastMsg", ::RuzizuVE::detail::qorTypeOf<double>(),
+        nullptr, {0x222143u, 0x1000400u}, 0x2, 261);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "lastSuccessfulMsg", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(),
+        nullptr, {0x222143u, 0x1000400u}, 0x2, 262);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "numSuccessfulMsg", ::RuzizuVE::detail::qorTypeOf<unsigned int>(),
+        nullptr, {0x222143u, 0x1000400u}, 0x2, 263);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "lastFailedMsg", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(),
+        nullptr, {0x222143u, 0x1000400u}, 0x2, 264);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "numFailedMsg", ::RuzizuVE::detail::qorTypeOf<unsigned int>(),
+        nullptr, {0x222143u, 0x1000400u}, 0x2, 265);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "lastSuccessfulMsgTime", ::RuzizuVE::detail::qorTypeOf<double>(),
+        nullptr, {0x222143u, 0x1000400u}, 0x2, 266);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "lastFailedMsgTime", ::RuzizuVE::detail::qorTypeOf<double>(),
+        nullptr, {0x222143u, 0x1000400u}, 0x2, 267);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "lastErrorCode", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(),
+        nullptr, {0x222143u, 0x1000400u}, 0x2, 268);
     reactor.handleScopeExit();
 }
 }  // namespace
 void WebServiceStatus::zeroReferencesIs(bool) { ::RuzizuVE::detail::qorZeroReferencesIs(*this); }
-void WebServiceStatus::isNondestructingIs(bool b) { ::RuzizuVE::detail::qorIsNondestructingIs(*this, b); }
-WebServiceStatus::NotifieeConst::~NotifieeConst() { ::RuzizuVE::detail::RootNotifieeOps<WebServiceStatus>::destroy(*this); }
-void WebServiceStatus::NotifieeConst::isRegisteredNotifieeIs(bool b) const { ::RuzizuVE::detail::RootNotifieeOps<WebServiceStatus>::isRegisteredNotifieeIs(*this, b); }
+void WebServiceStatus::isNondestructingIs(bool b) {
+    ::RuzizuVE::detail::qorIsNondestructingIs(*this, b);
+}
+WebServiceStatus::NotifieeConst::~NotifieeConst() {
+    ::RuzizuVE::detail::RootNotifieeOps<WebServiceStatus>::destroy(*this);
+}
+void WebServiceStatus::NotifieeConst::isRegisteredNotifieeIs(bool b) const {
+    ::RuzizuVE::detail::RootNotifieeOps<WebServiceStatus>::isRegisteredNotifieeIs(*this, b);
+}
 void WebServiceStatus::NotifieeConst::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) {
     ::RuzizuVE::detail::RootNotifieeOps<WebServiceStatus>::notifierIs(*this, p);
 }
-::Qor::Name WebServiceStatus::NotifieeConst::name() const { return ::RuzizuVE::detail::RootNotifieeOps<WebServiceStatus>::name(*this); }
+::Qor::Name WebServiceStatus::NotifieeConst::name() const {
+    return ::RuzizuVE::detail::RootNotifieeOps<WebServiceStatus>::name(*this);
+}
 // ---- end generated: type WebServiceStatus ----
 
 SoapStatus::SoapStatus(::Qor::Name name) : WebServiceStatus(std::move(name)) {}
@@ -646,11 +676,14 @@ void qorRegister_SoapStatus(::Qor::IntrospectionReactor& reactor) {
     ::Qor::QorType* const qorType = SoapStatus::_fwkType();
     ::RuzizuVE::detail::qorRegisterEntityHead(reactor, qorType, sizeof(SoapStatus), qorIsRoot_SoapStatus,
                                               ::RuzizuVE::detail::qorIsRecordFamily<SoapStatus>);
-    ::RuzizuVE::detail::qorCreateFunction(reactor, qorType, "soapMsgDisplay", ::RuzizuVE::detail::qorTypeOf<::Qor::String>(), 0x410u, 386, "soapMsg", "RuzizuVE::SoapMsgType");
+    ::RuzizuVE::detail::qorCreateFunction(reactor, qorType,
+        "soapMsgDisplay", ::RuzizuVE::detail::qorTypeOf<::Qor::String>(), 0x410u, 386, "soapMsg", "RuzizuVE::SoapMsgType");
     reactor.handleScopeExit();
 }
 }  // namespace
-SoapStatus::Ptr soapStatusFactory(::Qor::Name name) { return ::Qor::newCounted<SoapStatus>(std::move(name)); }
+SoapStatus::Ptr soapStatusFactory(::Qor::Name name) {
+    return ::Qor::newCounted<SoapStatus>(std::move(name));
+}
 // ---- end generated: type SoapStatus ----
 
 ::Qor::String SoapStatus::soapMsgDisplay(::RuzizuVE::SoapMsgType soapMsg) {
@@ -742,7 +775,9 @@ void qorRegister_RestStatus(::Qor::IntrospectionReactor& reactor) {
     reactor.handleScopeExit();
 }
 }  // namespace
-RestStatus::Ptr restStatusFactory(::Qor::Name name) { return ::Qor::newCounted<RestStatus>(std::move(name)); }
+RestStatus::Ptr restStatusFactory(::Qor::Name name) {
+    return ::Qor::newCounted<RestStatus>(std::move(name));
+}
 // ---- end generated: type RestStatus ----
 
 SessionStatus::SessionStatus(::Qor::Name name) : ::Qor::Entity(std::move(name)) {}
@@ -751,12 +786,14 @@ SessionStatus::~SessionStatus() { qorNotifieeList_.deleteAll(); }
 // From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
 // { kind = "stored", id = 258, name = "sessionState", type = "::RuzizuVE::SessionState", default = "::RuzizuVE::stateUnknown" }
 void SessionStatus::sessionStateIs(::RuzizuVE::detail::Param<::RuzizuVE::SessionState> v) {
-    ::RuzizuVE::detail::qorAttributeIs<SessionStatus::NotifieeConst>(qorNotifieeList(), sessionState_, std::move(v), 258,
+    ::RuzizuVE::detail::qorAttributeIs<SessionStatus::NotifieeConst>(
+        qorNotifieeList(), sessionState_, std::move(v), 258,
         [](SessionStatus::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&SessionStatus::NotifieeConst::onSessionState>(n); });
 }
 // { kind = "stored", id = 259, name = "lastStateChangeTime", type = "double", default = "0.0" }
 void SessionStatus::lastStateChangeTimeIs(::RuzizuVE::detail::Param<double> v) {
-    ::RuzizuVE::detail::qorAttributeIs<SessionStatus::NotifieeConst>(qorNotifieeList(), lastStateChangeTime_, std::move(v), 259,
+    ::RuzizuVE::detail::qorAttributeIs<SessionStatus::NotifieeConst>(
+        qorNotifieeList(), lastStateChangeTime_, std::move(v), 259,
         [](SessionStatus::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&SessionStatus::NotifieeConst::onLastStateChangeTime>(n); });
 }
 // The type object's pointer: null at load, set once, never cleared.
@@ -821,20 +858,32 @@ void qorRegister_SessionStatus(::Qor::IntrospectionReactor& reactor) {
     ::Qor::QorType* const qorType = SessionStatus::_fwkType();
     ::RuzizuVE::detail::qorRegisterEntityHead(reactor, qorType, sizeof(SessionStatus), qorIsRoot_SessionStatus,
                                               ::RuzizuVE::detail::qorIsRecordFamily<SessionStatus>);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "sessionState", ::RuzizuVE::detail::qorTypeOf<::RuzizuVE::SessionState>(), nullptr, {0x220143u, 0x1000400u}, 0x2, 258);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "lastStateChangeTime", ::RuzizuVE::detail::qorTypeOf<double>(), nullptr, {0x220143u, 0x1000400u}, 0x2, 259);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "sessionState", ::RuzizuVE::detail::qorTypeOf<::RuzizuVE::SessionState>(),
+        nullptr, {0x220143u, 0x1000400u}, 0x2, 258);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "lastStateChangeTime", ::RuzizuVE::detail::qorTypeOf<double>(),
+        nullptr, {0x220143u, 0x1000400u}, 0x2, 259);
     reactor.handleScopeExit();
 }
 }  // namespace
 void SessionStatus::zeroReferencesIs(bool) { ::RuzizuVE::detail::qorZeroReferencesIs(*this); }
-void SessionStatus::isNondestructingIs(bool b) { ::RuzizuVE::detail::qorIsNondestructingIs(*this, b); }
-SessionStatus::NotifieeConst::~NotifieeConst() { ::RuzizuVE::detail::RootNotifieeOps<SessionStatus>::destroy(*this); }
-void SessionStatus::NotifieeConst::isRegisteredNotifieeIs(bool b) const { ::RuzizuVE::detail::RootNotifieeOps<SessionStatus>::isRegisteredNotifieeIs(*this, b); }
+void SessionStatus::isNondestructingIs(bool b) {
+    ::RuzizuVE::detail::qorIsNondestructingIs(*this, b);
+}
+SessionStatus::NotifieeConst::~NotifieeConst() {
+    ::RuzizuVE::detail::RootNotifieeOps<SessionStatus>::destroy(*this);
+}
+void SessionStatus::NotifieeConst::isRegisteredNotifieeIs(bool b) const {
+    ::RuzizuVE::detail::RootNotifieeOps<SessionStatus>::isRegisteredNotifieeIs(*this, b);
+}
 void SessionStatus::NotifieeConst::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) {
     ::RuzizuVE::detail::RootNotifieeOps<SessionStatus>::notifierIs(*this, p);
 }
-::Qor::Name SessionStatus::NotifieeConst::name() const { return ::RuzizuVE::detail::RootNotifieeOps<SessionStatus>::name(*this); }
-SessionStatus::Ptr sessionStatusFactory(::Qor::Name name) { return ::Qor::newCounted<SessionStatus>(std::move(name)); }
+::Qor::Name SessionStatus::NotifieeConst::name() const {
+    return ::RuzizuVE::detail::RootNotifieeOps<SessionStatus>::name(*this);
+}
+SessionStatus::Ptr sessionStatusFactory(::Qor::Name name) {
+    return ::Qor::newCounted<SessionStatus>(std::move(name));
+}
 // ---- end generated: type SessionStatus ----
 
 namespace {

@@ -90,7 +90,9 @@ constexpr unsigned int ControlPlaneModeCount = 3;
 std::ostream& operator<<(std::ostream& os, ControlPlaneMode const& value) {
     return ::RuzizuVE::detail::enumWrite(os, stringValue(value));
 }
-::Qor::String8 valueToStrep(ControlPlaneMode const& value) { return "'" + stringValue(value) + "'"; }
+::Qor::String8 valueToStrep(ControlPlaneMode const& value) {
+    return "'" + stringValue(value) + "'";
+}
 ControlPlaneMode ControlPlaneModeInstance(unsigned int value) {
     return ControlPlaneMode(::RuzizuVE::detail::enumInstance("ControlPlaneMode", ControlPlaneModeCount, value));
 }
@@ -131,17 +133,20 @@ VsDataModel::~VsDataModel() { qorNotifieeList_.deleteAll(); }
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 // { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
 void VsDataModel::displayNameIs(::RuzizuVE::detail::Param<::Qor::String8> v) {
-    ::RuzizuVE::detail::qorAttributeIs<VsDataModel::NotifieeConst>(qorNotifieeList(), displayName_, std::move(v), 259,
+    ::RuzizuVE::detail::qorAttributeIs<VsDataModel::NotifieeConst>(
+        qorNotifieeList(), displayName_, std::move(v), 259,
         [](VsDataModel::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&VsDataModel::NotifieeConst::onDisplayName>(n); });
 }
 // { kind = "stored", id = 260, name = "desc", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
 void VsDataModel::descIs(::RuzizuVE::detail::Param<::Qor::String8> v) {
-    ::RuzizuVE::detail::qorAttributeIs<VsDataModel::NotifieeConst>(qorNotifieeList(), desc_, std::move(v), 260,
+    ::RuzizuVE::detail::qorAttributeIs<VsDataModel::NotifieeConst>(
+        qorNotifieeList(), desc_, std::move(v), 260,
         [](VsDataModel::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&VsDataModel::NotifieeConst::onDesc>(n); });
 }
 // { kind = "stored", id = 261, name = "revision", type = "unsigned int", default = "0u", virtual = true }
 void VsDataModel::revisionIs(::RuzizuVE::detail::Param<unsigned int> v) {
-    ::RuzizuVE::detail::qorAttributeIs<VsDataModel::NotifieeConst>(qorNotifieeList(), revision_, std::move(v), 261,
+    ::RuzizuVE::detail::qorAttributeIs<VsDataModel::NotifieeConst>(
+        qorNotifieeList(), revision_, std::move(v), 261,
         [](VsDataModel::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&VsDataModel::NotifieeConst::onRevision>(n); });
 }
 // The type object's pointer: null at load, set once, never cleared.
@@ -210,21 +215,33 @@ void qorRegister_VsDataModel(::Qor::IntrospectionReactor& reactor) {
     ::Qor::QorType* const qorType = VsDataModel::_fwkType();
     ::RuzizuVE::detail::qorRegisterEntityHead(reactor, qorType, sizeof(VsDataModel), qorIsRoot_VsDataModel,
                                               ::RuzizuVE::detail::qorIsRecordFamily<VsDataModel>);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "type", ::RuzizuVE::detail::qorTypeOf<::RuzizuVE::VsDataType>(), nullptr, {0x220109u, 0x40000400u}, 0x2, 258);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "displayName", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(), nullptr, {0x222143u, 0x1000400u}, 0x2, 259);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "desc", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(), nullptr, {0x222143u, 0x1000400u}, 0x2, 260);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "revision", ::RuzizuVE::detail::qorTypeOf<unsigned int>(), nullptr, {0x222143u, 0x1000400u}, 0x2, 261);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "type", ::RuzizuVE::detail::qorTypeOf<::RuzizuVE::VsDataType>(),
+        nullptr, {0x220109u, 0x40000400u}, 0x2, 258);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "displayName", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(),
+        nullptr, {0x222143u, 0x1000400u}, 0x2, 259);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "desc", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(),
+        nullptr, {0x222143u, 0x1000400u}, 0x2, 260);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "revision", ::RuzizuVE::detail::qorTypeOf<unsigned int>(),
+        nullptr, {0x222143u, 0x1000400u}, 0x2, 261);
     reactor.handleScopeExit();
 }
 }  // namespace
 void VsDataModel::zeroReferencesIs(bool) { ::RuzizuVE::detail::qorZeroReferencesIs(*this); }
-void VsDataModel::isNondestructingIs(bool b) { ::RuzizuVE::detail::qorIsNondestructingIs(*this, b); }
-VsDataModel::NotifieeConst::~NotifieeConst() { ::RuzizuVE::detail::RootNotifieeOps<VsDataModel>::destroy(*this); }
-void VsDataModel::NotifieeConst::isRegisteredNotifieeIs(bool b) const { ::RuzizuVE::detail::RootNotifieeOps<VsDataModel>::isRegisteredNotifieeIs(*this, b); }
+void VsDataModel::isNondestructingIs(bool b) {
+    ::RuzizuVE::detail::qorIsNondestructingIs(*this, b);
+}
+VsDataModel::NotifieeConst::~NotifieeConst() {
+    ::RuzizuVE::detail::RootNotifieeOps<VsDataModel>::destroy(*this);
+}
+void VsDataModel::NotifieeConst::isRegisteredNotifieeIs(bool b) const {
+    ::RuzizuVE::detail::RootNotifieeOps<VsDataModel>::isRegisteredNotifieeIs(*this, b);
+}
 void VsDataModel::NotifieeConst::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) {
     ::RuzizuVE::detail::RootNotifieeOps<VsDataModel>::notifierIs(*this, p);
 }
-::Qor::Name VsDataModel::NotifieeConst::name() const { return ::RuzizuVE::detail::RootNotifieeOps<VsDataModel>::name(*this); }
+::Qor::Name VsDataModel::NotifieeConst::name() const {
+    return ::RuzizuVE::detail::RootNotifieeOps<VsDataModel>::name(*this);
+}
 // ---- end generated: type VsDataModel ----
 
 Cluster::Cluster(::Qor::Name name, ::RuzizuVE::VsDataType type) : VsDataModel(std::move(name), type) {}
@@ -242,12 +259,14 @@ VxlanSegment::~VxlanSegment() = default;
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 // { kind = "stored", id = 386, name = "dvs", type = "::Qor::String8", default = "::Qor::String8()" }
 void Cluster::dvsIs(::RuzizuVE::detail::Param<::Qor::String8> v) {
-    ::RuzizuVE::detail::qorAttributeIs<Cluster::NotifieeConst>(qorNotifieeList(), dvs_, std::move(v), 386,
+    ::RuzizuVE::detail::qorAttributeIs<Cluster::NotifieeConst>(
+        qorNotifieeList(), dvs_, std::move(v), 386,
         [](Cluster::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&Cluster::NotifieeConst::onDvs>(n); });
 }
 // { kind = "stored", id = 387, name = "datacenter", type = "::Qor::String8", default = "::Qor::String8()" }
 void Cluster::datacenterIs(::RuzizuVE::detail::Param<::Qor::String8> v) {
-    ::RuzizuVE::detail::qorAttributeIs<Cluster::NotifieeConst>(qorNotifieeList(), datacenter_, std::move(v), 387,
+    ::RuzizuVE::detail::qorAttributeIs<Cluster::NotifieeConst>(
+        qorNotifieeList(), datacenter_, std::move(v), 387,
         [](Cluster::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&Cluster::NotifieeConst::onDatacenter>(n); });
 }
 // The type object's pointer: null at load, set once, never cleared.
@@ -314,9 +333,12 @@ void qorRegister_Cluster(::Qor::IntrospectionReactor& reactor) {
     ::Qor::QorType* const qorType = Cluster::_fwkType();
     ::RuzizuVE::detail::qorRegisterEntityHead(reactor, qorType, sizeof(Cluster), qorIsRoot_Cluster,
                                               ::RuzizuVE::detail::qorIsRecordFamily<Cluster>);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "dvs", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(), nullptr, {0x220143u, 0x1000400u}, 0x2, 386);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "datacenter", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(), nullptr, {0x220143u, 0x1000400u}, 0x2, 387);
-    ::RuzizuVE::detail::qorCreateFunction(reactor, qorType, "isOlderThan", ::RuzizuVE::detail::qorTypeOf<bool>(), 0x400u, 388, "rhs", "RuzizuVE::Cluster");
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "dvs", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(),
+        nullptr, {0x220143u, 0x1000400u}, 0x2, 386);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "datacenter", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(),
+        nullptr, {0x220143u, 0x1000400u}, 0x2, 387);
+    ::RuzizuVE::detail::qorCreateFunction(reactor, qorType,
+        "isOlderThan", ::RuzizuVE::detail::qorTypeOf<bool>(), 0x400u, 388, "rhs", "RuzizuVE::Cluster");
     ::RuzizuVE::detail::qorDefine(reactor, qorType, "fwkKey", ::Qor::Name::_fwkType(), nullptr,
                                   {0x200001u, 0x400u}, 0x0, 0);
     reactor.handleScopeExit();
@@ -328,12 +350,14 @@ void qorRegister_Cluster(::Qor::IntrospectionReactor& reactor) {
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 // { kind = "stored", id = 386, name = "begin", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
 void MulticastAddrRange::beginIs(::RuzizuVE::detail::Param<::Ovrix::IpAddr> v) {
-    ::RuzizuVE::detail::qorAttributeIs<MulticastAddrRange::NotifieeConst>(qorNotifieeList(), begin_, std::move(v), 386,
+    ::RuzizuVE::detail::qorAttributeIs<MulticastAddrRange::NotifieeConst>(
+        qorNotifieeList(), begin_, std::move(v), 386,
         [](MulticastAddrRange::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&MulticastAddrRange::NotifieeConst::onBegin>(n); });
 }
 // { kind = "stored", id = 387, name = "end", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
 void MulticastAddrRange::endIs(::RuzizuVE::detail::Param<::Ovrix::IpAddr> v) {
-    ::RuzizuVE::detail::qorAttributeIs<MulticastAddrRange::NotifieeConst>(qorNotifieeList(), end_, std::move(v), 387,
+    ::RuzizuVE::detail::qorAttributeIs<MulticastAddrRange::NotifieeConst>(
+        qorNotifieeList(), end_, std::move(v), 387,
         [](MulticastAddrRange::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&MulticastAddrRange::NotifieeConst::onEnd>(n); });
 }
 // The type object's pointer: null at load, set once, never cleared.
@@ -400,9 +424,12 @@ void qorRegister_MulticastAddrRange(::Qor::IntrospectionReactor& reactor) {
     ::Qor::QorType* const qorType = MulticastAddrRange::_fwkType();
     ::RuzizuVE::detail::qorRegisterEntityHead(reactor, qorType, sizeof(MulticastAddrRange), qorIsRoot_MulticastAddrRange,
                                               ::RuzizuVE::detail::qorIsRecordFamily<MulticastAddrRange>);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "begin", ::RuzizuVE::detail::qorTypeOf<::Ovrix::IpAddr>(), nullptr, {0x220143u, 0x1000400u}, 0x2, 386);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "end", ::RuzizuVE::detail::qorTypeOf<::Ovrix::IpAddr>(), nullptr, {0x220143u, 0x1000400u}, 0x2, 387);
-    ::RuzizuVE::detail::qorCreateFunction(reactor, qorType, "isOlderThan", ::RuzizuVE::detail::qorTypeOf<bool>(), 0x400u, 388, "rhs", "RuzizuVE::MulticastAddrRange");
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "begin", ::RuzizuVE::detail::qorTypeOf<::Ovrix::IpAddr>(),
+        nullptr, {0x220143u, 0x1000400u}, 0x2, 386);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "end", ::RuzizuVE::detail::qorTypeOf<::Ovrix::IpAddr>(),
+        nullptr, {0x220143u, 0x1000400u}, 0x2, 387);
+    ::RuzizuVE::detail::qorCreateFunction(reactor, qorType,
+        "isOlderThan", ::RuzizuVE::detail::qorTypeOf<bool>(), 0x400u, 388, "rhs", "RuzizuVE::MulticastAddrRange");
     ::RuzizuVE::detail::qorDefine(reactor, qorType, "fwkKey", ::Qor::Name::_fwkType(), nullptr,
                                   {0x200001u, 0x400u}, 0x0, 0);
     reactor.handleScopeExit();
@@ -414,7 +441,8 @@ void qorRegister_MulticastAddrRange(::Qor::IntrospectionReactor& reactor) {
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 // { kind = "stored", id = 386, name = "dataCenter", type = "::Qor::String8", default = "::Qor::String8()" }
 void NetworkScope::dataCenterIs(::RuzizuVE::detail::Param<::Qor::String8> v) {
-    ::RuzizuVE::detail::qorAttributeIs<NetworkScope::NotifieeConst>(qorNotifieeList(), dataCenter_, std::move(v), 386,
+    ::RuzizuVE::detail::qorAttributeIs<NetworkScope::NotifieeConst>(
+        qorNotifieeList(), dataCenter_, std::move(v), 386,
         [](NetworkScope::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&NetworkScope::NotifieeConst::onDataCenter>(n); });
 }
 // { kind = "set", id = 387, name = "cluster", key = "::Qor::String8" }
@@ -425,10 +453,16 @@ NetworkScope::QorCluster::~QorCluster() = default;
 void NetworkScope::clusterIs(::Qor::String8 key, bool value) {
     if (::RuzizuVE::detail::KeyedSet<QorCluster>::set(cluster_, key, value)) clusterNotify(key);
 }
-bool NetworkScope::cluster(::Qor::String8 key) const { return ::RuzizuVE::detail::KeyedSet<QorCluster>::get(cluster_, key); }
-bool NetworkScope::clusterDel(::Qor::String8 key) { return ::RuzizuVE::detail::KeyedSet<QorCluster>::del(cluster_, key, ::RuzizuVE::detail::qorRemovalNotify(*this, &NetworkScope::clusterNotify)); }
+bool NetworkScope::cluster(::Qor::String8 key) const {
+    return ::RuzizuVE::detail::KeyedSet<QorCluster>::get(cluster_, key);
+}
+bool NetworkScope::clusterDel(::Qor::String8 key) {
+    return ::RuzizuVE::detail::KeyedSet<QorCluster>::del(cluster_, key,
+        ::RuzizuVE::detail::qorRemovalNotify(*this, &NetworkScope::clusterNotify));
+}
 bool NetworkScope::clusterDel(::Qor::HashMap<QorCluster, ::Qor::String8, bool>::Iterator& it) {
-    return ::RuzizuVE::detail::KeyedSet<QorCluster>::del(cluster_, it, ::RuzizuVE::detail::qorRemovalNotify(*this, &NetworkScope::clusterNotify));
+    return ::RuzizuVE::detail::KeyedSet<QorCluster>::del(cluster_, it,
+        ::RuzizuVE::detail::qorRemovalNotify(*this, &NetworkScope::clusterNotify));
 }
 // As for collections, the removal rather than a call of clusterDel.
 void NetworkScope::clusterDelAll() {
@@ -507,9 +541,12 @@ void qorRegister_NetworkScope(::Qor::IntrospectionReactor& reactor) {
     ::Qor::QorType* const qorType = NetworkScope::_fwkType();
     ::RuzizuVE::detail::qorRegisterEntityHead(reactor, qorType, sizeof(NetworkScope), qorIsRoot_NetworkScope,
                                               ::RuzizuVE::detail::qorIsRecordFamily<NetworkScope>);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "dataCenter", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(), nullptr, {0x220143u, 0x1000400u}, 0x2, 386);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "cluster", ::Qor::Builtin<bool>::_fwkType(), ::Qor::Builtin<::Qor::String8>::_fwkType(), {0x1a20143u, 0x1000400u}, 0x2, 387);
-    ::RuzizuVE::detail::qorCreateFunction(reactor, qorType, "isOlderThan", ::RuzizuVE::detail::qorTypeOf<bool>(), 0x400u, 388, "rhs", "RuzizuVE::NetworkScope");
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "dataCenter", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(),
+        nullptr, {0x220143u, 0x1000400u}, 0x2, 386);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "cluster", ::Qor::Builtin<bool>::_fwkType(),
+        ::Qor::Builtin<::Qor::String8>::_fwkType(), {0x1a20143u, 0x1000400u}, 0x2, 387);
+    ::RuzizuVE::detail::qorCreateFunction(reactor, qorType,
+        "isOlderThan", ::RuzizuVE::detail::qorTypeOf<bool>(), 0x400u, 388, "rhs", "RuzizuVE::NetworkScope");
     ::RuzizuVE::detail::qorDefine(reactor, qorType, "fwkKey", ::Qor::Name::_fwkType(), nullptr,
                                   {0x200001u, 0x400u}, 0x0, 0);
     reactor.handleScopeExit();
@@ -521,12 +558,14 @@ void qorRegister_NetworkScope(::Qor::IntrospectionReactor& reactor) {
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 // { kind = "stored", id = 386, name = "begin", type = "unsigned int", default = "0u" }
 void VniRange::beginIs(::RuzizuVE::detail::Param<unsigned int> v) {
-    ::RuzizuVE::detail::qorAttributeIs<VniRange::NotifieeConst>(qorNotifieeList(), begin_, std::move(v), 386,
+    ::RuzizuVE::detail::qorAttributeIs<VniRange::NotifieeConst>(
+        qorNotifieeList(), begin_, std::move(v), 386,
         [](VniRange::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&VniRange::NotifieeConst::onBegin>(n); });
 }
 // { kind = "stored", id = 387, name = "end", type = "unsigned int", default = "0u" }
 void VniRange::endIs(::RuzizuVE::detail::Param<unsigned int> v) {
-    ::RuzizuVE::detail::qorAttributeIs<VniRange::NotifieeConst>(qorNotifieeList(), end_, std::move(v), 387,
+    ::RuzizuVE::detail::qorAttributeIs<VniRange::NotifieeConst>(
+        qorNotifieeList(), end_, std::move(v), 387,
         [](VniRange::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&VniRange::NotifieeConst::onEnd>(n); });
 }
 // The type object's pointer: null at load, set once, never cleared.
@@ -593,9 +632,12 @@ void qorRegister_VniRange(::Qor::IntrospectionReactor& reactor) {
     ::Qor::QorType* const qorType = VniRange::_fwkType();
     ::RuzizuVE::detail::qorRegisterEntityHead(reactor, qorType, sizeof(VniRange), qorIsRoot_VniRange,
                                               ::RuzizuVE::detail::qorIsRecordFamily<VniRange>);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "begin", ::RuzizuVE::detail::qorTypeOf<unsigned int>(), nullptr, {0x220143u, 0x1000400u}, 0x2, 386);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "end", ::RuzizuVE::detail::qorTypeOf<unsigned int>(), nullptr, {0x220143u, 0x1000400u}, 0x2, 387);
-    ::RuzizuVE::detail::qorCreateFunction(reactor, qorType, "isOlderThan", ::RuzizuVE::detail::qorTypeOf<bool>(), 0x400u, 388, "rhs", "RuzizuVE::VniRange");
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "begin", ::RuzizuVE::detail::qorTypeOf<unsigned int>(),
+        nullptr, {0x220143u, 0x1000400u}, 0x2, 386);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "end", ::RuzizuVE::detail::qorTypeOf<unsigned int>(),
+        nullptr, {0x220143u, 0x1000400u}, 0x2, 387);
+    ::RuzizuVE::detail::qorCreateFunction(reactor, qorType,
+        "isOlderThan", ::RuzizuVE::detail::qorTypeOf<bool>(), 0x400u, 388, "rhs", "RuzizuVE::VniRange");
     ::RuzizuVE::detail::qorDefine(reactor, qorType, "fwkKey", ::Qor::Name::_fwkType(), nullptr,
                                   {0x200001u, 0x400u}, 0x0, 0);
     reactor.handleScopeExit();
@@ -607,22 +649,26 @@ void qorRegister_VniRange(::Qor::IntrospectionReactor& reactor) {
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 // { kind = "stored", id = 386, name = "vni", type = "::Vxlan::VniOrNone", default = "::Vxlan::VniOrNone(::Vxlan::VniOrNone::none)" }
 void VxlanSegment::vniIs(::RuzizuVE::detail::Param<::Vxlan::VniOrNone> v) {
-    ::RuzizuVE::detail::qorAttributeIs<VxlanSegment::NotifieeConst>(qorNotifieeList(), vni_, std::move(v), 386,
+    ::RuzizuVE::detail::qorAttributeIs<VxlanSegment::NotifieeConst>(
+        qorNotifieeList(), vni_, std::move(v), 386,
         [](VxlanSegment::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&VxlanSegment::NotifieeConst::onVni>(n); });
 }
 // { kind = "stored", id = 387, name = "controlPlaneMode", type = "::RuzizuVE::ControlPlaneMode", default = "::RuzizuVE::multicast" }
 void VxlanSegment::controlPlaneModeIs(::RuzizuVE::detail::Param<::RuzizuVE::ControlPlaneMode> v) {
-    ::RuzizuVE::detail::qorAttributeIs<VxlanSegment::NotifieeConst>(qorNotifieeList(), controlPlaneMode_, std::move(v), 387,
+    ::RuzizuVE::detail::qorAttributeIs<VxlanSegment::NotifieeConst>(
+        qorNotifieeList(), controlPlaneMode_, std::move(v), 387,
         [](VxlanSegment::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&VxlanSegment::NotifieeConst::onControlPlaneMode>(n); });
 }
 // { kind = "stored", id = 388, name = "multicastIpAddr", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
 void VxlanSegment::multicastIpAddrIs(::RuzizuVE::detail::Param<::Ovrix::IpAddr> v) {
-    ::RuzizuVE::detail::qorAttributeIs<VxlanSegment::NotifieeConst>(qorNotifieeList(), multicastIpAddr_, std::move(v), 388,
+    ::RuzizuVE::detail::qorAttributeIs<VxlanSegment::NotifieeConst>(
+        qorNotifieeList(), multicastIpAddr_, std::move(v), 388,
         [](VxlanSegment::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&VxlanSegment::NotifieeConst::onMulticastIpAddr>(n); });
 }
 // { kind = "stored", id = 389, name = "networkScope", type = "::Qor::String8", default = "::Qor::String8()" }
 void VxlanSegment::networkScopeIs(::RuzizuVE::detail::Param<::Qor::String8> v) {
-    ::RuzizuVE::detail::qorAttributeIs<VxlanSegment::NotifieeConst>(qorNotifieeList(), networkScope_, std::move(v), 389,
+    ::RuzizuVE::detail::qorAttributeIs<VxlanSegment::NotifieeConst>(
+        qorNotifieeList(), networkScope_, std::move(v), 389,
         [](VxlanSegment::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&VxlanSegment::NotifieeConst::onNetworkScope>(n); });
 }
 // { kind = "set", id = 390, name = "dvsPortGroup", key = "::Qor::String8" }
@@ -633,10 +679,16 @@ VxlanSegment::QorDvsPortGroup::~QorDvsPortGroup() = default;
 void VxlanSegment::dvsPortGroupIs(::Qor::String8 key, bool value) {
     if (::RuzizuVE::detail::KeyedSet<QorDvsPortGroup>::set(dvsPortGroup_, key, value)) dvsPortGroupNotify(key);
 }
-bool VxlanSegment::dvsPortGroup(::Qor::String8 key) const { return ::RuzizuVE::detail::KeyedSet<QorDvsPortGroup>::get(dvsPortGroup_, key); }
-bool VxlanSegment::dvsPortGroupDel(::Qor::String8 key) { return ::RuzizuVE::detail::KeyedSet<QorDvsPortGroup>::del(dvsPortGroup_, key, ::RuzizuVE::detail::qorRemovalNotify(*this, &VxlanSegment::dvsPortGroupNotify)); }
+bool VxlanSegment::dvsPortGroup(::Qor::String8 key) const {
+    return ::RuzizuVE::detail::KeyedSet<QorDvsPortGroup>::get(dvsPortGroup_, key);
+}
+bool VxlanSegment::dvsPortGroupDel(::Qor::String8 key) {
+    return ::RuzizuVE::detail::KeyedSet<QorDvsPortGroup>::del(dvsPortGroup_, key,
+        ::RuzizuVE::detail::qorRemovalNotify(*this, &VxlanSegment::dvsPortGroupNotify));
+}
 bool VxlanSegment::dvsPortGroupDel(::Qor::HashMap<QorDvsPortGroup, ::Qor::String8, bool>::Iterator& it) {
-    return ::RuzizuVE::detail::KeyedSet<QorDvsPortGroup>::del(dvsPortGroup_, it, ::RuzizuVE::detail::qorRemovalNotify(*this, &VxlanSegment::dvsPortGroupNotify));
+    return ::RuzizuVE::detail::KeyedSet<QorDvsPortGroup>::del(dvsPortGroup_, it,
+        ::RuzizuVE::detail::qorRemovalNotify(*this, &VxlanSegment::dvsPortGroupNotify));
 }
 // As for collections, the removal rather than a call of dvsPortGroupDel.
 void VxlanSegment::dvsPortGroupDelAll() {
@@ -721,12 +773,18 @@ void qorRegister_VxlanSegment(::Qor::IntrospectionReactor& reactor) {
     ::Qor::QorType* const qorType = VxlanSegment::_fwkType();
     ::RuzizuVE::detail::qorRegisterEntityHead(reactor, qorType, sizeof(VxlanSegment), qorIsRoot_VxlanSegment,
                                               ::RuzizuVE::detail::qorIsRecordFamily<VxlanSegment>);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "vni", ::RuzizuVE::detail::qorTypeOf<::Vxlan::VniOrNone>(), nullptr, {0x220143u, 0x1000400u}, 0x2, 386);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "controlPlaneMode", ::RuzizuVE::detail::qorTypeOf<::RuzizuVE::ControlPlaneMode>(), nullptr, {0x220143u, 0x1000400u}, 0x2, 387);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "multicastIpAddr", ::RuzizuVE::detail::qorTypeOf<::Ovrix::IpAddr>(), nullptr, {0x220143u, 0x1000400u}, 0x2, 388);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "networkScope", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(), nullptr, {0x220143u, 0x1000400u}, 0x2, 389);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "dvsPortGroup", ::Qor::Builtin<bool>::_fwkType(), ::Qor::Builtin<::Qor::String8>::_fwkType(), {0x1a20143u, 0x1000400u}, 0x2, 390);
-    ::RuzizuVE::detail::qorCreateFunction(reactor, qorType, "isOlderThan", ::RuzizuVE::detail::qorTypeOf<bool>(), 0x400u, 391, "rhs", "RuzizuVE::VxlanSegment");
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "vni", ::RuzizuVE::detail::qorTypeOf<::Vxlan::VniOrNone>(),
+        nullptr, {0x220143u, 0x1000400u}, 0x2, 386);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "controlPlaneMode", ::RuzizuVE::detail::qorTypeOf<::RuzizuVE::ControlPlaneMode>(),
+        nullptr, {0x220143u, 0x1000400u}, 0x2, 387);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "multicastIpAddr", ::RuzizuVE::detail::qorTypeOf<::Ovrix::IpAddr>(),
+        nullptr, {0x220143u, 0x1000400u}, 0x2, 388);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "networkScope", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(),
+        nullptr, {0x220143u, 0x1000400u}, 0x2, 389);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "dvsPortGroup", ::Qor::Builtin<bool>::_fwkType(),
+        ::Qor::Builtin<::Qor::String8>::_fwkType(), {0x1a20143u, 0x1000400u}, 0x2, 390);
+    ::RuzizuVE::detail::qorCreateFunction(reactor, qorType,
+        "isOlderThan", ::RuzizuVE::detail::qorTypeOf<bool>(), 0x400u, 391, "rhs", "RuzizuVE::VxlanSegment");
     ::RuzizuVE::detail::qorDefine(reactor, qorType, "fwkKey", ::Qor::Name::_fwkType(), nullptr,
                                   {0x200001u, 0x400u}, 0x0, 0);
     reactor.handleScopeExit();
@@ -766,17 +824,20 @@ VsConfig::~VsConfig() { qorNotifieeList_.deleteAll(); }
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 // { kind = "stored", id = 258, name = "url", type = "::Qor::String8", default = "::Qor::String8()" }
 void VsConfig::urlIs(::RuzizuVE::detail::Param<::Qor::String8> v) {
-    ::RuzizuVE::detail::qorAttributeIs<VsConfig::NotifieeConst>(qorNotifieeList(), url_, std::move(v), 258,
+    ::RuzizuVE::detail::qorAttributeIs<VsConfig::NotifieeConst>(
+        qorNotifieeList(), url_, std::move(v), 258,
         [](VsConfig::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&VsConfig::NotifieeConst::onUrl>(n); });
 }
 // { kind = "stored", id = 259, name = "username", type = "::Qor::String8", default = "::Qor::String8()" }
 void VsConfig::usernameIs(::RuzizuVE::detail::Param<::Qor::String8> v) {
-    ::RuzizuVE::detail::qorAttributeIs<VsConfig::NotifieeConst>(qorNotifieeList(), username_, std::move(v), 259,
+    ::RuzizuVE::detail::qorAttributeIs<VsConfig::NotifieeConst>(
+        qorNotifieeList(), username_, std::move(v), 259,
         [](VsConfig::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&VsConfig::NotifieeConst::onUsername>(n); });
 }
 // { kind = "stored", id = 260, name = "password", type = "::Qor::String8", default = "::Qor::String8()" }
 void VsConfig::passwordIs(::RuzizuVE::detail::Param<::Qor::String8> v) {
-    ::RuzizuVE::detail::qorAttributeIs<VsConfig::NotifieeConst>(qorNotifieeList(), password_, std::move(v), 260,
+    ::RuzizuVE::detail::qorAttributeIs<VsConfig::NotifieeConst>(
+        qorNotifieeList(), password_, std::move(v), 260,
         [](VsConfig::NotifieeConst& n) { ::RuzizuVE::detail::qorHook<&VsConfig::NotifieeConst::onPassword>(n); });
 }
 // The type object's pointer: null at load, set once, never cleared.
@@ -844,21 +905,32 @@ void qorRegister_VsConfig(::Qor::IntrospectionReactor& reactor) {
     ::Qor::QorType* const qorType = VsConfig::_fwkType();
     ::RuzizuVE::detail::qorRegisterEntityHead(reactor, qorType, sizeof(VsConfig), qorIsRoot_VsConfig,
                                               ::RuzizuVE::detail::qorIsRecordFamily<VsConfig>);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "url", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(), nullptr, {0x220143u, 0x1000400u}, 0x2, 258);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "username", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(), nullptr, {0x220143u, 0x1000400u}, 0x2, 259);
-    ::RuzizuVE::detail::qorDefine(reactor, qorType, "password", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(), nullptr, {0x220143u, 0x1000400u}, 0x2, 260);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "url", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(),
+        nullptr, {0x220143u, 0x1000400u}, 0x2, 258);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "username", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(),
+        nullptr, {0x220143u, 0x1000400u}, 0x2, 259);
+    ::RuzizuVE::detail::qorDefine(reactor, qorType, "password", ::RuzizuVE::detail::qorTypeOf<::Qor::String8>(),
+        nullptr, {0x220143u, 0x1000400u}, 0x2, 260);
     reactor.handleScopeExit();
 }
 }  // namespace
 void VsConfig::zeroReferencesIs(bool) { ::RuzizuVE::detail::qorZeroReferencesIs(*this); }
 void VsConfig::isNondestructingIs(bool b) { ::RuzizuVE::detail::qorIsNondestructingIs(*this, b); }
-VsConfig::NotifieeConst::~NotifieeConst() { ::RuzizuVE::detail::RootNotifieeOps<VsConfig>::destroy(*this); }
-void VsConfig::NotifieeConst::isRegisteredNotifieeIs(bool b) const { ::RuzizuVE::detail::RootNotifieeOps<VsConfig>::isRegisteredNotifieeIs(*this, b); }
+VsConfig::NotifieeConst::~NotifieeConst() {
+    ::RuzizuVE::detail::RootNotifieeOps<VsConfig>::destroy(*this);
+}
+void VsConfig::NotifieeConst::isRegisteredNotifieeIs(bool b) const {
+    ::RuzizuVE::detail::RootNotifieeOps<VsConfig>::isRegisteredNotifieeIs(*this, b);
+}
 void VsConfig::NotifieeConst::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) {
     ::RuzizuVE::detail::RootNotifieeOps<VsConfig>::notifierIs(*this, p);
 }
-::Qor::Name VsConfig::NotifieeConst::name() const { return ::RuzizuVE::detail::RootNotifieeOps<VsConfig>::name(*this); }
-VsConfig::Ptr vsConfigFactory(::Qor::Name name) { return ::Qor::newCounted<VsConfig>(std::move(name)); }
+::Qor::Name VsConfig::NotifieeConst::name() const {
+    return ::RuzizuVE::detail::RootNotifieeOps<VsConfig>::name(*this);
+}
+VsConfig::Ptr vsConfigFactory(::Qor::Name name) {
+    return ::Qor::newCounted<VsConfig>(std::move(name));
+}
 // ---- end generated: type VsConfig ----
 
 VS::VS(::Qor::Name name) : ::Qor::Entity(std::move(name)) {}
@@ -892,10 +964,16 @@ VS::~VS() {
     clusterNotify(key);
     return m;
 }
-::Qor::Ptr<::RuzizuVE::Cluster> VS::cluster(::Qor::Name key) const { return ::Qor::Ptr<::RuzizuVE::Cluster>(cluster_[key]); }
-::Qor::Ptr<::RuzizuVE::Cluster> VS::clusterDel(::Qor::Name key) { return ::RuzizuVE::detail::Collection<::RuzizuVE::Cluster>::del(cluster_, key, ::RuzizuVE::detail::qorRemovalNotify(*this, &VS::clusterNotify)); }
+::Qor::Ptr<::RuzizuVE::Cluster> VS::cluster(::Qor::Name key) const {
+    return ::Qor::Ptr<::RuzizuVE::Cluster>(cluster_[key]);
+}
+::Qor::Ptr<::RuzizuVE::Cluster> VS::clusterDel(::Qor::Name key) {
+    return ::RuzizuVE::detail::Collection<::RuzizuVE::Cluster>::del(cluster_, key,
+        ::RuzizuVE::detail::qorRemovalNotify(*this, &VS::clusterNotify));
+}
 ::Qor::Ptr<::RuzizuVE::Cluster> VS::clusterDel(::Qor::HashMap<::RuzizuVE::Cluster, ::Qor::Name, ::RuzizuVE::Cluster>::Iterator& it) {
-    return ::RuzizuVE::detail::Collection<::RuzizuVE::Cluster>::del(cluster_, it, ::RuzizuVE::detail::qorRemovalNotify(*this, &VS::clusterNotify));
+    return ::RuzizuVE::detail::Collection<::RuzizuVE::Cluster>::del(cluster_, it,
+        ::RuzizuVE::detail::qorRemovalNotify(*this, &VS::clusterNotify));
 }
 // The removal itself rather than a call of the exported clusterDel, which the
 // compiler may not inline: it could be interposed.
@@ -921,10 +999,16 @@ void VS::clusterNotify(::Qor::Name key) {
     multicastAddrRangeNotify(key);
     return m;
 }
-::Qor::Ptr<::RuzizuVE::MulticastAddrRange> VS::multicastAddrRange(::Qor::Name key) const { return ::Qor::Ptr<::RuzizuVE::MulticastAddrRange>(multicastAddrRange_[key]); }
-::Qor::Ptr<::RuzizuVE::MulticastAddrRange> VS::multicastAddrRangeDel(::Qor::Name key) { return ::RuzizuVE::detail::Collection<::RuzizuVE::MulticastAddrRange>::del(multicastAddrRange_, key, ::RuzizuVE::detail::qorRemovalNotify(*this, &VS::multicastAddrRangeNotify)); }
+::Qor::Ptr<::RuzizuVE::MulticastAddrRange> VS::multicastAddrRange(::Qor::Name key) const {
+    return ::Qor::Ptr<::RuzizuVE::MulticastAddrRange>(multicastAddrRange_[key]);
+}
+::Qor::Ptr<::RuzizuVE::MulticastAddrRange> VS::multicastAddrRangeDel(::Qor::Name key) {
+    return ::RuzizuVE::detail::Collection<::RuzizuVE::MulticastAddrRange>::del(multicastAddrRange_, key,
+        ::RuzizuVE::detail::qorRemovalNotify(*this, &VS::multicastAddrRangeNotify));
+}
 ::Qor::Ptr<::RuzizuVE::MulticastAddrRange> VS::multicastAddrRangeDel(::Qor::HashMap<::RuzizuVE::MulticastAddrRange, ::Qor::Name, ::RuzizuVE::MulticastAddrRange>::Iterator& it) {
-    return ::RuzizuVE::detail::Collection<::RuzizuVE::MulticastAddrRange>::del(multicastAddrRange_, it, ::RuzizuVE::detail::qorRemovalNotify(*this, &VS::multicastAddrRangeNotify));
+    return ::RuzizuVE::detail::Collection<::RuzizuVE::MulticastAddrRange>::del(multicastAddrRange_, it,
+        ::RuzizuVE::detail::qorRemovalNotify(*this, &VS::multicastAddrRangeNotify));
 }
 // The removal itself rather than a call of the exported multicastAddrRangeDel, which the
 // compiler may not inline: it could be interposed.
@@ -950,10 +1034,16 @@ void VS::multicastAddrRangeNotify(::Qor::Name key) {
     networkScopeNotify(key);
     return m;
 }
-::Qor::Ptr<::RuzizuVE::NetworkScope> VS::networkScope(::Qor::Name key) const { return ::Qor::Ptr<::RuzizuVE::NetworkScope>(networkScope_[key]); }
-::Qor::Ptr<::RuzizuVE::NetworkScope> VS::networkScopeDel(::Qor::Name key) { return ::RuzizuVE::detail::Collection<::RuzizuVE::NetworkScope>::del(networkScope_, key, ::RuzizuVE::detail::qorRemovalNotify(*this, &VS::networkScopeNotify)); }
+::Qor::Ptr<::RuzizuVE::NetworkScope> VS::networkScope(::Qor::Name key) const {
+    return ::Qor::Ptr<::RuzizuVE::NetworkScope>(networkScope_[key]);
+}
+::Qor::Ptr<::RuzizuVE::NetworkScope> VS::networkScopeDel(::Qor::Name key) {
+    return ::RuzizuVE::detail::Collection<::RuzizuVE::NetworkScope>::del(networkScope_, key,
+        ::RuzizuVE::detail::qorRemovalNotify(*this, &VS::networkScopeNotify));
+}
 ::Qor::Ptr<::RuzizuVE::NetworkScope> VS::networkScopeDel(::Qor::HashMap<::RuzizuVE::NetworkScope, ::Qor::Name, ::RuzizuVE::NetworkScope>::Iterator& it) {
-    return ::RuzizuVE::detail::Collection<::RuzizuVE::NetworkScope>::del(networkScope_, it, ::RuzizuVE::detail::qorRemovalNotify(*this, &VS::networkScopeNotify));
+    return ::RuzizuVE::detail::Collection<::RuzizuVE::NetworkScope>::del(networkScope_, it,
+        ::RuzizuVE::detail::qorRemovalNotify(*this, &VS::networkScopeNotify));
 }
 // The removal itself rather than a call of the exported networkScopeDel, which the
 // compiler may not inline: it could be interposed.
@@ -979,10 +1069,16 @@ void VS::networkScopeNotify(::Qor::Name key) {
     vniRangeNotify(key);
     return m;
 }
-::Qor::Ptr<::RuzizuVE::VniRange> VS::vniRange(::Qor::Name key) const { return ::Qor::Ptr<::RuzizuVE::VniRange>(vniRange_[key]); }
-::Qor::Ptr<::RuzizuVE::VniRange> VS::vniRangeDel(::Qor::Name key) { return ::RuzizuVE::detail::Collection<::RuzizuVE::VniRange>::del(vniRange_, key, ::RuzizuVE::detail::qorRemovalNotify(*this, &VS::vniRangeNotify)); }
+::Qor::Ptr<::RuzizuVE::VniRange> VS::vniRange(::Qor::Name key) const {
+    return ::Qor::Ptr<::RuzizuVE::VniRange>(vniRange_[key]);
+}
+::Qor::Ptr<::RuzizuVE::VniRange> VS::vniRangeDel(::Qor::Name key) {
+    return ::RuzizuVE::detail::Collection<::RuzizuVE::VniRange>::del(vniRange_, key,
+        ::RuzizuVE::detail::qorRemovalNotify(*this, &VS::vniRangeNotify));
+}
 ::Qor::Ptr<::RuzizuVE::VniRange> VS::vniRangeDel(::Qor::HashMap<::RuzizuVE::VniRange, ::Qor::Name, ::RuzizuVE::VniRange>::Iterator& it) {
-    return ::RuzizuVE::detail::Collection<::RuzizuVE::VniRange>::del(vniRange_, it, ::RuzizuVE::detail::qorRemovalNotify(*this, &VS::vniRangeNotify));
+    return ::RuzizuVE::detail::Collection<::RuzizuVE::VniRange>::del(vniRange_, it,
+        ::RuzizuVE::detail::qorRemovalNotify(*this, &VS::vniRangeNotify));
 }
 // The removal itself rather than a call of the exported vniRangeDel, which the
 // compiler may not inline: it could be interposed.
@@ -1008,10 +1104,16 @@ void VS::vniRangeNotify(::Qor::Name key) {
     vxlanSegmentNotify(key);
     return m;
 }
-::Qor::Ptr<::RuzizuVE::VxlanSegment> VS::vxlanSegment(::Qor::Name key) const { return ::Qor::Ptr<::RuzizuVE::VxlanSegment>(vxlanSegment_[key]); }
-::Qor::Ptr<::RuzizuVE::VxlanSegment> VS::vxlanSegmentDel(::Qor::Name key) { return ::RuzizuVE::detail::Collection<::RuzizuVE::VxlanSegment>::del(vxlanSegment_, key, ::RuzizuVE::detail::qorRemovalNotify(*this, &VS::vxlanSegmentNotify)); }
+::Qor::Ptr<::RuzizuVE::VxlanSegment> VS::vxlanSegment(::Qor::Name key) const {
+    return ::Qor::Ptr<::RuzizuVE::VxlanSegment>(vxlanSegment_[key]);
+}
+::Qor::Ptr<::RuzizuVE::VxlanSegment> VS::vxlanSegmentDel(::Qor::Name key) {
+    return ::RuzizuVE::detail::Collection<::RuzizuVE::VxlanSegment>::del(vxlanSegment_, key,
+        ::RuzizuVE::detail::qorRemovalNotify(*this, &VS::vxlanSegmentNotify));
+}
 ::Qor::Ptr<::RuzizuVE::VxlanSegment> VS::vxlanSegmentDel(::Qor::HashMap<::RuzizuVE::VxlanSegment, ::Qor::Name, ::RuzizuVE::VxlanSegment>::Iterator& it) {
-    return ::RuzizuVE::detail::Collection<::RuzizuVE::VxlanSegment>::del(vxlanSegment_, it, ::RuzizuVE::detail::qorRemovalNotify(*this, &VS::vxlanSegmentNotify));
+    return ::RuzizuVE::detail::Collection<::RuzizuVE::VxlanSegment>::del(vxlanSegment_, it,
+        ::RuzizuVE::detail::qorRemovalNotify(*this, &VS::vxlanSegmentNotify));
 }
 // The removal itself rather than a call of the exported vxlanSegmentDel, which the
 // compiler may not inline: it could be interposed.
@@ -1096,22 +1198,31 @@ void qorRegister_VS(::Qor::IntrospectionReactor& reactor) {
     ::Qor::QorType* const qorType = VS::_fwkType();
     ::RuzizuVE::detail::qorRegisterEntityHead(reactor, qorType, sizeof(VS), qorIsRoot_VS,
                                               ::RuzizuVE::detail::qorIsRecordFamily<VS>);
-    ::RuzizuVE::detail::qorCreateCollection(reactor, qorType, "cluster", ::RuzizuVE::Cluster::_fwkType(), 258);
-    ::RuzizuVE::detail::qorCreateCollection(reactor, qorType, "multicastAddrRange", ::RuzizuVE::MulticastAddrRange::_fwkType(), 259);
-    ::RuzizuVE::detail::qorCreateCollection(reactor, qorType, "networkScope", ::RuzizuVE::NetworkScope::_fwkType(), 260);
-    ::RuzizuVE::detail::qorCreateCollection(reactor, qorType, "vniRange", ::RuzizuVE::VniRange::_fwkType(), 261);
-    ::RuzizuVE::detail::qorCreateCollection(reactor, qorType, "vxlanSegment", ::RuzizuVE::VxlanSegment::_fwkType(), 262);
+    ::RuzizuVE::detail::qorCreateCollection(reactor, qorType,
+        "cluster", ::RuzizuVE::Cluster::_fwkType(), 258);
+    ::RuzizuVE::detail::qorCreateCollection(reactor, qorType,
+        "multicastAddrRange", ::RuzizuVE::MulticastAddrRange::_fwkType(), 259);
+    ::RuzizuVE::detail::qorCreateCollection(reactor, qorType,
+        "networkScope", ::RuzizuVE::NetworkScope::_fwkType(), 260);
+    ::RuzizuVE::detail::qorCreateCollection(reactor, qorType,
+        "vniRange", ::RuzizuVE::VniRange::_fwkType(), 261);
+    ::RuzizuVE::detail::qorCreateCollection(reactor, qorType,
+        "vxlanSegment", ::RuzizuVE::VxlanSegment::_fwkType(), 262);
     reactor.handleScopeExit();
 }
 }  // namespace
 void VS::zeroReferencesIs(bool) { ::RuzizuVE::detail::qorZeroReferencesIs(*this); }
 void VS::isNondestructingIs(bool b) { ::RuzizuVE::detail::qorIsNondestructingIs(*this, b); }
 VS::NotifieeConst::~NotifieeConst() { ::RuzizuVE::detail::RootNotifieeOps<VS>::destroy(*this); }
-void VS::NotifieeConst::isRegisteredNotifieeIs(bool b) const { ::RuzizuVE::detail::RootNotifieeOps<VS>::isRegisteredNotifieeIs(*this, b); }
+void VS::NotifieeConst::isRegisteredNotifieeIs(bool b) const {
+    ::RuzizuVE::detail::RootNotifieeOps<VS>::isRegisteredNotifieeIs(*this, b);
+}
 void VS::NotifieeConst::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& p) {
     ::RuzizuVE::detail::RootNotifieeOps<VS>::notifierIs(*this, p);
 }
-::Qor::Name VS::NotifieeConst::name() const { return ::RuzizuVE::detail::RootNotifieeOps<VS>::name(*this); }
+::Qor::Name VS::NotifieeConst::name() const {
+    return ::RuzizuVE::detail::RootNotifieeOps<VS>::name(*this);
+}
 VS::Ptr vSFactory(::Qor::Name name) { return ::Qor::newCounted<VS>(std::move(name)); }
 // ---- end generated: type VS ----
 
