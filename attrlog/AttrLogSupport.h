@@ -1013,41 +1013,6 @@ public:
         Adapter* qorAdapter_ = nullptr;                                                          \
     };
 
-// One dirty bit's setter in an output state's word.
-#define RUZIZUVE_SA_DIRTY_BIT(setter, bit)                                                       \
-    void setter(bool b) noexcept { value = b ? (value | (bit)) : (value & ~std::uint32_t(bit)); }
-
-// T's output state on its base's: one word (Word, reached by accessor) of
-// dirty and has-synced bits, whose named setters the extra arguments give.
-#define RUZIZUVE_SA_FLOWOUT_CLASS(T, BaseFlowOut, Word, accessor, ...)                           \
-    RUZIZUVE_SA_FLOWOUT_CLASS_MAPS(T, BaseFlowOut, Word, accessor, RUZIZUVE_SA_NO_DIRTY_MAPS,    \
-                                   __VA_ARGS__)
-// The same with the dirty maps that MAPS(M) lists as M(X, Key).
-#define RUZIZUVE_SA_FLOWOUT_CLASS_MAPS(T, BaseFlowOut, Word, accessor, MAPS, ...)                \
-    class T::QorNboAttrLogSa::FlowOut : public BaseFlowOut {                                     \
-    public:                                                                                      \
-        class Word {                                                                             \
-        public:                                                                                  \
-            std::uint32_t value = 0;                                                             \
-            __VA_ARGS__                                                                          \
-        };                                                                                       \
-        FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,                                   \
-                ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter,                       \
-                ::Qor::ConnectDesc const& desc, bool b, ::Qor::AttributeId start);               \
-        ~FlowOut() override;                                                                     \
-        bool hasDirtyAttributes() const override;                                                \
-        Word& accessor() noexcept { return word_; }                                              \
-        Word const& accessor() const noexcept { return word_; }                                  \
-        MAPS(RUZIZUVE_SA_DIRTY_MAP)                                                              \
-        /* A key in a dirty map is pending work. */                                              \
-        bool qorDirtyMapsPending() const noexcept {                                              \
-            return false MAPS(RUZIZUVE_SA_DIRTY_MAP_PENDING);                                    \
-        }                                                                                        \
-                                                                                                 \
-    private:                                                                                     \
-        Word word_;                                                                              \
-    };
-
 // ---- Definitions (module sources) ------------------------------------------------
 
 #define RUZIZUVE_SA_STAGE_ROW(Owner, id, Type, ...)                                              \
@@ -1124,31 +1089,6 @@ public:
     }                                                                                            \
     RUZIZUVE_TABLE_##T(RUZIZUVE_SA_DEFINE_REACTOR, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE,             \
                        RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)
-
-// The output state of T and the adapter's factory and accessor for it.
-#define RUZIZUVE_SA_DEFINE_FLOWOUT(T, BaseFlowOut, accessor)                                     \
-    T::QorNboAttrLogSa::FlowOut::FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,          \
-                                         ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter, \
-                                         ::Qor::ConnectDesc const& desc, bool b,                 \
-                                         ::Qor::AttributeId start)                               \
-        : BaseFlowOut(out, adapter, desc, b, start) {                                            \
-        word_.value = ::RuzizuVE::detail::qorDirtyWordInit<T>(start);                            \
-    }                                                                                            \
-    T::QorNboAttrLogSa::FlowOut::~FlowOut() = default;                                           \
-    bool T::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() const {                               \
-        return BaseFlowOut::hasDirtyAttributes() ||                                              \
-               ::RuzizuVE::detail::qorDirtyWordPending<T>(word_.value) || qorDirtyMapsPending(); \
-    }                                                                                            \
-    ::Qor::Ptr<::Qor::NboAttrLog::FlowOut> T::QorNboAttrLogSa::flowOutIs(                        \
-        ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::ConnectDesc const& desc, bool b,   \
-        ::Qor::AttributeId start) {                                                              \
-        return ::Qor::newCounted<FlowOut>(out, ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa>(this), \
-                                          desc, b, start);                                       \
-    }                                                                                            \
-    ::Qor::Ptr<T::QorNboAttrLogSa::FlowOut> T::QorNboAttrLogSa::flowOut() const {                \
-        return ::Qor::Ptr<FlowOut>(                                                              \
-            static_cast<FlowOut*>(::Qor::StreamAdapter::flowOut().ptr()));                       \
-    }
 
 // The flush and the resume state of a type with stages of its own (the text
 // writers reach their stage through qorSaStage_T); BaseSa is

@@ -225,45 +225,6 @@ bool qorKeyedStage(SaBase& sa) {
 
 // ---- Class stitching (module headers) -----------------------------------------------
 
-// One dirty map of an output state: its node class QorQorIs<X>Dirty and the
-// operations qorIs<X>DirtyIs, newQorIs<X>Dirty and qorIs<X>DirtyDel.
-#define RUZIZUVE_SA_DIRTY_MAP(X, Key)                                                            \
-public:                                                                                          \
-    class QorQorIs##X##Dirty : public ::Qor::PtrInterface {                                      \
-    public:                                                                                      \
-        QorQorIs##X##Dirty(Key k, bool v) : key(std::move(k)), value(v) {}                       \
-        ~QorQorIs##X##Dirty() override = default;                                                \
-        ::Qor::Ptr<QorQorIs##X##Dirty> fwkHmNext;                                                \
-        Key key;                                                                                 \
-        bool value;                                                                              \
-    };                                                                                           \
-    using QorIs##X##DirtyMap = ::Qor::HashMap<QorQorIs##X##Dirty, Key, bool>;                    \
-    QorIs##X##DirtyMap& qorIs##X##Dirty() noexcept { return qorIs##X##Dirty_; }                  \
-    QorIs##X##DirtyMap const& qorIs##X##Dirty() const noexcept { return qorIs##X##Dirty_; }      \
-    void qorIs##X##DirtyIs(Key const& key, bool value) {                                         \
-        ::RuzizuVE::detail::qorDirtyMapIs(                                                       \
-            qorIs##X##Dirty_, key, value,                                                        \
-            [this](Key const& k, bool v) { newQorIs##X##Dirty(k, v); });                         \
-    }                                                                                            \
-    ::Qor::Ptr<QorQorIs##X##Dirty> newQorIs##X##Dirty(Key key, bool value) {                     \
-        return ::RuzizuVE::detail::qorDirtyMapNew<QorQorIs##X##Dirty>(qorIs##X##Dirty_,          \
-                                                                     std::move(key), value);     \
-    }                                                                                            \
-    bool qorIs##X##DirtyDel(Key const& key) {                                                    \
-        return ::RuzizuVE::detail::qorDirtyMapDel(qorIs##X##Dirty_, key);                        \
-    }                                                                                            \
-    bool qorIs##X##DirtyDel(QorIs##X##DirtyMap::Iterator& it) {                                  \
-        return ::RuzizuVE::detail::qorDirtyMapDel(qorIs##X##Dirty_, it);                         \
-    }                                                                                            \
-                                                                                                 \
-private:                                                                                         \
-    QorIs##X##DirtyMap qorIs##X##Dirty_{1};                                                      \
-                                                                                                 \
-public:
-#define RUZIZUVE_SA_DIRTY_MAP_PENDING(X, Key) || qorIs##X##Dirty_.memberCount() != 0
-// For an output state without keyed collections.
-#define RUZIZUVE_SA_NO_DIRTY_MAPS(M)
-
 // The replay and remount hooks of every adapter but VS's.
 #define RUZIZUVE_SA_REPLAY()                                                                     \
     void doNotification(::Qor::AttributeId aid, void* arg) override;                             \

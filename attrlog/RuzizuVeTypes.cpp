@@ -14,7 +14,28 @@ inline constexpr bool qorSaReadsWithoutEntity<ViConfig> = true;
 
 RUZIZUVE_SA_DEFINE_HOOKS(ViConfig)
 RUZIZUVE_SA_DEFINE_ROOT(ViConfig)
-RUZIZUVE_SA_DEFINE_FLOWOUT(ViConfig, ::Qor::NboAttrLog::FlowOut, qorDirtyBitSet0)
+// ---- generated: flow out ViConfig ----
+// From schema/RuzizuVeTypes.toml by scripts/generate: edit the schema, not this block.
+ViConfig::QorNboAttrLogSa::FlowOut::FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                 ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter,
+                 ::Qor::ConnectDesc const& desc, bool b, ::Qor::AttributeId start)
+    : ::Qor::NboAttrLog::FlowOut(out, adapter, desc, b, start) {
+    word_.value = ::RuzizuVE::detail::qorDirtyWordInit<ViConfig>(start);
+}
+ViConfig::QorNboAttrLogSa::FlowOut::~FlowOut() = default;
+bool ViConfig::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() const {
+    return ::Qor::NboAttrLog::FlowOut::hasDirtyAttributes() ||
+           ::RuzizuVE::detail::qorDirtyWordPending<ViConfig>(word_.value) || qorDirtyMapsPending();
+}
+::Qor::Ptr<::Qor::NboAttrLog::FlowOut> ViConfig::QorNboAttrLogSa::flowOutIs(
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::ConnectDesc const& desc, bool b,
+    ::Qor::AttributeId start) {
+    return ::Qor::newCounted<FlowOut>(out, ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa>(this), desc, b, start);
+}
+::Qor::Ptr<ViConfig::QorNboAttrLogSa::FlowOut> ViConfig::QorNboAttrLogSa::flowOut() const {
+    return ::Qor::Ptr<FlowOut>(static_cast<FlowOut*>(::Qor::StreamAdapter::flowOut().ptr()));
+}
+// ---- end generated: flow out ViConfig ----
 RUZIZUVE_SA_DEFINE_STAGES(ViConfig, ::Qor::StreamAdapter)
 RUZIZUVE_SA_DEFINE_INBOUND(ViConfig, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_ViConfig))
 RUZIZUVE_SA_DEFINE_TRANSACTION(ViConfig, ::Qor::Entity::QorNboAttrLogSa)

@@ -26,17 +26,43 @@ RUZIZUVE_SA_ROOT_CLASS(ViConfig, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUN
 // ---- end generated: adapter handlers ViConfig ----
                        )
 RUZIZUVE_SA_OBSERVER_CLASS(ViConfig, RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_ViConfig))
-RUZIZUVE_SA_FLOWOUT_CLASS(ViConfig, ::Qor::NboAttrLog::FlowOut, QorDirtyBitSet0, qorDirtyBitSet0,
-// ---- generated: dirty bits ViConfig ----
+// ---- generated: flow out ViConfig ----
 // From schema/RuzizuVeTypes.toml by scripts/generate: edit the schema, not this block.
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsIsNondestructingDirtyIs, 0x1)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsUrlDirtyIs, 0x2)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsUsernameDirtyIs, 0x4)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsPasswordDirtyIs, 0x8)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsAutoVlanDirtyIs, 0x10)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsAllowedVlansDirtyIs, 0x20)
-// ---- end generated: dirty bits ViConfig ----
-                          )
+class ViConfig::QorNboAttrLogSa::FlowOut : public ::Qor::NboAttrLog::FlowOut {
+public:
+    // One bit per stage; a keyed collection's bit says it has had its full pass.
+    class QorDirtyBitSet0 {
+    public:
+        std::uint32_t value = 0;
+        // isNondestructing (6): every root type's first stage
+        void qorIsIsNondestructingDirtyIs(bool b) noexcept { value = b ? (value | 0x1) : (value & ~std::uint32_t(0x1)); }
+        // { kind = "stored", id = 258, name = "url", type = "::Qor::String8", default = "::Qor::String8()" }
+        void qorIsUrlDirtyIs(bool b) noexcept { value = b ? (value | 0x2) : (value & ~std::uint32_t(0x2)); }
+        // { kind = "stored", id = 259, name = "username", type = "::Qor::String8", default = "::Qor::String8()" }
+        void qorIsUsernameDirtyIs(bool b) noexcept { value = b ? (value | 0x4) : (value & ~std::uint32_t(0x4)); }
+        // { kind = "stored", id = 260, name = "password", type = "::Qor::String8", default = "::Qor::String8()" }
+        void qorIsPasswordDirtyIs(bool b) noexcept { value = b ? (value | 0x8) : (value & ~std::uint32_t(0x8)); }
+        // { kind = "stored", id = 261, name = "autoVlan", type = "bool", default = "true" }
+        void qorIsAutoVlanDirtyIs(bool b) noexcept { value = b ? (value | 0x10) : (value & ~std::uint32_t(0x10)); }
+        // { kind = "stored", id = 262, name = "allowedVlans", type = "::Qor::String8", default = '::Qor::String8("1-4094")' }
+        void qorIsAllowedVlansDirtyIs(bool b) noexcept { value = b ? (value | 0x20) : (value & ~std::uint32_t(0x20)); }
+    };
+    FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+            ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter,
+            ::Qor::ConnectDesc const& desc, bool b, ::Qor::AttributeId start);
+    ~FlowOut() override;
+    bool hasDirtyAttributes() const override;
+    QorDirtyBitSet0& qorDirtyBitSet0() noexcept { return word_; }
+    QorDirtyBitSet0 const& qorDirtyBitSet0() const noexcept { return word_; }
+    // A key in a dirty map is pending work.
+    bool qorDirtyMapsPending() const noexcept {
+        return false;
+    }
+
+private:
+    QorDirtyBitSet0 word_;
+};
+// ---- end generated: flow out ViConfig ----
 
 }  // namespace RuzizuVE
 

@@ -11,7 +11,28 @@ RUZIZUVE_SA_STAGES_ROOT(SessionStatus)
 
 RUZIZUVE_SA_DEFINE_HOOKS(WebServiceStatus)
 RUZIZUVE_SA_DEFINE_ROOT(WebServiceStatus)
-RUZIZUVE_SA_DEFINE_FLOWOUT(WebServiceStatus, ::Qor::NboAttrLog::FlowOut, qorDirtyBitSet0)
+// ---- generated: flow out WebServiceStatus ----
+// From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
+WebServiceStatus::QorNboAttrLogSa::FlowOut::FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                 ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter,
+                 ::Qor::ConnectDesc const& desc, bool b, ::Qor::AttributeId start)
+    : ::Qor::NboAttrLog::FlowOut(out, adapter, desc, b, start) {
+    word_.value = ::RuzizuVE::detail::qorDirtyWordInit<WebServiceStatus>(start);
+}
+WebServiceStatus::QorNboAttrLogSa::FlowOut::~FlowOut() = default;
+bool WebServiceStatus::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() const {
+    return ::Qor::NboAttrLog::FlowOut::hasDirtyAttributes() ||
+           ::RuzizuVE::detail::qorDirtyWordPending<WebServiceStatus>(word_.value) || qorDirtyMapsPending();
+}
+::Qor::Ptr<::Qor::NboAttrLog::FlowOut> WebServiceStatus::QorNboAttrLogSa::flowOutIs(
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::ConnectDesc const& desc, bool b,
+    ::Qor::AttributeId start) {
+    return ::Qor::newCounted<FlowOut>(out, ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa>(this), desc, b, start);
+}
+::Qor::Ptr<WebServiceStatus::QorNboAttrLogSa::FlowOut> WebServiceStatus::QorNboAttrLogSa::flowOut() const {
+    return ::Qor::Ptr<FlowOut>(static_cast<FlowOut*>(::Qor::StreamAdapter::flowOut().ptr()));
+}
+// ---- end generated: flow out WebServiceStatus ----
 RUZIZUVE_SA_DEFINE_STAGES(WebServiceStatus, ::Qor::StreamAdapter)
 RUZIZUVE_SA_DEFINE_INBOUND(WebServiceStatus, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_WebServiceStatus))
 RUZIZUVE_SA_DEFINE_TRANSACTION(WebServiceStatus, ::Qor::Entity::QorNboAttrLogSa)
@@ -51,7 +72,28 @@ RUZIZUVE_SA_DEFINE_REPLAY(RestStatus, WebServiceStatus::QorNboAttrLogSa, )
 
 RUZIZUVE_SA_DEFINE_HOOKS(SessionStatus)
 RUZIZUVE_SA_DEFINE_ROOT(SessionStatus)
-RUZIZUVE_SA_DEFINE_FLOWOUT(SessionStatus, ::Qor::NboAttrLog::FlowOut, qorDirtyBitSet0)
+// ---- generated: flow out SessionStatus ----
+// From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
+SessionStatus::QorNboAttrLogSa::FlowOut::FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                 ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter,
+                 ::Qor::ConnectDesc const& desc, bool b, ::Qor::AttributeId start)
+    : ::Qor::NboAttrLog::FlowOut(out, adapter, desc, b, start) {
+    word_.value = ::RuzizuVE::detail::qorDirtyWordInit<SessionStatus>(start);
+}
+SessionStatus::QorNboAttrLogSa::FlowOut::~FlowOut() = default;
+bool SessionStatus::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() const {
+    return ::Qor::NboAttrLog::FlowOut::hasDirtyAttributes() ||
+           ::RuzizuVE::detail::qorDirtyWordPending<SessionStatus>(word_.value) || qorDirtyMapsPending();
+}
+::Qor::Ptr<::Qor::NboAttrLog::FlowOut> SessionStatus::QorNboAttrLogSa::flowOutIs(
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::ConnectDesc const& desc, bool b,
+    ::Qor::AttributeId start) {
+    return ::Qor::newCounted<FlowOut>(out, ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa>(this), desc, b, start);
+}
+::Qor::Ptr<SessionStatus::QorNboAttrLogSa::FlowOut> SessionStatus::QorNboAttrLogSa::flowOut() const {
+    return ::Qor::Ptr<FlowOut>(static_cast<FlowOut*>(::Qor::StreamAdapter::flowOut().ptr()));
+}
+// ---- end generated: flow out SessionStatus ----
 RUZIZUVE_SA_DEFINE_STAGES(SessionStatus, ::Qor::StreamAdapter)
 RUZIZUVE_SA_DEFINE_INBOUND(SessionStatus, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_SessionStatus))
 RUZIZUVE_SA_DEFINE_REPLAY(SessionStatus, ::Qor::Entity::QorNboAttrLogSa,

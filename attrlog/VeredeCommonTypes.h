@@ -34,23 +34,55 @@ RUZIZUVE_SA_ROOT_CLASS(WebServiceStatus, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_S
 // ---- end generated: adapter handlers WebServiceStatus ----
                        )
 RUZIZUVE_SA_OBSERVER_CLASS(WebServiceStatus, RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_WebServiceStatus))
-RUZIZUVE_SA_FLOWOUT_CLASS(WebServiceStatus, ::Qor::NboAttrLog::FlowOut, QorDirtyBitSet0, qorDirtyBitSet0,
-// ---- generated: dirty bits WebServiceStatus ----
+// ---- generated: flow out WebServiceStatus ----
 // From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsIsNondestructingDirtyIs, 0x1)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsLastStateChangeDirtyIs, 0x2)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsLastMsgSentDirtyIs, 0x4)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsTimeOfLastMsgDirtyIs, 0x8)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsResponseTimeForLastMsgDirtyIs, 0x10)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsLastSuccessfulMsgDirtyIs, 0x20)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsNumSuccessfulMsgDirtyIs, 0x40)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsLastFailedMsgDirtyIs, 0x80)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsNumFailedMsgDirtyIs, 0x100)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsLastSuccessfulMsgTimeDirtyIs, 0x200)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsLastFailedMsgTimeDirtyIs, 0x400)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsLastErrorCodeDirtyIs, 0x800)
-// ---- end generated: dirty bits WebServiceStatus ----
-                          )
+class WebServiceStatus::QorNboAttrLogSa::FlowOut : public ::Qor::NboAttrLog::FlowOut {
+public:
+    // One bit per stage; a keyed collection's bit says it has had its full pass.
+    class QorDirtyBitSet0 {
+    public:
+        std::uint32_t value = 0;
+        // isNondestructing (6): every root type's first stage
+        void qorIsIsNondestructingDirtyIs(bool b) noexcept { value = b ? (value | 0x1) : (value & ~std::uint32_t(0x1)); }
+        // { kind = "stored", id = 258, name = "lastStateChange", type = "double", default = "0.0", virtual = true }
+        void qorIsLastStateChangeDirtyIs(bool b) noexcept { value = b ? (value | 0x2) : (value & ~std::uint32_t(0x2)); }
+        // { kind = "stored", id = 259, name = "lastMsgSent", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+        void qorIsLastMsgSentDirtyIs(bool b) noexcept { value = b ? (value | 0x4) : (value & ~std::uint32_t(0x4)); }
+        // { kind = "stored", id = 260, name = "timeOfLastMsg", type = "double", default = "0.0", virtual = true }
+        void qorIsTimeOfLastMsgDirtyIs(bool b) noexcept { value = b ? (value | 0x8) : (value & ~std::uint32_t(0x8)); }
+        // { kind = "stored", id = 261, name = "responseTimeForLastMsg", type = "double", default = "0.0", virtual = true }
+        void qorIsResponseTimeForLastMsgDirtyIs(bool b) noexcept { value = b ? (value | 0x10) : (value & ~std::uint32_t(0x10)); }
+        // { kind = "stored", id = 262, name = "lastSuccessfulMsg", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+        void qorIsLastSuccessfulMsgDirtyIs(bool b) noexcept { value = b ? (value | 0x20) : (value & ~std::uint32_t(0x20)); }
+        // { kind = "stored", id = 263, name = "numSuccessfulMsg", type = "unsigned int", default = "0u", virtual = true }
+        void qorIsNumSuccessfulMsgDirtyIs(bool b) noexcept { value = b ? (value | 0x40) : (value & ~std::uint32_t(0x40)); }
+        // { kind = "stored", id = 264, name = "lastFailedMsg", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+        void qorIsLastFailedMsgDirtyIs(bool b) noexcept { value = b ? (value | 0x80) : (value & ~std::uint32_t(0x80)); }
+        // { kind = "stored", id = 265, name = "numFailedMsg", type = "unsigned int", default = "0u", virtual = true }
+        void qorIsNumFailedMsgDirtyIs(bool b) noexcept { value = b ? (value | 0x100) : (value & ~std::uint32_t(0x100)); }
+        // { kind = "stored", id = 266, name = "lastSuccessfulMsgTime", type = "double", default = "0.0", virtual = true }
+        void qorIsLastSuccessfulMsgTimeDirtyIs(bool b) noexcept { value = b ? (value | 0x200) : (value & ~std::uint32_t(0x200)); }
+        // { kind = "stored", id = 267, name = "lastFailedMsgTime", type = "double", default = "0.0", virtual = true }
+        void qorIsLastFailedMsgTimeDirtyIs(bool b) noexcept { value = b ? (value | 0x400) : (value & ~std::uint32_t(0x400)); }
+        // { kind = "stored", id = 268, name = "lastErrorCode", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+        void qorIsLastErrorCodeDirtyIs(bool b) noexcept { value = b ? (value | 0x800) : (value & ~std::uint32_t(0x800)); }
+    };
+    FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+            ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter,
+            ::Qor::ConnectDesc const& desc, bool b, ::Qor::AttributeId start);
+    ~FlowOut() override;
+    bool hasDirtyAttributes() const override;
+    QorDirtyBitSet0& qorDirtyBitSet0() noexcept { return word_; }
+    QorDirtyBitSet0 const& qorDirtyBitSet0() const noexcept { return word_; }
+    // A key in a dirty map is pending work.
+    bool qorDirtyMapsPending() const noexcept {
+        return false;
+    }
+
+private:
+    QorDirtyBitSet0 word_;
+};
+// ---- end generated: flow out WebServiceStatus ----
 
 // SoapStatus and RestStatus add no streamed attribute: their adapters write
 // WebServiceStatus's records into WebServiceStatus's output state.
@@ -61,14 +93,37 @@ RUZIZUVE_SA_OBSERVER_CLASS(RestStatus, RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_Web
 
 RUZIZUVE_SA_ROOT_CLASS(SessionStatus, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_REPLAY())
 RUZIZUVE_SA_OBSERVER_CLASS(SessionStatus, RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_SessionStatus))
-RUZIZUVE_SA_FLOWOUT_CLASS(SessionStatus, ::Qor::NboAttrLog::FlowOut, QorDirtyBitSet0, qorDirtyBitSet0,
-// ---- generated: dirty bits SessionStatus ----
+// ---- generated: flow out SessionStatus ----
 // From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsIsNondestructingDirtyIs, 0x1)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsSessionStateDirtyIs, 0x2)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsLastStateChangeTimeDirtyIs, 0x4)
-// ---- end generated: dirty bits SessionStatus ----
-                          )
+class SessionStatus::QorNboAttrLogSa::FlowOut : public ::Qor::NboAttrLog::FlowOut {
+public:
+    // One bit per stage; a keyed collection's bit says it has had its full pass.
+    class QorDirtyBitSet0 {
+    public:
+        std::uint32_t value = 0;
+        // isNondestructing (6): every root type's first stage
+        void qorIsIsNondestructingDirtyIs(bool b) noexcept { value = b ? (value | 0x1) : (value & ~std::uint32_t(0x1)); }
+        // { kind = "stored", id = 258, name = "sessionState", type = "::RuzizuVE::SessionState", default = "::RuzizuVE::stateUnknown" }
+        void qorIsSessionStateDirtyIs(bool b) noexcept { value = b ? (value | 0x2) : (value & ~std::uint32_t(0x2)); }
+        // { kind = "stored", id = 259, name = "lastStateChangeTime", type = "double", default = "0.0" }
+        void qorIsLastStateChangeTimeDirtyIs(bool b) noexcept { value = b ? (value | 0x4) : (value & ~std::uint32_t(0x4)); }
+    };
+    FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+            ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter,
+            ::Qor::ConnectDesc const& desc, bool b, ::Qor::AttributeId start);
+    ~FlowOut() override;
+    bool hasDirtyAttributes() const override;
+    QorDirtyBitSet0& qorDirtyBitSet0() noexcept { return word_; }
+    QorDirtyBitSet0 const& qorDirtyBitSet0() const noexcept { return word_; }
+    // A key in a dirty map is pending work.
+    bool qorDirtyMapsPending() const noexcept {
+        return false;
+    }
+
+private:
+    QorDirtyBitSet0 word_;
+};
+// ---- end generated: flow out SessionStatus ----
 
 }  // namespace RuzizuVE
 

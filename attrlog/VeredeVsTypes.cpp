@@ -21,7 +21,28 @@ RUZIZUVE_SA_STAGES_ROOT(VS)
 
 RUZIZUVE_SA_DEFINE_HOOKS(VsDataModel)
 RUZIZUVE_SA_DEFINE_ROOT(VsDataModel)
-RUZIZUVE_SA_DEFINE_FLOWOUT(VsDataModel, ::Qor::NboAttrLog::FlowOut, qorDirtyBitSet0)
+// ---- generated: flow out VsDataModel ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+VsDataModel::QorNboAttrLogSa::FlowOut::FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                 ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter,
+                 ::Qor::ConnectDesc const& desc, bool b, ::Qor::AttributeId start)
+    : ::Qor::NboAttrLog::FlowOut(out, adapter, desc, b, start) {
+    word_.value = ::RuzizuVE::detail::qorDirtyWordInit<VsDataModel>(start);
+}
+VsDataModel::QorNboAttrLogSa::FlowOut::~FlowOut() = default;
+bool VsDataModel::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() const {
+    return ::Qor::NboAttrLog::FlowOut::hasDirtyAttributes() ||
+           ::RuzizuVE::detail::qorDirtyWordPending<VsDataModel>(word_.value) || qorDirtyMapsPending();
+}
+::Qor::Ptr<::Qor::NboAttrLog::FlowOut> VsDataModel::QorNboAttrLogSa::flowOutIs(
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::ConnectDesc const& desc, bool b,
+    ::Qor::AttributeId start) {
+    return ::Qor::newCounted<FlowOut>(out, ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa>(this), desc, b, start);
+}
+::Qor::Ptr<VsDataModel::QorNboAttrLogSa::FlowOut> VsDataModel::QorNboAttrLogSa::flowOut() const {
+    return ::Qor::Ptr<FlowOut>(static_cast<FlowOut*>(::Qor::StreamAdapter::flowOut().ptr()));
+}
+// ---- end generated: flow out VsDataModel ----
 RUZIZUVE_SA_DEFINE_STAGES(VsDataModel, ::Qor::StreamAdapter)
 RUZIZUVE_SA_DEFINE_INBOUND(VsDataModel, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_VsDataModel))
 RUZIZUVE_SA_DEFINE_TRANSACTION(VsDataModel, ::Qor::Entity::QorNboAttrLogSa)
@@ -41,7 +62,28 @@ bool VsDataModel::QorNboAttrLogSa::qorHandleDescSerialize() {
 
 RUZIZUVE_SA_DEFINE_HOOKS(Cluster)
 RUZIZUVE_SA_DEFINE_DERIVED(Cluster, VsDataModel)
-RUZIZUVE_SA_DEFINE_FLOWOUT(Cluster, VsDataModel::QorNboAttrLogSa::FlowOut, qorDirtyBitSet1)
+// ---- generated: flow out Cluster ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+Cluster::QorNboAttrLogSa::FlowOut::FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                 ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter,
+                 ::Qor::ConnectDesc const& desc, bool b, ::Qor::AttributeId start)
+    : VsDataModel::QorNboAttrLogSa::FlowOut(out, adapter, desc, b, start) {
+    word_.value = ::RuzizuVE::detail::qorDirtyWordInit<Cluster>(start);
+}
+Cluster::QorNboAttrLogSa::FlowOut::~FlowOut() = default;
+bool Cluster::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() const {
+    return VsDataModel::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() ||
+           ::RuzizuVE::detail::qorDirtyWordPending<Cluster>(word_.value) || qorDirtyMapsPending();
+}
+::Qor::Ptr<::Qor::NboAttrLog::FlowOut> Cluster::QorNboAttrLogSa::flowOutIs(
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::ConnectDesc const& desc, bool b,
+    ::Qor::AttributeId start) {
+    return ::Qor::newCounted<FlowOut>(out, ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa>(this), desc, b, start);
+}
+::Qor::Ptr<Cluster::QorNboAttrLogSa::FlowOut> Cluster::QorNboAttrLogSa::flowOut() const {
+    return ::Qor::Ptr<FlowOut>(static_cast<FlowOut*>(::Qor::StreamAdapter::flowOut().ptr()));
+}
+// ---- end generated: flow out Cluster ----
 RUZIZUVE_SA_DEFINE_STAGES(Cluster, VsDataModel::QorNboAttrLogSa)
 RUZIZUVE_SA_DEFINE_INBOUND(Cluster, RUZIZUVE_SA_RECORD_CASES(Cluster))
 RUZIZUVE_SA_DEFINE_TRANSACTION(Cluster, VsDataModel::QorNboAttrLogSa)
@@ -61,7 +103,28 @@ bool Cluster::QorNboAttrLogSa::qorHandleDatacenterSerialize() {
 
 RUZIZUVE_SA_DEFINE_HOOKS(MulticastAddrRange)
 RUZIZUVE_SA_DEFINE_DERIVED(MulticastAddrRange, VsDataModel)
-RUZIZUVE_SA_DEFINE_FLOWOUT(MulticastAddrRange, VsDataModel::QorNboAttrLogSa::FlowOut, qorDirtyBitSet1)
+// ---- generated: flow out MulticastAddrRange ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+MulticastAddrRange::QorNboAttrLogSa::FlowOut::FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                 ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter,
+                 ::Qor::ConnectDesc const& desc, bool b, ::Qor::AttributeId start)
+    : VsDataModel::QorNboAttrLogSa::FlowOut(out, adapter, desc, b, start) {
+    word_.value = ::RuzizuVE::detail::qorDirtyWordInit<MulticastAddrRange>(start);
+}
+MulticastAddrRange::QorNboAttrLogSa::FlowOut::~FlowOut() = default;
+bool MulticastAddrRange::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() const {
+    return VsDataModel::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() ||
+           ::RuzizuVE::detail::qorDirtyWordPending<MulticastAddrRange>(word_.value) || qorDirtyMapsPending();
+}
+::Qor::Ptr<::Qor::NboAttrLog::FlowOut> MulticastAddrRange::QorNboAttrLogSa::flowOutIs(
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::ConnectDesc const& desc, bool b,
+    ::Qor::AttributeId start) {
+    return ::Qor::newCounted<FlowOut>(out, ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa>(this), desc, b, start);
+}
+::Qor::Ptr<MulticastAddrRange::QorNboAttrLogSa::FlowOut> MulticastAddrRange::QorNboAttrLogSa::flowOut() const {
+    return ::Qor::Ptr<FlowOut>(static_cast<FlowOut*>(::Qor::StreamAdapter::flowOut().ptr()));
+}
+// ---- end generated: flow out MulticastAddrRange ----
 RUZIZUVE_SA_DEFINE_STAGES(MulticastAddrRange, VsDataModel::QorNboAttrLogSa)
 RUZIZUVE_SA_DEFINE_INBOUND(MulticastAddrRange, RUZIZUVE_SA_RECORD_CASES(MulticastAddrRange))
 RUZIZUVE_SA_DEFINE_REPLAY(MulticastAddrRange, VsDataModel::QorNboAttrLogSa,
@@ -71,7 +134,28 @@ RUZIZUVE_SA_DEFINE_REPLAY(MulticastAddrRange, VsDataModel::QorNboAttrLogSa,
 // as its sync mode changes.
 RUZIZUVE_SA_DEFINE_HOOKS(NetworkScope)
 RUZIZUVE_SA_DEFINE_DERIVED(NetworkScope, VsDataModel, 387)
-RUZIZUVE_SA_DEFINE_FLOWOUT(NetworkScope, VsDataModel::QorNboAttrLogSa::FlowOut, qorDirtyBitSet1)
+// ---- generated: flow out NetworkScope ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+NetworkScope::QorNboAttrLogSa::FlowOut::FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                 ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter,
+                 ::Qor::ConnectDesc const& desc, bool b, ::Qor::AttributeId start)
+    : VsDataModel::QorNboAttrLogSa::FlowOut(out, adapter, desc, b, start) {
+    word_.value = ::RuzizuVE::detail::qorDirtyWordInit<NetworkScope>(start);
+}
+NetworkScope::QorNboAttrLogSa::FlowOut::~FlowOut() = default;
+bool NetworkScope::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() const {
+    return VsDataModel::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() ||
+           ::RuzizuVE::detail::qorDirtyWordPending<NetworkScope>(word_.value) || qorDirtyMapsPending();
+}
+::Qor::Ptr<::Qor::NboAttrLog::FlowOut> NetworkScope::QorNboAttrLogSa::flowOutIs(
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::ConnectDesc const& desc, bool b,
+    ::Qor::AttributeId start) {
+    return ::Qor::newCounted<FlowOut>(out, ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa>(this), desc, b, start);
+}
+::Qor::Ptr<NetworkScope::QorNboAttrLogSa::FlowOut> NetworkScope::QorNboAttrLogSa::flowOut() const {
+    return ::Qor::Ptr<FlowOut>(static_cast<FlowOut*>(::Qor::StreamAdapter::flowOut().ptr()));
+}
+// ---- end generated: flow out NetworkScope ----
 // onCluster, qorHandleClusterSerializeSing, qorHandleClusterSerializeColl.
 RUZIZUVE_SA_DEFINE_KEYED(NetworkScope, Cluster, cluster, 387)
 RUZIZUVE_SA_DEFINE_STAGES(NetworkScope, VsDataModel::QorNboAttrLogSa)
@@ -89,7 +173,28 @@ bool NetworkScope::QorNboAttrLogSa::qorHandleDataCenterSerialize() {
 
 RUZIZUVE_SA_DEFINE_HOOKS(VniRange)
 RUZIZUVE_SA_DEFINE_DERIVED(VniRange, VsDataModel)
-RUZIZUVE_SA_DEFINE_FLOWOUT(VniRange, VsDataModel::QorNboAttrLogSa::FlowOut, qorDirtyBitSet1)
+// ---- generated: flow out VniRange ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+VniRange::QorNboAttrLogSa::FlowOut::FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                 ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter,
+                 ::Qor::ConnectDesc const& desc, bool b, ::Qor::AttributeId start)
+    : VsDataModel::QorNboAttrLogSa::FlowOut(out, adapter, desc, b, start) {
+    word_.value = ::RuzizuVE::detail::qorDirtyWordInit<VniRange>(start);
+}
+VniRange::QorNboAttrLogSa::FlowOut::~FlowOut() = default;
+bool VniRange::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() const {
+    return VsDataModel::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() ||
+           ::RuzizuVE::detail::qorDirtyWordPending<VniRange>(word_.value) || qorDirtyMapsPending();
+}
+::Qor::Ptr<::Qor::NboAttrLog::FlowOut> VniRange::QorNboAttrLogSa::flowOutIs(
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::ConnectDesc const& desc, bool b,
+    ::Qor::AttributeId start) {
+    return ::Qor::newCounted<FlowOut>(out, ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa>(this), desc, b, start);
+}
+::Qor::Ptr<VniRange::QorNboAttrLogSa::FlowOut> VniRange::QorNboAttrLogSa::flowOut() const {
+    return ::Qor::Ptr<FlowOut>(static_cast<FlowOut*>(::Qor::StreamAdapter::flowOut().ptr()));
+}
+// ---- end generated: flow out VniRange ----
 RUZIZUVE_SA_DEFINE_STAGES(VniRange, VsDataModel::QorNboAttrLogSa)
 RUZIZUVE_SA_DEFINE_INBOUND(VniRange, RUZIZUVE_SA_RECORD_CASES(VniRange))
 RUZIZUVE_SA_DEFINE_REPLAY(VniRange, VsDataModel::QorNboAttrLogSa,
@@ -97,7 +202,28 @@ RUZIZUVE_SA_DEFINE_REPLAY(VniRange, VsDataModel::QorNboAttrLogSa,
 
 RUZIZUVE_SA_DEFINE_HOOKS(VxlanSegment)
 RUZIZUVE_SA_DEFINE_DERIVED(VxlanSegment, VsDataModel, 390)
-RUZIZUVE_SA_DEFINE_FLOWOUT(VxlanSegment, VsDataModel::QorNboAttrLogSa::FlowOut, qorDirtyBitSet1)
+// ---- generated: flow out VxlanSegment ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+VxlanSegment::QorNboAttrLogSa::FlowOut::FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                 ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter,
+                 ::Qor::ConnectDesc const& desc, bool b, ::Qor::AttributeId start)
+    : VsDataModel::QorNboAttrLogSa::FlowOut(out, adapter, desc, b, start) {
+    word_.value = ::RuzizuVE::detail::qorDirtyWordInit<VxlanSegment>(start);
+}
+VxlanSegment::QorNboAttrLogSa::FlowOut::~FlowOut() = default;
+bool VxlanSegment::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() const {
+    return VsDataModel::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() ||
+           ::RuzizuVE::detail::qorDirtyWordPending<VxlanSegment>(word_.value) || qorDirtyMapsPending();
+}
+::Qor::Ptr<::Qor::NboAttrLog::FlowOut> VxlanSegment::QorNboAttrLogSa::flowOutIs(
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::ConnectDesc const& desc, bool b,
+    ::Qor::AttributeId start) {
+    return ::Qor::newCounted<FlowOut>(out, ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa>(this), desc, b, start);
+}
+::Qor::Ptr<VxlanSegment::QorNboAttrLogSa::FlowOut> VxlanSegment::QorNboAttrLogSa::flowOut() const {
+    return ::Qor::Ptr<FlowOut>(static_cast<FlowOut*>(::Qor::StreamAdapter::flowOut().ptr()));
+}
+// ---- end generated: flow out VxlanSegment ----
 // onDvsPortGroup, qorHandleDvsPortGroupSerializeSing, qorHandleDvsPortGroupSerializeColl.
 RUZIZUVE_SA_DEFINE_KEYED(VxlanSegment, DvsPortGroup, dvsPortGroup, 390)
 RUZIZUVE_SA_DEFINE_STAGES(VxlanSegment, VsDataModel::QorNboAttrLogSa)
@@ -115,7 +241,28 @@ bool VxlanSegment::QorNboAttrLogSa::qorHandleNetworkScopeSerialize() {
 
 RUZIZUVE_SA_DEFINE_HOOKS(VsConfig)
 RUZIZUVE_SA_DEFINE_ROOT(VsConfig)
-RUZIZUVE_SA_DEFINE_FLOWOUT(VsConfig, ::Qor::NboAttrLog::FlowOut, qorDirtyBitSet0)
+// ---- generated: flow out VsConfig ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+VsConfig::QorNboAttrLogSa::FlowOut::FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                 ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter,
+                 ::Qor::ConnectDesc const& desc, bool b, ::Qor::AttributeId start)
+    : ::Qor::NboAttrLog::FlowOut(out, adapter, desc, b, start) {
+    word_.value = ::RuzizuVE::detail::qorDirtyWordInit<VsConfig>(start);
+}
+VsConfig::QorNboAttrLogSa::FlowOut::~FlowOut() = default;
+bool VsConfig::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() const {
+    return ::Qor::NboAttrLog::FlowOut::hasDirtyAttributes() ||
+           ::RuzizuVE::detail::qorDirtyWordPending<VsConfig>(word_.value) || qorDirtyMapsPending();
+}
+::Qor::Ptr<::Qor::NboAttrLog::FlowOut> VsConfig::QorNboAttrLogSa::flowOutIs(
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::ConnectDesc const& desc, bool b,
+    ::Qor::AttributeId start) {
+    return ::Qor::newCounted<FlowOut>(out, ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa>(this), desc, b, start);
+}
+::Qor::Ptr<VsConfig::QorNboAttrLogSa::FlowOut> VsConfig::QorNboAttrLogSa::flowOut() const {
+    return ::Qor::Ptr<FlowOut>(static_cast<FlowOut*>(::Qor::StreamAdapter::flowOut().ptr()));
+}
+// ---- end generated: flow out VsConfig ----
 RUZIZUVE_SA_DEFINE_STAGES(VsConfig, ::Qor::StreamAdapter)
 RUZIZUVE_SA_DEFINE_INBOUND(VsConfig, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_VsConfig))
 RUZIZUVE_SA_DEFINE_TRANSACTION(VsConfig, ::Qor::Entity::QorNboAttrLogSa)
@@ -220,7 +367,28 @@ bool VsConfig::QorNboAttrLogSa::qorHandlePasswordSerialize() {
 // The five collections' transactions are issued as the adapter is built.
 RUZIZUVE_SA_DEFINE_HOOKS(VS)
 RUZIZUVE_SA_DEFINE_ROOT(VS, 258, 259, 260, 261, 262)
-RUZIZUVE_SA_DEFINE_FLOWOUT(VS, ::Qor::NboAttrLog::FlowOut, qorDirtyBitSet0)
+// ---- generated: flow out VS ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+VS::QorNboAttrLogSa::FlowOut::FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                 ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter,
+                 ::Qor::ConnectDesc const& desc, bool b, ::Qor::AttributeId start)
+    : ::Qor::NboAttrLog::FlowOut(out, adapter, desc, b, start) {
+    word_.value = ::RuzizuVE::detail::qorDirtyWordInit<VS>(start);
+}
+VS::QorNboAttrLogSa::FlowOut::~FlowOut() = default;
+bool VS::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() const {
+    return ::Qor::NboAttrLog::FlowOut::hasDirtyAttributes() ||
+           ::RuzizuVE::detail::qorDirtyWordPending<VS>(word_.value) || qorDirtyMapsPending();
+}
+::Qor::Ptr<::Qor::NboAttrLog::FlowOut> VS::QorNboAttrLogSa::flowOutIs(
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::ConnectDesc const& desc, bool b,
+    ::Qor::AttributeId start) {
+    return ::Qor::newCounted<FlowOut>(out, ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa>(this), desc, b, start);
+}
+::Qor::Ptr<VS::QorNboAttrLogSa::FlowOut> VS::QorNboAttrLogSa::flowOut() const {
+    return ::Qor::Ptr<FlowOut>(static_cast<FlowOut*>(::Qor::StreamAdapter::flowOut().ptr()));
+}
+// ---- end generated: flow out VS ----
 RUZIZUVE_SA_VS_COLLECTIONS(RUZIZUVE_SA_DEFINE_VS_COLLECTION)
 RUZIZUVE_SA_DEFINE_STAGES(VS, ::Qor::StreamAdapter)
 

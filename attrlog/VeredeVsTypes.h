@@ -37,15 +37,39 @@ RUZIZUVE_SA_ROOT_CLASS(VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INB
 // ---- end generated: adapter handlers VsDataModel ----
                        )
 RUZIZUVE_SA_OBSERVER_CLASS(VsDataModel, RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_VsDataModel))
-RUZIZUVE_SA_FLOWOUT_CLASS(VsDataModel, ::Qor::NboAttrLog::FlowOut, QorDirtyBitSet0, qorDirtyBitSet0,
-// ---- generated: dirty bits VsDataModel ----
+// ---- generated: flow out VsDataModel ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsIsNondestructingDirtyIs, 0x1)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsDisplayNameDirtyIs, 0x2)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsDescDirtyIs, 0x4)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsRevisionDirtyIs, 0x8)
-// ---- end generated: dirty bits VsDataModel ----
-                          )
+class VsDataModel::QorNboAttrLogSa::FlowOut : public ::Qor::NboAttrLog::FlowOut {
+public:
+    // One bit per stage; a keyed collection's bit says it has had its full pass.
+    class QorDirtyBitSet0 {
+    public:
+        std::uint32_t value = 0;
+        // isNondestructing (6): every root type's first stage
+        void qorIsIsNondestructingDirtyIs(bool b) noexcept { value = b ? (value | 0x1) : (value & ~std::uint32_t(0x1)); }
+        // { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+        void qorIsDisplayNameDirtyIs(bool b) noexcept { value = b ? (value | 0x2) : (value & ~std::uint32_t(0x2)); }
+        // { kind = "stored", id = 260, name = "desc", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+        void qorIsDescDirtyIs(bool b) noexcept { value = b ? (value | 0x4) : (value & ~std::uint32_t(0x4)); }
+        // { kind = "stored", id = 261, name = "revision", type = "unsigned int", default = "0u", virtual = true }
+        void qorIsRevisionDirtyIs(bool b) noexcept { value = b ? (value | 0x8) : (value & ~std::uint32_t(0x8)); }
+    };
+    FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+            ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter,
+            ::Qor::ConnectDesc const& desc, bool b, ::Qor::AttributeId start);
+    ~FlowOut() override;
+    bool hasDirtyAttributes() const override;
+    QorDirtyBitSet0& qorDirtyBitSet0() noexcept { return word_; }
+    QorDirtyBitSet0 const& qorDirtyBitSet0() const noexcept { return word_; }
+    // A key in a dirty map is pending work.
+    bool qorDirtyMapsPending() const noexcept {
+        return false;
+    }
+
+private:
+    QorDirtyBitSet0 word_;
+};
+// ---- end generated: flow out VsDataModel ----
 
 // The record types' observers forward VsDataModel's hooks as well as their own.
 #define RUZIZUVE_SA_RECORD_FORWARDERS(T)                                                         \
@@ -62,35 +86,69 @@ RUZIZUVE_SA_DERIVED_CLASS(Cluster, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZ
 // ---- end generated: adapter handlers Cluster ----
                        )
 RUZIZUVE_SA_OBSERVER_CLASS(Cluster, RUZIZUVE_SA_RECORD_FORWARDERS(Cluster))
-RUZIZUVE_SA_FLOWOUT_CLASS(Cluster, VsDataModel::QorNboAttrLogSa::FlowOut, QorDirtyBitSet1, qorDirtyBitSet1,
-// ---- generated: dirty bits Cluster ----
+// ---- generated: flow out Cluster ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsDvsDirtyIs, 0x1)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsDatacenterDirtyIs, 0x2)
-// ---- end generated: dirty bits Cluster ----
-                          )
+class Cluster::QorNboAttrLogSa::FlowOut : public VsDataModel::QorNboAttrLogSa::FlowOut {
+public:
+    // One bit per stage; a keyed collection's bit says it has had its full pass.
+    class QorDirtyBitSet1 {
+    public:
+        std::uint32_t value = 0;
+        // { kind = "stored", id = 386, name = "dvs", type = "::Qor::String8", default = "::Qor::String8()" }
+        void qorIsDvsDirtyIs(bool b) noexcept { value = b ? (value | 0x1) : (value & ~std::uint32_t(0x1)); }
+        // { kind = "stored", id = 387, name = "datacenter", type = "::Qor::String8", default = "::Qor::String8()" }
+        void qorIsDatacenterDirtyIs(bool b) noexcept { value = b ? (value | 0x2) : (value & ~std::uint32_t(0x2)); }
+    };
+    FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+            ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter,
+            ::Qor::ConnectDesc const& desc, bool b, ::Qor::AttributeId start);
+    ~FlowOut() override;
+    bool hasDirtyAttributes() const override;
+    QorDirtyBitSet1& qorDirtyBitSet1() noexcept { return word_; }
+    QorDirtyBitSet1 const& qorDirtyBitSet1() const noexcept { return word_; }
+    // A key in a dirty map is pending work.
+    bool qorDirtyMapsPending() const noexcept {
+        return false;
+    }
+
+private:
+    QorDirtyBitSet1 word_;
+};
+// ---- end generated: flow out Cluster ----
 
 RUZIZUVE_SA_DERIVED_CLASS(MulticastAddrRange, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND()
                           RUZIZUVE_SA_REPLAY())
 RUZIZUVE_SA_OBSERVER_CLASS(MulticastAddrRange, RUZIZUVE_SA_RECORD_FORWARDERS(MulticastAddrRange))
-RUZIZUVE_SA_FLOWOUT_CLASS(MulticastAddrRange, VsDataModel::QorNboAttrLogSa::FlowOut, QorDirtyBitSet1,
-                          qorDirtyBitSet1,
-// ---- generated: dirty bits MulticastAddrRange ----
+// ---- generated: flow out MulticastAddrRange ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsBeginDirtyIs, 0x1)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsEndDirtyIs, 0x2)
-// ---- end generated: dirty bits MulticastAddrRange ----
-                          )
+class MulticastAddrRange::QorNboAttrLogSa::FlowOut : public VsDataModel::QorNboAttrLogSa::FlowOut {
+public:
+    // One bit per stage; a keyed collection's bit says it has had its full pass.
+    class QorDirtyBitSet1 {
+    public:
+        std::uint32_t value = 0;
+        // { kind = "stored", id = 386, name = "begin", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+        void qorIsBeginDirtyIs(bool b) noexcept { value = b ? (value | 0x1) : (value & ~std::uint32_t(0x1)); }
+        // { kind = "stored", id = 387, name = "end", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+        void qorIsEndDirtyIs(bool b) noexcept { value = b ? (value | 0x2) : (value & ~std::uint32_t(0x2)); }
+    };
+    FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+            ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter,
+            ::Qor::ConnectDesc const& desc, bool b, ::Qor::AttributeId start);
+    ~FlowOut() override;
+    bool hasDirtyAttributes() const override;
+    QorDirtyBitSet1& qorDirtyBitSet1() noexcept { return word_; }
+    QorDirtyBitSet1 const& qorDirtyBitSet1() const noexcept { return word_; }
+    // A key in a dirty map is pending work.
+    bool qorDirtyMapsPending() const noexcept {
+        return false;
+    }
 
-// The keyed sets' dirty maps: qorIsClusterDirty, qorIsDvsPortGroupDirty.
-// ---- generated: dirty maps NetworkScope ----
-// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
-#define RUZIZUVE_SA_MAPS_NetworkScope(M) M(Cluster, ::Qor::String8)
-// ---- end generated: dirty maps NetworkScope ----
-// ---- generated: dirty maps VxlanSegment ----
-// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
-#define RUZIZUVE_SA_MAPS_VxlanSegment(M) M(DvsPortGroup, ::Qor::String8)
-// ---- end generated: dirty maps VxlanSegment ----
+private:
+    QorDirtyBitSet1 word_;
+};
+// ---- end generated: flow out MulticastAddrRange ----
+
 
 RUZIZUVE_SA_DERIVED_CLASS(NetworkScope, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_REPLAY()
                           RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_TRANSACTION()
@@ -104,25 +162,89 @@ RUZIZUVE_SA_DERIVED_CLASS(NetworkScope, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS(
 // ---- end generated: adapter handlers NetworkScope ----
                        )
 RUZIZUVE_SA_OBSERVER_CLASS(NetworkScope, RUZIZUVE_SA_RECORD_FORWARDERS(NetworkScope))
-RUZIZUVE_SA_FLOWOUT_CLASS_MAPS(NetworkScope, VsDataModel::QorNboAttrLogSa::FlowOut, QorDirtyBitSet1,
-                          qorDirtyBitSet1, RUZIZUVE_SA_MAPS_NetworkScope,
-// ---- generated: dirty bits NetworkScope ----
+// ---- generated: flow out NetworkScope ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsDataCenterDirtyIs, 0x1)
-                          RUZIZUVE_SA_DIRTY_BIT(qorClusterHasSyncedIs, 0x2)
-// ---- end generated: dirty bits NetworkScope ----
-                          )
+class NetworkScope::QorNboAttrLogSa::FlowOut : public VsDataModel::QorNboAttrLogSa::FlowOut {
+public:
+    // One bit per stage; a keyed collection's bit says it has had its full pass.
+    class QorDirtyBitSet1 {
+    public:
+        std::uint32_t value = 0;
+        // { kind = "stored", id = 386, name = "dataCenter", type = "::Qor::String8", default = "::Qor::String8()" }
+        void qorIsDataCenterDirtyIs(bool b) noexcept { value = b ? (value | 0x1) : (value & ~std::uint32_t(0x1)); }
+        // { kind = "set", id = 387, name = "cluster", key = "::Qor::String8" }
+        void qorClusterHasSyncedIs(bool b) noexcept { value = b ? (value | 0x2) : (value & ~std::uint32_t(0x2)); }
+    };
+    FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+            ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter,
+            ::Qor::ConnectDesc const& desc, bool b, ::Qor::AttributeId start);
+    ~FlowOut() override;
+    bool hasDirtyAttributes() const override;
+    QorDirtyBitSet1& qorDirtyBitSet1() noexcept { return word_; }
+    QorDirtyBitSet1 const& qorDirtyBitSet1() const noexcept { return word_; }
+    // { kind = "set", id = 387, name = "cluster", key = "::Qor::String8" }: the keys whose state is owed to the peer
+    class QorQorIsClusterDirty : public ::Qor::PtrInterface {
+    public:
+        QorQorIsClusterDirty(::Qor::String8 k, bool v) : key(std::move(k)), value(v) {}
+        ~QorQorIsClusterDirty() override = default;
+        ::Qor::Ptr<QorQorIsClusterDirty> fwkHmNext;
+        ::Qor::String8 key;
+        bool value;
+    };
+    using QorIsClusterDirtyMap = ::Qor::HashMap<QorQorIsClusterDirty, ::Qor::String8, bool>;
+    QorIsClusterDirtyMap& qorIsClusterDirty() noexcept { return qorIsClusterDirty_; }
+    QorIsClusterDirtyMap const& qorIsClusterDirty() const noexcept { return qorIsClusterDirty_; }
+    void qorIsClusterDirtyIs(::Qor::String8 const& key, bool value) {
+        ::RuzizuVE::detail::qorDirtyMapIs(qorIsClusterDirty_, key, value, [this](::Qor::String8 const& k, bool v) { newQorIsClusterDirty(k, v); });
+    }
+    ::Qor::Ptr<QorQorIsClusterDirty> newQorIsClusterDirty(::Qor::String8 key, bool value) {
+        return ::RuzizuVE::detail::qorDirtyMapNew<QorQorIsClusterDirty>(qorIsClusterDirty_, std::move(key), value);
+    }
+    bool qorIsClusterDirtyDel(::Qor::String8 const& key) { return ::RuzizuVE::detail::qorDirtyMapDel(qorIsClusterDirty_, key); }
+    bool qorIsClusterDirtyDel(QorIsClusterDirtyMap::Iterator& it) { return ::RuzizuVE::detail::qorDirtyMapDel(qorIsClusterDirty_, it); }
+    // A key in a dirty map is pending work.
+    bool qorDirtyMapsPending() const noexcept {
+        return qorIsClusterDirty_.memberCount() != 0;
+    }
+
+private:
+    QorIsClusterDirtyMap qorIsClusterDirty_{1};
+    QorDirtyBitSet1 word_;
+};
+// ---- end generated: flow out NetworkScope ----
 
 RUZIZUVE_SA_DERIVED_CLASS(VniRange, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_REPLAY()
                           RUZIZUVE_SA_INBOUND())
 RUZIZUVE_SA_OBSERVER_CLASS(VniRange, RUZIZUVE_SA_RECORD_FORWARDERS(VniRange))
-RUZIZUVE_SA_FLOWOUT_CLASS(VniRange, VsDataModel::QorNboAttrLogSa::FlowOut, QorDirtyBitSet1, qorDirtyBitSet1,
-// ---- generated: dirty bits VniRange ----
+// ---- generated: flow out VniRange ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsBeginDirtyIs, 0x1)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsEndDirtyIs, 0x2)
-// ---- end generated: dirty bits VniRange ----
-                          )
+class VniRange::QorNboAttrLogSa::FlowOut : public VsDataModel::QorNboAttrLogSa::FlowOut {
+public:
+    // One bit per stage; a keyed collection's bit says it has had its full pass.
+    class QorDirtyBitSet1 {
+    public:
+        std::uint32_t value = 0;
+        // { kind = "stored", id = 386, name = "begin", type = "unsigned int", default = "0u" }
+        void qorIsBeginDirtyIs(bool b) noexcept { value = b ? (value | 0x1) : (value & ~std::uint32_t(0x1)); }
+        // { kind = "stored", id = 387, name = "end", type = "unsigned int", default = "0u" }
+        void qorIsEndDirtyIs(bool b) noexcept { value = b ? (value | 0x2) : (value & ~std::uint32_t(0x2)); }
+    };
+    FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+            ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter,
+            ::Qor::ConnectDesc const& desc, bool b, ::Qor::AttributeId start);
+    ~FlowOut() override;
+    bool hasDirtyAttributes() const override;
+    QorDirtyBitSet1& qorDirtyBitSet1() noexcept { return word_; }
+    QorDirtyBitSet1 const& qorDirtyBitSet1() const noexcept { return word_; }
+    // A key in a dirty map is pending work.
+    bool qorDirtyMapsPending() const noexcept {
+        return false;
+    }
+
+private:
+    QorDirtyBitSet1 word_;
+};
+// ---- end generated: flow out VniRange ----
 
 RUZIZUVE_SA_DERIVED_CLASS(VxlanSegment, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_REPLAY()
                           RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_TRANSACTION()
@@ -136,17 +258,62 @@ RUZIZUVE_SA_DERIVED_CLASS(VxlanSegment, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS(
 // ---- end generated: adapter handlers VxlanSegment ----
                        )
 RUZIZUVE_SA_OBSERVER_CLASS(VxlanSegment, RUZIZUVE_SA_RECORD_FORWARDERS(VxlanSegment))
-RUZIZUVE_SA_FLOWOUT_CLASS_MAPS(VxlanSegment, VsDataModel::QorNboAttrLogSa::FlowOut, QorDirtyBitSet1,
-                          qorDirtyBitSet1, RUZIZUVE_SA_MAPS_VxlanSegment,
-// ---- generated: dirty bits VxlanSegment ----
+// ---- generated: flow out VxlanSegment ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsVniDirtyIs, 0x1)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsControlPlaneModeDirtyIs, 0x2)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsMulticastIpAddrDirtyIs, 0x4)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsNetworkScopeDirtyIs, 0x8)
-                          RUZIZUVE_SA_DIRTY_BIT(qorDvsPortGroupHasSyncedIs, 0x10)
-// ---- end generated: dirty bits VxlanSegment ----
-                          )
+class VxlanSegment::QorNboAttrLogSa::FlowOut : public VsDataModel::QorNboAttrLogSa::FlowOut {
+public:
+    // One bit per stage; a keyed collection's bit says it has had its full pass.
+    class QorDirtyBitSet1 {
+    public:
+        std::uint32_t value = 0;
+        // { kind = "stored", id = 386, name = "vni", type = "::Vxlan::VniOrNone", default = "::Vxlan::VniOrNone(::Vxlan::VniOrNone::none)" }
+        void qorIsVniDirtyIs(bool b) noexcept { value = b ? (value | 0x1) : (value & ~std::uint32_t(0x1)); }
+        // { kind = "stored", id = 387, name = "controlPlaneMode", type = "::RuzizuVE::ControlPlaneMode", default = "::RuzizuVE::multicast" }
+        void qorIsControlPlaneModeDirtyIs(bool b) noexcept { value = b ? (value | 0x2) : (value & ~std::uint32_t(0x2)); }
+        // { kind = "stored", id = 388, name = "multicastIpAddr", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+        void qorIsMulticastIpAddrDirtyIs(bool b) noexcept { value = b ? (value | 0x4) : (value & ~std::uint32_t(0x4)); }
+        // { kind = "stored", id = 389, name = "networkScope", type = "::Qor::String8", default = "::Qor::String8()" }
+        void qorIsNetworkScopeDirtyIs(bool b) noexcept { value = b ? (value | 0x8) : (value & ~std::uint32_t(0x8)); }
+        // { kind = "set", id = 390, name = "dvsPortGroup", key = "::Qor::String8" }
+        void qorDvsPortGroupHasSyncedIs(bool b) noexcept { value = b ? (value | 0x10) : (value & ~std::uint32_t(0x10)); }
+    };
+    FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+            ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter,
+            ::Qor::ConnectDesc const& desc, bool b, ::Qor::AttributeId start);
+    ~FlowOut() override;
+    bool hasDirtyAttributes() const override;
+    QorDirtyBitSet1& qorDirtyBitSet1() noexcept { return word_; }
+    QorDirtyBitSet1 const& qorDirtyBitSet1() const noexcept { return word_; }
+    // { kind = "set", id = 390, name = "dvsPortGroup", key = "::Qor::String8" }: the keys whose state is owed to the peer
+    class QorQorIsDvsPortGroupDirty : public ::Qor::PtrInterface {
+    public:
+        QorQorIsDvsPortGroupDirty(::Qor::String8 k, bool v) : key(std::move(k)), value(v) {}
+        ~QorQorIsDvsPortGroupDirty() override = default;
+        ::Qor::Ptr<QorQorIsDvsPortGroupDirty> fwkHmNext;
+        ::Qor::String8 key;
+        bool value;
+    };
+    using QorIsDvsPortGroupDirtyMap = ::Qor::HashMap<QorQorIsDvsPortGroupDirty, ::Qor::String8, bool>;
+    QorIsDvsPortGroupDirtyMap& qorIsDvsPortGroupDirty() noexcept { return qorIsDvsPortGroupDirty_; }
+    QorIsDvsPortGroupDirtyMap const& qorIsDvsPortGroupDirty() const noexcept { return qorIsDvsPortGroupDirty_; }
+    void qorIsDvsPortGroupDirtyIs(::Qor::String8 const& key, bool value) {
+        ::RuzizuVE::detail::qorDirtyMapIs(qorIsDvsPortGroupDirty_, key, value, [this](::Qor::String8 const& k, bool v) { newQorIsDvsPortGroupDirty(k, v); });
+    }
+    ::Qor::Ptr<QorQorIsDvsPortGroupDirty> newQorIsDvsPortGroupDirty(::Qor::String8 key, bool value) {
+        return ::RuzizuVE::detail::qorDirtyMapNew<QorQorIsDvsPortGroupDirty>(qorIsDvsPortGroupDirty_, std::move(key), value);
+    }
+    bool qorIsDvsPortGroupDirtyDel(::Qor::String8 const& key) { return ::RuzizuVE::detail::qorDirtyMapDel(qorIsDvsPortGroupDirty_, key); }
+    bool qorIsDvsPortGroupDirtyDel(QorIsDvsPortGroupDirtyMap::Iterator& it) { return ::RuzizuVE::detail::qorDirtyMapDel(qorIsDvsPortGroupDirty_, it); }
+    // A key in a dirty map is pending work.
+    bool qorDirtyMapsPending() const noexcept {
+        return qorIsDvsPortGroupDirty_.memberCount() != 0;
+    }
+
+private:
+    QorIsDvsPortGroupDirtyMap qorIsDvsPortGroupDirty_{1};
+    QorDirtyBitSet1 word_;
+};
+// ---- end generated: flow out VxlanSegment ----
 
 RUZIZUVE_SA_ROOT_CLASS(VsConfig, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_REPLAY()
                        RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_TRANSACTION()
@@ -161,15 +328,39 @@ RUZIZUVE_SA_ROOT_CLASS(VsConfig, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_REPLAY
 // ---- end generated: adapter handlers VsConfig ----
                        )
 RUZIZUVE_SA_OBSERVER_CLASS(VsConfig, RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_VsConfig))
-RUZIZUVE_SA_FLOWOUT_CLASS(VsConfig, ::Qor::NboAttrLog::FlowOut, QorDirtyBitSet0, qorDirtyBitSet0,
-// ---- generated: dirty bits VsConfig ----
+// ---- generated: flow out VsConfig ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsIsNondestructingDirtyIs, 0x1)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsUrlDirtyIs, 0x2)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsUsernameDirtyIs, 0x4)
-                          RUZIZUVE_SA_DIRTY_BIT(qorIsPasswordDirtyIs, 0x8)
-// ---- end generated: dirty bits VsConfig ----
-                          )
+class VsConfig::QorNboAttrLogSa::FlowOut : public ::Qor::NboAttrLog::FlowOut {
+public:
+    // One bit per stage; a keyed collection's bit says it has had its full pass.
+    class QorDirtyBitSet0 {
+    public:
+        std::uint32_t value = 0;
+        // isNondestructing (6): every root type's first stage
+        void qorIsIsNondestructingDirtyIs(bool b) noexcept { value = b ? (value | 0x1) : (value & ~std::uint32_t(0x1)); }
+        // { kind = "stored", id = 258, name = "url", type = "::Qor::String8", default = "::Qor::String8()" }
+        void qorIsUrlDirtyIs(bool b) noexcept { value = b ? (value | 0x2) : (value & ~std::uint32_t(0x2)); }
+        // { kind = "stored", id = 259, name = "username", type = "::Qor::String8", default = "::Qor::String8()" }
+        void qorIsUsernameDirtyIs(bool b) noexcept { value = b ? (value | 0x4) : (value & ~std::uint32_t(0x4)); }
+        // { kind = "stored", id = 260, name = "password", type = "::Qor::String8", default = "::Qor::String8()" }
+        void qorIsPasswordDirtyIs(bool b) noexcept { value = b ? (value | 0x8) : (value & ~std::uint32_t(0x8)); }
+    };
+    FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+            ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter,
+            ::Qor::ConnectDesc const& desc, bool b, ::Qor::AttributeId start);
+    ~FlowOut() override;
+    bool hasDirtyAttributes() const override;
+    QorDirtyBitSet0& qorDirtyBitSet0() noexcept { return word_; }
+    QorDirtyBitSet0 const& qorDirtyBitSet0() const noexcept { return word_; }
+    // A key in a dirty map is pending work.
+    bool qorDirtyMapsPending() const noexcept {
+        return false;
+    }
+
+private:
+    QorDirtyBitSet0 word_;
+};
+// ---- end generated: flow out VsConfig ----
 
 // ---- generated: VS collections ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
@@ -177,11 +368,6 @@ RUZIZUVE_SA_FLOWOUT_CLASS(VsConfig, ::Qor::NboAttrLog::FlowOut, QorDirtyBitSet0,
 // capitalised, names the adapter's members), the collection, its identifier.
 #define RUZIZUVE_SA_VS_COLLECTIONS(M) M(Cluster, cluster, 258) M(MulticastAddrRange, multicastAddrRange, 259) M(NetworkScope, networkScope, 260) M(VniRange, vniRange, 261) M(VxlanSegment, vxlanSegment, 262)
 // ---- end generated: VS collections ----
-// ---- generated: dirty maps VS ----
-// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
-// The dirty maps of the VS output state: qorIsClusterDirty and its sisters.
-#define RUZIZUVE_SA_MAPS_VS(M) M(Cluster, ::Qor::Name) M(MulticastAddrRange, ::Qor::Name) M(NetworkScope, ::Qor::Name) M(VniRange, ::Qor::Name) M(VxlanSegment, ::Qor::Name)
-// ---- end generated: dirty maps VS ----
 
 // What the VS adapter has for each collection: the reactor (virtual, in
 // collection order after onIsNondestructing), the member writer, the pass,
@@ -217,18 +403,152 @@ RUZIZUVE_SA_ROOT_CLASS(VS, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND() RU
                        }
                        private: QorMemberAdapters qorMemberAdapters_[5]; public:)
 RUZIZUVE_SA_OBSERVER_CLASS(VS, RUZIZUVE_SA_VS_COLLECTIONS(RUZIZUVE_SA_VS_FORWARD))
-RUZIZUVE_SA_FLOWOUT_CLASS_MAPS(VS, ::Qor::NboAttrLog::FlowOut, QorDirtyBitSet0, qorDirtyBitSet0,
-                               RUZIZUVE_SA_MAPS_VS,
-// ---- generated: dirty bits VS ----
+// ---- generated: flow out VS ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
-                               RUZIZUVE_SA_DIRTY_BIT(qorIsIsNondestructingDirtyIs, 0x1)
-                               RUZIZUVE_SA_DIRTY_BIT(qorClusterHasSyncedIs, 0x2)
-                               RUZIZUVE_SA_DIRTY_BIT(qorMulticastAddrRangeHasSyncedIs, 0x4)
-                               RUZIZUVE_SA_DIRTY_BIT(qorNetworkScopeHasSyncedIs, 0x8)
-                               RUZIZUVE_SA_DIRTY_BIT(qorVniRangeHasSyncedIs, 0x10)
-                               RUZIZUVE_SA_DIRTY_BIT(qorVxlanSegmentHasSyncedIs, 0x20)
-// ---- end generated: dirty bits VS ----
-                               )
+class VS::QorNboAttrLogSa::FlowOut : public ::Qor::NboAttrLog::FlowOut {
+public:
+    // One bit per stage; a keyed collection's bit says it has had its full pass.
+    class QorDirtyBitSet0 {
+    public:
+        std::uint32_t value = 0;
+        // isNondestructing (6): every root type's first stage
+        void qorIsIsNondestructingDirtyIs(bool b) noexcept { value = b ? (value | 0x1) : (value & ~std::uint32_t(0x1)); }
+        // { kind = "collection", id = 258, name = "cluster", member = "::RuzizuVE::Cluster" }
+        void qorClusterHasSyncedIs(bool b) noexcept { value = b ? (value | 0x2) : (value & ~std::uint32_t(0x2)); }
+        // { kind = "collection", id = 259, name = "multicastAddrRange", member = "::RuzizuVE::MulticastAddrRange" }
+        void qorMulticastAddrRangeHasSyncedIs(bool b) noexcept { value = b ? (value | 0x4) : (value & ~std::uint32_t(0x4)); }
+        // { kind = "collection", id = 260, name = "networkScope", member = "::RuzizuVE::NetworkScope" }
+        void qorNetworkScopeHasSyncedIs(bool b) noexcept { value = b ? (value | 0x8) : (value & ~std::uint32_t(0x8)); }
+        // { kind = "collection", id = 261, name = "vniRange", member = "::RuzizuVE::VniRange" }
+        void qorVniRangeHasSyncedIs(bool b) noexcept { value = b ? (value | 0x10) : (value & ~std::uint32_t(0x10)); }
+        // { kind = "collection", id = 262, name = "vxlanSegment", member = "::RuzizuVE::VxlanSegment" }
+        void qorVxlanSegmentHasSyncedIs(bool b) noexcept { value = b ? (value | 0x20) : (value & ~std::uint32_t(0x20)); }
+    };
+    FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+            ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& adapter,
+            ::Qor::ConnectDesc const& desc, bool b, ::Qor::AttributeId start);
+    ~FlowOut() override;
+    bool hasDirtyAttributes() const override;
+    QorDirtyBitSet0& qorDirtyBitSet0() noexcept { return word_; }
+    QorDirtyBitSet0 const& qorDirtyBitSet0() const noexcept { return word_; }
+    // { kind = "collection", id = 258, name = "cluster", member = "::RuzizuVE::Cluster" }: the keys whose state is owed to the peer
+    class QorQorIsClusterDirty : public ::Qor::PtrInterface {
+    public:
+        QorQorIsClusterDirty(::Qor::Name k, bool v) : key(std::move(k)), value(v) {}
+        ~QorQorIsClusterDirty() override = default;
+        ::Qor::Ptr<QorQorIsClusterDirty> fwkHmNext;
+        ::Qor::Name key;
+        bool value;
+    };
+    using QorIsClusterDirtyMap = ::Qor::HashMap<QorQorIsClusterDirty, ::Qor::Name, bool>;
+    QorIsClusterDirtyMap& qorIsClusterDirty() noexcept { return qorIsClusterDirty_; }
+    QorIsClusterDirtyMap const& qorIsClusterDirty() const noexcept { return qorIsClusterDirty_; }
+    void qorIsClusterDirtyIs(::Qor::Name const& key, bool value) {
+        ::RuzizuVE::detail::qorDirtyMapIs(qorIsClusterDirty_, key, value, [this](::Qor::Name const& k, bool v) { newQorIsClusterDirty(k, v); });
+    }
+    ::Qor::Ptr<QorQorIsClusterDirty> newQorIsClusterDirty(::Qor::Name key, bool value) {
+        return ::RuzizuVE::detail::qorDirtyMapNew<QorQorIsClusterDirty>(qorIsClusterDirty_, std::move(key), value);
+    }
+    bool qorIsClusterDirtyDel(::Qor::Name const& key) { return ::RuzizuVE::detail::qorDirtyMapDel(qorIsClusterDirty_, key); }
+    bool qorIsClusterDirtyDel(QorIsClusterDirtyMap::Iterator& it) { return ::RuzizuVE::detail::qorDirtyMapDel(qorIsClusterDirty_, it); }
+    // { kind = "collection", id = 259, name = "multicastAddrRange", member = "::RuzizuVE::MulticastAddrRange" }: the keys whose state is owed to the peer
+    class QorQorIsMulticastAddrRangeDirty : public ::Qor::PtrInterface {
+    public:
+        QorQorIsMulticastAddrRangeDirty(::Qor::Name k, bool v) : key(std::move(k)), value(v) {}
+        ~QorQorIsMulticastAddrRangeDirty() override = default;
+        ::Qor::Ptr<QorQorIsMulticastAddrRangeDirty> fwkHmNext;
+        ::Qor::Name key;
+        bool value;
+    };
+    using QorIsMulticastAddrRangeDirtyMap = ::Qor::HashMap<QorQorIsMulticastAddrRangeDirty, ::Qor::Name, bool>;
+    QorIsMulticastAddrRangeDirtyMap& qorIsMulticastAddrRangeDirty() noexcept { return qorIsMulticastAddrRangeDirty_; }
+    QorIsMulticastAddrRangeDirtyMap const& qorIsMulticastAddrRangeDirty() const noexcept { return qorIsMulticastAddrRangeDirty_; }
+    void qorIsMulticastAddrRangeDirtyIs(::Qor::Name const& key, bool value) {
+        ::RuzizuVE::detail::qorDirtyMapIs(qorIsMulticastAddrRangeDirty_, key, value, [this](::Qor::Name const& k, bool v) { newQorIsMulticastAddrRangeDirty(k, v); });
+    }
+    ::Qor::Ptr<QorQorIsMulticastAddrRangeDirty> newQorIsMulticastAddrRangeDirty(::Qor::Name key, bool value) {
+        return ::RuzizuVE::detail::qorDirtyMapNew<QorQorIsMulticastAddrRangeDirty>(qorIsMulticastAddrRangeDirty_, std::move(key), value);
+    }
+    bool qorIsMulticastAddrRangeDirtyDel(::Qor::Name const& key) { return ::RuzizuVE::detail::qorDirtyMapDel(qorIsMulticastAddrRangeDirty_, key); }
+    bool qorIsMulticastAddrRangeDirtyDel(QorIsMulticastAddrRangeDirtyMap::Iterator& it) { return ::RuzizuVE::detail::qorDirtyMapDel(qorIsMulticastAddrRangeDirty_, it); }
+    // { kind = "collection", id = 260, name = "networkScope", member = "::RuzizuVE::NetworkScope" }: the keys whose state is owed to the peer
+    class QorQorIsNetworkScopeDirty : public ::Qor::PtrInterface {
+    public:
+        QorQorIsNetworkScopeDirty(::Qor::Name k, bool v) : key(std::move(k)), value(v) {}
+        ~QorQorIsNetworkScopeDirty() override = default;
+        ::Qor::Ptr<QorQorIsNetworkScopeDirty> fwkHmNext;
+        ::Qor::Name key;
+        bool value;
+    };
+    using QorIsNetworkScopeDirtyMap = ::Qor::HashMap<QorQorIsNetworkScopeDirty, ::Qor::Name, bool>;
+    QorIsNetworkScopeDirtyMap& qorIsNetworkScopeDirty() noexcept { return qorIsNetworkScopeDirty_; }
+    QorIsNetworkScopeDirtyMap const& qorIsNetworkScopeDirty() const noexcept { return qorIsNetworkScopeDirty_; }
+    void qorIsNetworkScopeDirtyIs(::Qor::Name const& key, bool value) {
+        ::RuzizuVE::detail::qorDirtyMapIs(qorIsNetworkScopeDirty_, key, value, [this](::Qor::Name const& k, bool v) { newQorIsNetworkScopeDirty(k, v); });
+    }
+    ::Qor::Ptr<QorQorIsNetworkScopeDirty> newQorIsNetworkScopeDirty(::Qor::Name key, bool value) {
+        return ::RuzizuVE::detail::qorDirtyMapNew<QorQorIsNetworkScopeDirty>(qorIsNetworkScopeDirty_, std::move(key), value);
+    }
+    bool qorIsNetworkScopeDirtyDel(::Qor::Name const& key) { return ::RuzizuVE::detail::qorDirtyMapDel(qorIsNetworkScopeDirty_, key); }
+    bool qorIsNetworkScopeDirtyDel(QorIsNetworkScopeDirtyMap::Iterator& it) { return ::RuzizuVE::detail::qorDirtyMapDel(qorIsNetworkScopeDirty_, it); }
+    // { kind = "collection", id = 261, name = "vniRange", member = "::RuzizuVE::VniRange" }: the keys whose state is owed to the peer
+    class QorQorIsVniRangeDirty : public ::Qor::PtrInterface {
+    public:
+        QorQorIsVniRangeDirty(::Qor::Name k, bool v) : key(std::move(k)), value(v) {}
+        ~QorQorIsVniRangeDirty() override = default;
+        ::Qor::Ptr<QorQorIsVniRangeDirty> fwkHmNext;
+        ::Qor::Name key;
+        bool value;
+    };
+    using QorIsVniRangeDirtyMap = ::Qor::HashMap<QorQorIsVniRangeDirty, ::Qor::Name, bool>;
+    QorIsVniRangeDirtyMap& qorIsVniRangeDirty() noexcept { return qorIsVniRangeDirty_; }
+    QorIsVniRangeDirtyMap const& qorIsVniRangeDirty() const noexcept { return qorIsVniRangeDirty_; }
+    void qorIsVniRangeDirtyIs(::Qor::Name const& key, bool value) {
+        ::RuzizuVE::detail::qorDirtyMapIs(qorIsVniRangeDirty_, key, value, [this](::Qor::Name const& k, bool v) { newQorIsVniRangeDirty(k, v); });
+    }
+    ::Qor::Ptr<QorQorIsVniRangeDirty> newQorIsVniRangeDirty(::Qor::Name key, bool value) {
+        return ::RuzizuVE::detail::qorDirtyMapNew<QorQorIsVniRangeDirty>(qorIsVniRangeDirty_, std::move(key), value);
+    }
+    bool qorIsVniRangeDirtyDel(::Qor::Name const& key) { return ::RuzizuVE::detail::qorDirtyMapDel(qorIsVniRangeDirty_, key); }
+    bool qorIsVniRangeDirtyDel(QorIsVniRangeDirtyMap::Iterator& it) { return ::RuzizuVE::detail::qorDirtyMapDel(qorIsVniRangeDirty_, it); }
+    // { kind = "collection", id = 262, name = "vxlanSegment", member = "::RuzizuVE::VxlanSegment" }: the keys whose state is owed to the peer
+    class QorQorIsVxlanSegmentDirty : public ::Qor::PtrInterface {
+    public:
+        QorQorIsVxlanSegmentDirty(::Qor::Name k, bool v) : key(std::move(k)), value(v) {}
+        ~QorQorIsVxlanSegmentDirty() override = default;
+        ::Qor::Ptr<QorQorIsVxlanSegmentDirty> fwkHmNext;
+        ::Qor::Name key;
+        bool value;
+    };
+    using QorIsVxlanSegmentDirtyMap = ::Qor::HashMap<QorQorIsVxlanSegmentDirty, ::Qor::Name, bool>;
+    QorIsVxlanSegmentDirtyMap& qorIsVxlanSegmentDirty() noexcept { return qorIsVxlanSegmentDirty_; }
+    QorIsVxlanSegmentDirtyMap const& qorIsVxlanSegmentDirty() const noexcept { return qorIsVxlanSegmentDirty_; }
+    void qorIsVxlanSegmentDirtyIs(::Qor::Name const& key, bool value) {
+        ::RuzizuVE::detail::qorDirtyMapIs(qorIsVxlanSegmentDirty_, key, value, [this](::Qor::Name const& k, bool v) { newQorIsVxlanSegmentDirty(k, v); });
+    }
+    ::Qor::Ptr<QorQorIsVxlanSegmentDirty> newQorIsVxlanSegmentDirty(::Qor::Name key, bool value) {
+        return ::RuzizuVE::detail::qorDirtyMapNew<QorQorIsVxlanSegmentDirty>(qorIsVxlanSegmentDirty_, std::move(key), value);
+    }
+    bool qorIsVxlanSegmentDirtyDel(::Qor::Name const& key) { return ::RuzizuVE::detail::qorDirtyMapDel(qorIsVxlanSegmentDirty_, key); }
+    bool qorIsVxlanSegmentDirtyDel(QorIsVxlanSegmentDirtyMap::Iterator& it) { return ::RuzizuVE::detail::qorDirtyMapDel(qorIsVxlanSegmentDirty_, it); }
+    // A key in a dirty map is pending work.
+    bool qorDirtyMapsPending() const noexcept {
+        return qorIsClusterDirty_.memberCount() != 0 ||
+               qorIsMulticastAddrRangeDirty_.memberCount() != 0 ||
+               qorIsNetworkScopeDirty_.memberCount() != 0 ||
+               qorIsVniRangeDirty_.memberCount() != 0 ||
+               qorIsVxlanSegmentDirty_.memberCount() != 0;
+    }
+
+private:
+    QorIsClusterDirtyMap qorIsClusterDirty_{1};
+    QorIsMulticastAddrRangeDirtyMap qorIsMulticastAddrRangeDirty_{1};
+    QorIsNetworkScopeDirtyMap qorIsNetworkScopeDirty_{1};
+    QorIsVniRangeDirtyMap qorIsVniRangeDirty_{1};
+    QorIsVxlanSegmentDirtyMap qorIsVxlanSegmentDirty_{1};
+    QorDirtyBitSet0 word_;
+};
+// ---- end generated: flow out VS ----
 
 }  // namespace RuzizuVE
 

@@ -310,42 +310,68 @@ void dirtyBitsSection() {
     line("output state. A new output state starts with every dirty bit set for stages at or after its start");
     line("identifier, every has-synced bit for the stages before it: a full-state flow (start 0) owes all.");
     line();
+// ---- generated: dirty bits ----
+// From schema/*.toml by scripts/generate: edit the schema, not this block.
     DOCS_BITS(WebServiceStatus, QorDirtyBitSet0, qorDirtyBitSet0, true,
-              DOCS_BIT(qorIsIsNondestructingDirtyIs) DOCS_BIT(qorIsLastStateChangeDirtyIs)
-              DOCS_BIT(qorIsLastMsgSentDirtyIs) DOCS_BIT(qorIsTimeOfLastMsgDirtyIs)
-              DOCS_BIT(qorIsResponseTimeForLastMsgDirtyIs) DOCS_BIT(qorIsLastSuccessfulMsgDirtyIs)
-              DOCS_BIT(qorIsNumSuccessfulMsgDirtyIs) DOCS_BIT(qorIsLastFailedMsgDirtyIs)
-              DOCS_BIT(qorIsNumFailedMsgDirtyIs) DOCS_BIT(qorIsLastSuccessfulMsgTimeDirtyIs)
-              DOCS_BIT(qorIsLastFailedMsgTimeDirtyIs) DOCS_BIT(qorIsLastErrorCodeDirtyIs))
+              DOCS_BIT(qorIsIsNondestructingDirtyIs)
+              DOCS_BIT(qorIsLastStateChangeDirtyIs)
+              DOCS_BIT(qorIsLastMsgSentDirtyIs)
+              DOCS_BIT(qorIsTimeOfLastMsgDirtyIs)
+              DOCS_BIT(qorIsResponseTimeForLastMsgDirtyIs)
+              DOCS_BIT(qorIsLastSuccessfulMsgDirtyIs)
+              DOCS_BIT(qorIsNumSuccessfulMsgDirtyIs)
+              DOCS_BIT(qorIsLastFailedMsgDirtyIs)
+              DOCS_BIT(qorIsNumFailedMsgDirtyIs)
+              DOCS_BIT(qorIsLastSuccessfulMsgTimeDirtyIs)
+              DOCS_BIT(qorIsLastFailedMsgTimeDirtyIs)
+              DOCS_BIT(qorIsLastErrorCodeDirtyIs))
     DOCS_BITS(SessionStatus, QorDirtyBitSet0, qorDirtyBitSet0, true,
-              DOCS_BIT(qorIsIsNondestructingDirtyIs) DOCS_BIT(qorIsSessionStateDirtyIs)
+              DOCS_BIT(qorIsIsNondestructingDirtyIs)
+              DOCS_BIT(qorIsSessionStateDirtyIs)
               DOCS_BIT(qorIsLastStateChangeTimeDirtyIs))
     DOCS_BITS(VsDataModel, QorDirtyBitSet0, qorDirtyBitSet0, true,
-              DOCS_BIT(qorIsIsNondestructingDirtyIs) DOCS_BIT(qorIsDisplayNameDirtyIs)
-              DOCS_BIT(qorIsDescDirtyIs) DOCS_BIT(qorIsRevisionDirtyIs))
+              DOCS_BIT(qorIsIsNondestructingDirtyIs)
+              DOCS_BIT(qorIsDisplayNameDirtyIs)
+              DOCS_BIT(qorIsDescDirtyIs)
+              DOCS_BIT(qorIsRevisionDirtyIs))
     DOCS_BITS(Cluster, QorDirtyBitSet1, qorDirtyBitSet1, false,
-              DOCS_BIT(qorIsDvsDirtyIs) DOCS_BIT(qorIsDatacenterDirtyIs))
+              DOCS_BIT(qorIsDvsDirtyIs)
+              DOCS_BIT(qorIsDatacenterDirtyIs))
     DOCS_BITS(MulticastAddrRange, QorDirtyBitSet1, qorDirtyBitSet1, false,
-              DOCS_BIT(qorIsBeginDirtyIs) DOCS_BIT(qorIsEndDirtyIs))
+              DOCS_BIT(qorIsBeginDirtyIs)
+              DOCS_BIT(qorIsEndDirtyIs))
     DOCS_BITS(NetworkScope, QorDirtyBitSet1, qorDirtyBitSet1, false,
-              DOCS_BIT(qorIsDataCenterDirtyIs) DOCS_BIT(qorClusterHasSyncedIs))
+              DOCS_BIT(qorIsDataCenterDirtyIs)
+              DOCS_BIT(qorClusterHasSyncedIs))
     DOCS_BITS(VniRange, QorDirtyBitSet1, qorDirtyBitSet1, false,
-              DOCS_BIT(qorIsBeginDirtyIs) DOCS_BIT(qorIsEndDirtyIs))
+              DOCS_BIT(qorIsBeginDirtyIs)
+              DOCS_BIT(qorIsEndDirtyIs))
     DOCS_BITS(VxlanSegment, QorDirtyBitSet1, qorDirtyBitSet1, false,
-              DOCS_BIT(qorIsVniDirtyIs) DOCS_BIT(qorIsControlPlaneModeDirtyIs)
-              DOCS_BIT(qorIsMulticastIpAddrDirtyIs) DOCS_BIT(qorIsNetworkScopeDirtyIs)
+              DOCS_BIT(qorIsVniDirtyIs)
+              DOCS_BIT(qorIsControlPlaneModeDirtyIs)
+              DOCS_BIT(qorIsMulticastIpAddrDirtyIs)
+              DOCS_BIT(qorIsNetworkScopeDirtyIs)
               DOCS_BIT(qorDvsPortGroupHasSyncedIs))
     DOCS_BITS(VsConfig, QorDirtyBitSet0, qorDirtyBitSet0, true,
-              DOCS_BIT(qorIsIsNondestructingDirtyIs) DOCS_BIT(qorIsUrlDirtyIs)
-              DOCS_BIT(qorIsUsernameDirtyIs) DOCS_BIT(qorIsPasswordDirtyIs))
+              DOCS_BIT(qorIsIsNondestructingDirtyIs)
+              DOCS_BIT(qorIsUrlDirtyIs)
+              DOCS_BIT(qorIsUsernameDirtyIs)
+              DOCS_BIT(qorIsPasswordDirtyIs))
     DOCS_BITS(VS, QorDirtyBitSet0, qorDirtyBitSet0, true,
-              DOCS_BIT(qorIsIsNondestructingDirtyIs) DOCS_BIT(qorClusterHasSyncedIs)
-              DOCS_BIT(qorMulticastAddrRangeHasSyncedIs) DOCS_BIT(qorNetworkScopeHasSyncedIs)
-              DOCS_BIT(qorVniRangeHasSyncedIs) DOCS_BIT(qorVxlanSegmentHasSyncedIs))
+              DOCS_BIT(qorIsIsNondestructingDirtyIs)
+              DOCS_BIT(qorClusterHasSyncedIs)
+              DOCS_BIT(qorMulticastAddrRangeHasSyncedIs)
+              DOCS_BIT(qorNetworkScopeHasSyncedIs)
+              DOCS_BIT(qorVniRangeHasSyncedIs)
+              DOCS_BIT(qorVxlanSegmentHasSyncedIs))
     DOCS_BITS(ViConfig, QorDirtyBitSet0, qorDirtyBitSet0, true,
-              DOCS_BIT(qorIsIsNondestructingDirtyIs) DOCS_BIT(qorIsUrlDirtyIs)
-              DOCS_BIT(qorIsUsernameDirtyIs) DOCS_BIT(qorIsPasswordDirtyIs) DOCS_BIT(qorIsAutoVlanDirtyIs)
+              DOCS_BIT(qorIsIsNondestructingDirtyIs)
+              DOCS_BIT(qorIsUrlDirtyIs)
+              DOCS_BIT(qorIsUsernameDirtyIs)
+              DOCS_BIT(qorIsPasswordDirtyIs)
+              DOCS_BIT(qorIsAutoVlanDirtyIs)
               DOCS_BIT(qorIsAllowedVlansDirtyIs))
+// ---- end generated: dirty bits ----
 
     // The dirty maps: one per keyed collection, its keys owed to the peer.
     static_cast<void>(&RuzizuVE::NetworkScope::QorNboAttrLogSa::FlowOut::qorIsClusterDirtyIs);
