@@ -910,19 +910,8 @@ inline void qorInboundSyncMode(SaInbound& c) {
 
 #define RUZIZUVE_SA_REACTOR_DECL(Owner, id, Type, name, mutator, hook, default_, virtual_)      \
     virtual void hook();
-#define RUZIZUVE_SA_FORWARD(Owner, id, Type, name, mutator, hook, default_, virtual_)           \
-    void hook() override {                                                                       \
-        if (qorAdapter_) qorAdapter_->hook();                                                    \
-    }
 #define RUZIZUVE_SA_KEYED_REACTOR_DECL(Owner, id, Key, name, Entry, hook, ...)                   \
     virtual void hook(Key key);
-#define RUZIZUVE_SA_KEYED_FORWARD(Owner, id, Key, name, Entry, hook, ...)                        \
-    void hook(Key key) override {                                                                \
-        if (qorAdapter_) qorAdapter_->hook(std::move(key));                                      \
-    }
-#define RUZIZUVE_SA_FORWARDERS(TABLE)                                                            \
-    TABLE(RUZIZUVE_SA_FORWARD, RUZIZUVE_IGNORE, RUZIZUVE_SA_KEYED_FORWARD, RUZIZUVE_IGNORE,      \
-          RUZIZUVE_IGNORE)
 #define RUZIZUVE_SA_REACTORS(TABLE)                                                              \
     TABLE(RUZIZUVE_SA_REACTOR_DECL, RUZIZUVE_IGNORE, RUZIZUVE_SA_KEYED_REACTOR_DECL,            \
           RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)
@@ -985,34 +974,6 @@ public:
         __VA_ARGS__                                                                              \
     };
 
-// The observer of T's adapter; FORWARDERS forward the hooks of T's family
-// (its own and its base types') to the adapter.
-#define RUZIZUVE_SA_OBSERVER_CLASS(T, FORWARDERS)                                                \
-    class T::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public T::Notifiee {                     \
-    public:                                                                                      \
-        using Adapter = T::QorNboAttrLogSa;                                                      \
-        static ::Qor::Ptr<QorNboAttrLogSaAdapter_> QorNboAttrLogSaAdapter_Is(                    \
-            ::Qor::Ptr<T> const& entity, ::Qor::Ptr<Adapter> const& adapter);                    \
-        QorNboAttrLogSaAdapter_(::Qor::Ptr<T> const& entity, ::Qor::Ptr<Adapter> const& adapter); \
-        ~QorNboAttrLogSaAdapter_() override;                                                     \
-        void hasNotificationActiveIs(bool b) override;                                           \
-        ::Qor::Ptr<::Qor::PtrInterface const> qorReactor() const override;                       \
-        ::Qor::PtrInterface const* qorRawReactor() const override;                               \
-        ::Qor::Ptr<Adapter> qorReactorAdapter() const { return ::Qor::Ptr<Adapter>(qorAdapter_); } \
-        void qorReactorAdapterIs(::Qor::Ptr<Adapter> const& a) noexcept { qorAdapter_ = a.ptr(); } \
-        Adapter* qorRawAdapter() const noexcept { return qorAdapter_; }                          \
-        void onNotificationException(::Qor::AttributeId id) override;                            \
-        void onZeroReferences() override;                                                        \
-        void onIsNondestructing() override {                                                     \
-            if (qorAdapter_) qorAdapter_->onIsNondestructing();                                  \
-        }                                                                                        \
-        FORWARDERS                                                                               \
-        virtual void qorDoZombieReactors(bool b);                                                \
-                                                                                                 \
-    private:                                                                                     \
-        Adapter* qorAdapter_ = nullptr;                                                          \
-    };
-
 // ---- Definitions (module sources) ------------------------------------------------
 
 #define RUZIZUVE_SA_STAGE_ROW(Owner, id, Type, ...)                                              \
@@ -1057,36 +1018,6 @@ public:
         return const_cast<T*>(::RuzizuVE::detail::qorSaEntity<T>(*this));                        \
     }                                                                                            \
     void T::QorNboAttrLogSa::doSerializeOrphan() { ::RuzizuVE::detail::qorSaAnnounce<T>(*this); } \
-    ::Qor::Ptr<T::QorNboAttrLogSa::QorNboAttrLogSaAdapter_>                                      \
-    T::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(                      \
-        ::Qor::Ptr<T> const& entity, ::Qor::Ptr<Adapter> const& adapter) {                       \
-        return ::RuzizuVE::detail::qorObserverNew<QorNboAttrLogSaAdapter_>(entity, adapter);     \
-    }                                                                                            \
-    T::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_(                        \
-        ::Qor::Ptr<T> const&, ::Qor::Ptr<Adapter> const& adapter)                                \
-        : qorAdapter_(adapter.ptr()) {}                                                          \
-    T::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::~QorNboAttrLogSaAdapter_() = default;           \
-    void T::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::hasNotificationActiveIs(bool b) {          \
-        ::RuzizuVE::detail::qorObserverActiveIs(*this, b);                                       \
-    }                                                                                            \
-    ::Qor::Ptr<::Qor::PtrInterface const> T::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorReactor() \
-        const {                                                                                  \
-        return ::Qor::Ptr<::Qor::PtrInterface const>(                                            \
-            static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_));                    \
-    }                                                                                            \
-    ::Qor::PtrInterface const* T::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorRawReactor() const { \
-        return static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_);                  \
-    }                                                                                            \
-    void T::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onNotificationException(                   \
-        ::Qor::AttributeId id) {                                                                 \
-        ::RuzizuVE::detail::qorObserverException(*this, id);                                     \
-    }                                                                                            \
-    void T::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onZeroReferences() {                       \
-        ::RuzizuVE::detail::qorObserverZeroReferences(*this);                                    \
-    }                                                                                            \
-    void T::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorDoZombieReactors(bool b) {              \
-        ::RuzizuVE::detail::qorObserverZombieIs(*this, b);                                       \
-    }                                                                                            \
     RUZIZUVE_TABLE_##T(RUZIZUVE_SA_DEFINE_REACTOR, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE,             \
                        RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)
 

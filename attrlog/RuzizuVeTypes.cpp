@@ -14,6 +14,34 @@ inline constexpr bool qorSaReadsWithoutEntity<ViConfig> = true;
 
 RUZIZUVE_SA_DEFINE_HOOKS(ViConfig)
 RUZIZUVE_SA_DEFINE_ROOT(ViConfig)
+// ---- generated: observer ViConfig ----
+// From schema/RuzizuVeTypes.toml by scripts/generate: edit the schema, not this block.
+::Qor::Ptr<ViConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_> ViConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(
+    ::Qor::Ptr<ViConfig> const& entity, ::Qor::Ptr<Adapter> const& adapter) {
+    return ::RuzizuVE::detail::qorObserverNew<QorNboAttrLogSaAdapter_>(entity, adapter);
+}
+ViConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_(::Qor::Ptr<ViConfig> const&, ::Qor::Ptr<Adapter> const& adapter)
+    : qorAdapter_(adapter.ptr()) {}
+ViConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::~QorNboAttrLogSaAdapter_() = default;
+void ViConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::qorObserverActiveIs(*this, b);
+}
+::Qor::Ptr<::Qor::PtrInterface const> ViConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorReactor() const {
+    return ::Qor::Ptr<::Qor::PtrInterface const>(static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_));
+}
+::Qor::PtrInterface const* ViConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorRawReactor() const {
+    return static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_);
+}
+void ViConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onNotificationException(::Qor::AttributeId id) {
+    ::RuzizuVE::detail::qorObserverException(*this, id);
+}
+void ViConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onZeroReferences() {
+    ::RuzizuVE::detail::qorObserverZeroReferences(*this);
+}
+void ViConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::qorObserverZombieIs(*this, b);
+}
+// ---- end generated: observer ViConfig ----
 // ---- generated: flow out ViConfig ----
 // From schema/RuzizuVeTypes.toml by scripts/generate: edit the schema, not this block.
 ViConfig::QorNboAttrLogSa::FlowOut::FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,

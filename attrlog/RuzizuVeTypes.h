@@ -25,7 +25,54 @@ RUZIZUVE_SA_ROOT_CLASS(ViConfig, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUN
                        bool qorHandleAllowedVlansSerialize();
 // ---- end generated: adapter handlers ViConfig ----
                        )
-RUZIZUVE_SA_OBSERVER_CLASS(ViConfig, RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_ViConfig))
+// ---- generated: observer ViConfig ----
+// From schema/RuzizuVeTypes.toml by scripts/generate: edit the schema, not this block.
+class ViConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public ViConfig::Notifiee {
+public:
+    using Adapter = ViConfig::QorNboAttrLogSa;
+    static ::Qor::Ptr<QorNboAttrLogSaAdapter_> QorNboAttrLogSaAdapter_Is(::Qor::Ptr<ViConfig> const& entity,
+                                                                   ::Qor::Ptr<Adapter> const& adapter);
+    QorNboAttrLogSaAdapter_(::Qor::Ptr<ViConfig> const& entity, ::Qor::Ptr<Adapter> const& adapter);
+    ~QorNboAttrLogSaAdapter_() override;
+    void hasNotificationActiveIs(bool b) override;
+    ::Qor::Ptr<::Qor::PtrInterface const> qorReactor() const override;
+    ::Qor::PtrInterface const* qorRawReactor() const override;
+    ::Qor::Ptr<Adapter> qorReactorAdapter() const { return ::Qor::Ptr<Adapter>(qorAdapter_); }
+    void qorReactorAdapterIs(::Qor::Ptr<Adapter> const& a) noexcept { qorAdapter_ = a.ptr(); }
+    Adapter* qorRawAdapter() const noexcept { return qorAdapter_; }
+    void onNotificationException(::Qor::AttributeId id) override;
+    void onZeroReferences() override;
+    // The entity's hooks go to the adapter, its own and its base types'.
+    // isNondestructing (6): every root type's
+    void onIsNondestructing() override {
+        if (qorAdapter_) qorAdapter_->onIsNondestructing();
+    }
+    // ViConfig: { kind = "stored", id = 258, name = "url", type = "::Qor::String8", default = "::Qor::String8()" }
+    void onUrl() override {
+        if (qorAdapter_) qorAdapter_->onUrl();
+    }
+    // ViConfig: { kind = "stored", id = 259, name = "username", type = "::Qor::String8", default = "::Qor::String8()" }
+    void onUsername() override {
+        if (qorAdapter_) qorAdapter_->onUsername();
+    }
+    // ViConfig: { kind = "stored", id = 260, name = "password", type = "::Qor::String8", default = "::Qor::String8()" }
+    void onPassword() override {
+        if (qorAdapter_) qorAdapter_->onPassword();
+    }
+    // ViConfig: { kind = "stored", id = 261, name = "autoVlan", type = "bool", default = "true" }
+    void onAutoVlan() override {
+        if (qorAdapter_) qorAdapter_->onAutoVlan();
+    }
+    // ViConfig: { kind = "stored", id = 262, name = "allowedVlans", type = "::Qor::String8", default = '::Qor::String8("1-4094")' }
+    void onAllowedVlans() override {
+        if (qorAdapter_) qorAdapter_->onAllowedVlans();
+    }
+    virtual void qorDoZombieReactors(bool b);
+
+private:
+    Adapter* qorAdapter_ = nullptr;
+};
+// ---- end generated: observer ViConfig ----
 // ---- generated: flow out ViConfig ----
 // From schema/RuzizuVeTypes.toml by scripts/generate: edit the schema, not this block.
 class ViConfig::QorNboAttrLogSa::FlowOut : public ::Qor::NboAttrLog::FlowOut {

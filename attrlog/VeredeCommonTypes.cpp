@@ -11,6 +11,34 @@ RUZIZUVE_SA_STAGES_ROOT(SessionStatus)
 
 RUZIZUVE_SA_DEFINE_HOOKS(WebServiceStatus)
 RUZIZUVE_SA_DEFINE_ROOT(WebServiceStatus)
+// ---- generated: observer WebServiceStatus ----
+// From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
+::Qor::Ptr<WebServiceStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_> WebServiceStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(
+    ::Qor::Ptr<WebServiceStatus> const& entity, ::Qor::Ptr<Adapter> const& adapter) {
+    return ::RuzizuVE::detail::qorObserverNew<QorNboAttrLogSaAdapter_>(entity, adapter);
+}
+WebServiceStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_(::Qor::Ptr<WebServiceStatus> const&, ::Qor::Ptr<Adapter> const& adapter)
+    : qorAdapter_(adapter.ptr()) {}
+WebServiceStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::~QorNboAttrLogSaAdapter_() = default;
+void WebServiceStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::qorObserverActiveIs(*this, b);
+}
+::Qor::Ptr<::Qor::PtrInterface const> WebServiceStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorReactor() const {
+    return ::Qor::Ptr<::Qor::PtrInterface const>(static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_));
+}
+::Qor::PtrInterface const* WebServiceStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorRawReactor() const {
+    return static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_);
+}
+void WebServiceStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onNotificationException(::Qor::AttributeId id) {
+    ::RuzizuVE::detail::qorObserverException(*this, id);
+}
+void WebServiceStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onZeroReferences() {
+    ::RuzizuVE::detail::qorObserverZeroReferences(*this);
+}
+void WebServiceStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::qorObserverZombieIs(*this, b);
+}
+// ---- end generated: observer WebServiceStatus ----
 // ---- generated: flow out WebServiceStatus ----
 // From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
 WebServiceStatus::QorNboAttrLogSa::FlowOut::FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
@@ -60,18 +88,102 @@ bool WebServiceStatus::QorNboAttrLogSa::qorHandleLastErrorCodeSerialize() {
 
 RUZIZUVE_SA_DEFINE_HOOKS(SoapStatus)
 RUZIZUVE_SA_DEFINE_DERIVED(SoapStatus, WebServiceStatus)
+// ---- generated: observer SoapStatus ----
+// From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
+::Qor::Ptr<SoapStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_> SoapStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(
+    ::Qor::Ptr<SoapStatus> const& entity, ::Qor::Ptr<Adapter> const& adapter) {
+    return ::RuzizuVE::detail::qorObserverNew<QorNboAttrLogSaAdapter_>(entity, adapter);
+}
+SoapStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_(::Qor::Ptr<SoapStatus> const&, ::Qor::Ptr<Adapter> const& adapter)
+    : qorAdapter_(adapter.ptr()) {}
+SoapStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::~QorNboAttrLogSaAdapter_() = default;
+void SoapStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::qorObserverActiveIs(*this, b);
+}
+::Qor::Ptr<::Qor::PtrInterface const> SoapStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorReactor() const {
+    return ::Qor::Ptr<::Qor::PtrInterface const>(static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_));
+}
+::Qor::PtrInterface const* SoapStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorRawReactor() const {
+    return static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_);
+}
+void SoapStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onNotificationException(::Qor::AttributeId id) {
+    ::RuzizuVE::detail::qorObserverException(*this, id);
+}
+void SoapStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onZeroReferences() {
+    ::RuzizuVE::detail::qorObserverZeroReferences(*this);
+}
+void SoapStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::qorObserverZombieIs(*this, b);
+}
+// ---- end generated: observer SoapStatus ----
 RUZIZUVE_SA_DEFINE_NO_STAGES(SoapStatus, WebServiceStatus)
 RUZIZUVE_SA_DEFINE_INBOUND(SoapStatus, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_WebServiceStatus))
 RUZIZUVE_SA_DEFINE_REPLAY(SoapStatus, WebServiceStatus::QorNboAttrLogSa, )
 
 RUZIZUVE_SA_DEFINE_HOOKS(RestStatus)
 RUZIZUVE_SA_DEFINE_DERIVED(RestStatus, WebServiceStatus)
+// ---- generated: observer RestStatus ----
+// From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
+::Qor::Ptr<RestStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_> RestStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(
+    ::Qor::Ptr<RestStatus> const& entity, ::Qor::Ptr<Adapter> const& adapter) {
+    return ::RuzizuVE::detail::qorObserverNew<QorNboAttrLogSaAdapter_>(entity, adapter);
+}
+RestStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_(::Qor::Ptr<RestStatus> const&, ::Qor::Ptr<Adapter> const& adapter)
+    : qorAdapter_(adapter.ptr()) {}
+RestStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::~QorNboAttrLogSaAdapter_() = default;
+void RestStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::qorObserverActiveIs(*this, b);
+}
+::Qor::Ptr<::Qor::PtrInterface const> RestStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorReactor() const {
+    return ::Qor::Ptr<::Qor::PtrInterface const>(static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_));
+}
+::Qor::PtrInterface const* RestStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorRawReactor() const {
+    return static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_);
+}
+void RestStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onNotificationException(::Qor::AttributeId id) {
+    ::RuzizuVE::detail::qorObserverException(*this, id);
+}
+void RestStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onZeroReferences() {
+    ::RuzizuVE::detail::qorObserverZeroReferences(*this);
+}
+void RestStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::qorObserverZombieIs(*this, b);
+}
+// ---- end generated: observer RestStatus ----
 RUZIZUVE_SA_DEFINE_NO_STAGES(RestStatus, WebServiceStatus)
 RUZIZUVE_SA_DEFINE_INBOUND(RestStatus, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_WebServiceStatus))
 RUZIZUVE_SA_DEFINE_REPLAY(RestStatus, WebServiceStatus::QorNboAttrLogSa, )
 
 RUZIZUVE_SA_DEFINE_HOOKS(SessionStatus)
 RUZIZUVE_SA_DEFINE_ROOT(SessionStatus)
+// ---- generated: observer SessionStatus ----
+// From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
+::Qor::Ptr<SessionStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_> SessionStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(
+    ::Qor::Ptr<SessionStatus> const& entity, ::Qor::Ptr<Adapter> const& adapter) {
+    return ::RuzizuVE::detail::qorObserverNew<QorNboAttrLogSaAdapter_>(entity, adapter);
+}
+SessionStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_(::Qor::Ptr<SessionStatus> const&, ::Qor::Ptr<Adapter> const& adapter)
+    : qorAdapter_(adapter.ptr()) {}
+SessionStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::~QorNboAttrLogSaAdapter_() = default;
+void SessionStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::qorObserverActiveIs(*this, b);
+}
+::Qor::Ptr<::Qor::PtrInterface const> SessionStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorReactor() const {
+    return ::Qor::Ptr<::Qor::PtrInterface const>(static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_));
+}
+::Qor::PtrInterface const* SessionStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorRawReactor() const {
+    return static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_);
+}
+void SessionStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onNotificationException(::Qor::AttributeId id) {
+    ::RuzizuVE::detail::qorObserverException(*this, id);
+}
+void SessionStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onZeroReferences() {
+    ::RuzizuVE::detail::qorObserverZeroReferences(*this);
+}
+void SessionStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::qorObserverZombieIs(*this, b);
+}
+// ---- end generated: observer SessionStatus ----
 // ---- generated: flow out SessionStatus ----
 // From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
 SessionStatus::QorNboAttrLogSa::FlowOut::FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,

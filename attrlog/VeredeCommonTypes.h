@@ -33,7 +33,78 @@ RUZIZUVE_SA_ROOT_CLASS(WebServiceStatus, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_S
                        bool qorHandleLastErrorCodeSerialize();
 // ---- end generated: adapter handlers WebServiceStatus ----
                        )
-RUZIZUVE_SA_OBSERVER_CLASS(WebServiceStatus, RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_WebServiceStatus))
+// ---- generated: observer WebServiceStatus ----
+// From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
+class WebServiceStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public WebServiceStatus::Notifiee {
+public:
+    using Adapter = WebServiceStatus::QorNboAttrLogSa;
+    static ::Qor::Ptr<QorNboAttrLogSaAdapter_> QorNboAttrLogSaAdapter_Is(::Qor::Ptr<WebServiceStatus> const& entity,
+                                                                   ::Qor::Ptr<Adapter> const& adapter);
+    QorNboAttrLogSaAdapter_(::Qor::Ptr<WebServiceStatus> const& entity, ::Qor::Ptr<Adapter> const& adapter);
+    ~QorNboAttrLogSaAdapter_() override;
+    void hasNotificationActiveIs(bool b) override;
+    ::Qor::Ptr<::Qor::PtrInterface const> qorReactor() const override;
+    ::Qor::PtrInterface const* qorRawReactor() const override;
+    ::Qor::Ptr<Adapter> qorReactorAdapter() const { return ::Qor::Ptr<Adapter>(qorAdapter_); }
+    void qorReactorAdapterIs(::Qor::Ptr<Adapter> const& a) noexcept { qorAdapter_ = a.ptr(); }
+    Adapter* qorRawAdapter() const noexcept { return qorAdapter_; }
+    void onNotificationException(::Qor::AttributeId id) override;
+    void onZeroReferences() override;
+    // The entity's hooks go to the adapter, its own and its base types'.
+    // isNondestructing (6): every root type's
+    void onIsNondestructing() override {
+        if (qorAdapter_) qorAdapter_->onIsNondestructing();
+    }
+    // WebServiceStatus: { kind = "stored", id = 258, name = "lastStateChange", type = "double", default = "0.0", virtual = true }
+    void onLastStateChange() override {
+        if (qorAdapter_) qorAdapter_->onLastStateChange();
+    }
+    // WebServiceStatus: { kind = "stored", id = 259, name = "lastMsgSent", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onLastMsgSent() override {
+        if (qorAdapter_) qorAdapter_->onLastMsgSent();
+    }
+    // WebServiceStatus: { kind = "stored", id = 260, name = "timeOfLastMsg", type = "double", default = "0.0", virtual = true }
+    void onTimeOfLastMsg() override {
+        if (qorAdapter_) qorAdapter_->onTimeOfLastMsg();
+    }
+    // WebServiceStatus: { kind = "stored", id = 261, name = "responseTimeForLastMsg", type = "double", default = "0.0", virtual = true }
+    void onResponseTimeForLastMsg() override {
+        if (qorAdapter_) qorAdapter_->onResponseTimeForLastMsg();
+    }
+    // WebServiceStatus: { kind = "stored", id = 262, name = "lastSuccessfulMsg", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onLastSuccessfulMsg() override {
+        if (qorAdapter_) qorAdapter_->onLastSuccessfulMsg();
+    }
+    // WebServiceStatus: { kind = "stored", id = 263, name = "numSuccessfulMsg", type = "unsigned int", default = "0u", virtual = true }
+    void onNumSuccessfulMsg() override {
+        if (qorAdapter_) qorAdapter_->onNumSuccessfulMsg();
+    }
+    // WebServiceStatus: { kind = "stored", id = 264, name = "lastFailedMsg", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onLastFailedMsg() override {
+        if (qorAdapter_) qorAdapter_->onLastFailedMsg();
+    }
+    // WebServiceStatus: { kind = "stored", id = 265, name = "numFailedMsg", type = "unsigned int", default = "0u", virtual = true }
+    void onNumFailedMsg() override {
+        if (qorAdapter_) qorAdapter_->onNumFailedMsg();
+    }
+    // WebServiceStatus: { kind = "stored", id = 266, name = "lastSuccessfulMsgTime", type = "double", default = "0.0", virtual = true }
+    void onLastSuccessfulMsgTime() override {
+        if (qorAdapter_) qorAdapter_->onLastSuccessfulMsgTime();
+    }
+    // WebServiceStatus: { kind = "stored", id = 267, name = "lastFailedMsgTime", type = "double", default = "0.0", virtual = true }
+    void onLastFailedMsgTime() override {
+        if (qorAdapter_) qorAdapter_->onLastFailedMsgTime();
+    }
+    // WebServiceStatus: { kind = "stored", id = 268, name = "lastErrorCode", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onLastErrorCode() override {
+        if (qorAdapter_) qorAdapter_->onLastErrorCode();
+    }
+    virtual void qorDoZombieReactors(bool b);
+
+private:
+    Adapter* qorAdapter_ = nullptr;
+};
+// ---- end generated: observer WebServiceStatus ----
 // ---- generated: flow out WebServiceStatus ----
 // From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
 class WebServiceStatus::QorNboAttrLogSa::FlowOut : public ::Qor::NboAttrLog::FlowOut {
@@ -87,12 +158,189 @@ private:
 // SoapStatus and RestStatus add no streamed attribute: their adapters write
 // WebServiceStatus's records into WebServiceStatus's output state.
 RUZIZUVE_SA_DERIVED_CLASS(SoapStatus, WebServiceStatus, RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_REPLAY())
-RUZIZUVE_SA_OBSERVER_CLASS(SoapStatus, RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_WebServiceStatus))
+// ---- generated: observer SoapStatus ----
+// From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
+class SoapStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public SoapStatus::Notifiee {
+public:
+    using Adapter = SoapStatus::QorNboAttrLogSa;
+    static ::Qor::Ptr<QorNboAttrLogSaAdapter_> QorNboAttrLogSaAdapter_Is(::Qor::Ptr<SoapStatus> const& entity,
+                                                                   ::Qor::Ptr<Adapter> const& adapter);
+    QorNboAttrLogSaAdapter_(::Qor::Ptr<SoapStatus> const& entity, ::Qor::Ptr<Adapter> const& adapter);
+    ~QorNboAttrLogSaAdapter_() override;
+    void hasNotificationActiveIs(bool b) override;
+    ::Qor::Ptr<::Qor::PtrInterface const> qorReactor() const override;
+    ::Qor::PtrInterface const* qorRawReactor() const override;
+    ::Qor::Ptr<Adapter> qorReactorAdapter() const { return ::Qor::Ptr<Adapter>(qorAdapter_); }
+    void qorReactorAdapterIs(::Qor::Ptr<Adapter> const& a) noexcept { qorAdapter_ = a.ptr(); }
+    Adapter* qorRawAdapter() const noexcept { return qorAdapter_; }
+    void onNotificationException(::Qor::AttributeId id) override;
+    void onZeroReferences() override;
+    // The entity's hooks go to the adapter, its own and its base types'.
+    // isNondestructing (6): every root type's
+    void onIsNondestructing() override {
+        if (qorAdapter_) qorAdapter_->onIsNondestructing();
+    }
+    // WebServiceStatus: { kind = "stored", id = 258, name = "lastStateChange", type = "double", default = "0.0", virtual = true }
+    void onLastStateChange() override {
+        if (qorAdapter_) qorAdapter_->onLastStateChange();
+    }
+    // WebServiceStatus: { kind = "stored", id = 259, name = "lastMsgSent", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onLastMsgSent() override {
+        if (qorAdapter_) qorAdapter_->onLastMsgSent();
+    }
+    // WebServiceStatus: { kind = "stored", id = 260, name = "timeOfLastMsg", type = "double", default = "0.0", virtual = true }
+    void onTimeOfLastMsg() override {
+        if (qorAdapter_) qorAdapter_->onTimeOfLastMsg();
+    }
+    // WebServiceStatus: { kind = "stored", id = 261, name = "responseTimeForLastMsg", type = "double", default = "0.0", virtual = true }
+    void onResponseTimeForLastMsg() override {
+        if (qorAdapter_) qorAdapter_->onResponseTimeForLastMsg();
+    }
+    // WebServiceStatus: { kind = "stored", id = 262, name = "lastSuccessfulMsg", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onLastSuccessfulMsg() override {
+        if (qorAdapter_) qorAdapter_->onLastSuccessfulMsg();
+    }
+    // WebServiceStatus: { kind = "stored", id = 263, name = "numSuccessfulMsg", type = "unsigned int", default = "0u", virtual = true }
+    void onNumSuccessfulMsg() override {
+        if (qorAdapter_) qorAdapter_->onNumSuccessfulMsg();
+    }
+    // WebServiceStatus: { kind = "stored", id = 264, name = "lastFailedMsg", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onLastFailedMsg() override {
+        if (qorAdapter_) qorAdapter_->onLastFailedMsg();
+    }
+    // WebServiceStatus: { kind = "stored", id = 265, name = "numFailedMsg", type = "unsigned int", default = "0u", virtual = true }
+    void onNumFailedMsg() override {
+        if (qorAdapter_) qorAdapter_->onNumFailedMsg();
+    }
+    // WebServiceStatus: { kind = "stored", id = 266, name = "lastSuccessfulMsgTime", type = "double", default = "0.0", virtual = true }
+    void onLastSuccessfulMsgTime() override {
+        if (qorAdapter_) qorAdapter_->onLastSuccessfulMsgTime();
+    }
+    // WebServiceStatus: { kind = "stored", id = 267, name = "lastFailedMsgTime", type = "double", default = "0.0", virtual = true }
+    void onLastFailedMsgTime() override {
+        if (qorAdapter_) qorAdapter_->onLastFailedMsgTime();
+    }
+    // WebServiceStatus: { kind = "stored", id = 268, name = "lastErrorCode", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onLastErrorCode() override {
+        if (qorAdapter_) qorAdapter_->onLastErrorCode();
+    }
+    virtual void qorDoZombieReactors(bool b);
+
+private:
+    Adapter* qorAdapter_ = nullptr;
+};
+// ---- end generated: observer SoapStatus ----
 RUZIZUVE_SA_DERIVED_CLASS(RestStatus, WebServiceStatus, RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_REPLAY())
-RUZIZUVE_SA_OBSERVER_CLASS(RestStatus, RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_WebServiceStatus))
+// ---- generated: observer RestStatus ----
+// From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
+class RestStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public RestStatus::Notifiee {
+public:
+    using Adapter = RestStatus::QorNboAttrLogSa;
+    static ::Qor::Ptr<QorNboAttrLogSaAdapter_> QorNboAttrLogSaAdapter_Is(::Qor::Ptr<RestStatus> const& entity,
+                                                                   ::Qor::Ptr<Adapter> const& adapter);
+    QorNboAttrLogSaAdapter_(::Qor::Ptr<RestStatus> const& entity, ::Qor::Ptr<Adapter> const& adapter);
+    ~QorNboAttrLogSaAdapter_() override;
+    void hasNotificationActiveIs(bool b) override;
+    ::Qor::Ptr<::Qor::PtrInterface const> qorReactor() const override;
+    ::Qor::PtrInterface const* qorRawReactor() const override;
+    ::Qor::Ptr<Adapter> qorReactorAdapter() const { return ::Qor::Ptr<Adapter>(qorAdapter_); }
+    void qorReactorAdapterIs(::Qor::Ptr<Adapter> const& a) noexcept { qorAdapter_ = a.ptr(); }
+    Adapter* qorRawAdapter() const noexcept { return qorAdapter_; }
+    void onNotificationException(::Qor::AttributeId id) override;
+    void onZeroReferences() override;
+    // The entity's hooks go to the adapter, its own and its base types'.
+    // isNondestructing (6): every root type's
+    void onIsNondestructing() override {
+        if (qorAdapter_) qorAdapter_->onIsNondestructing();
+    }
+    // WebServiceStatus: { kind = "stored", id = 258, name = "lastStateChange", type = "double", default = "0.0", virtual = true }
+    void onLastStateChange() override {
+        if (qorAdapter_) qorAdapter_->onLastStateChange();
+    }
+    // WebServiceStatus: { kind = "stored", id = 259, name = "lastMsgSent", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onLastMsgSent() override {
+        if (qorAdapter_) qorAdapter_->onLastMsgSent();
+    }
+    // WebServiceStatus: { kind = "stored", id = 260, name = "timeOfLastMsg", type = "double", default = "0.0", virtual = true }
+    void onTimeOfLastMsg() override {
+        if (qorAdapter_) qorAdapter_->onTimeOfLastMsg();
+    }
+    // WebServiceStatus: { kind = "stored", id = 261, name = "responseTimeForLastMsg", type = "double", default = "0.0", virtual = true }
+    void onResponseTimeForLastMsg() override {
+        if (qorAdapter_) qorAdapter_->onResponseTimeForLastMsg();
+    }
+    // WebServiceStatus: { kind = "stored", id = 262, name = "lastSuccessfulMsg", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onLastSuccessfulMsg() override {
+        if (qorAdapter_) qorAdapter_->onLastSuccessfulMsg();
+    }
+    // WebServiceStatus: { kind = "stored", id = 263, name = "numSuccessfulMsg", type = "unsigned int", default = "0u", virtual = true }
+    void onNumSuccessfulMsg() override {
+        if (qorAdapter_) qorAdapter_->onNumSuccessfulMsg();
+    }
+    // WebServiceStatus: { kind = "stored", id = 264, name = "lastFailedMsg", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onLastFailedMsg() override {
+        if (qorAdapter_) qorAdapter_->onLastFailedMsg();
+    }
+    // WebServiceStatus: { kind = "stored", id = 265, name = "numFailedMsg", type = "unsigned int", default = "0u", virtual = true }
+    void onNumFailedMsg() override {
+        if (qorAdapter_) qorAdapter_->onNumFailedMsg();
+    }
+    // WebServiceStatus: { kind = "stored", id = 266, name = "lastSuccessfulMsgTime", type = "double", default = "0.0", virtual = true }
+    void onLastSuccessfulMsgTime() override {
+        if (qorAdapter_) qorAdapter_->onLastSuccessfulMsgTime();
+    }
+    // WebServiceStatus: { kind = "stored", id = 267, name = "lastFailedMsgTime", type = "double", default = "0.0", virtual = true }
+    void onLastFailedMsgTime() override {
+        if (qorAdapter_) qorAdapter_->onLastFailedMsgTime();
+    }
+    // WebServiceStatus: { kind = "stored", id = 268, name = "lastErrorCode", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onLastErrorCode() override {
+        if (qorAdapter_) qorAdapter_->onLastErrorCode();
+    }
+    virtual void qorDoZombieReactors(bool b);
+
+private:
+    Adapter* qorAdapter_ = nullptr;
+};
+// ---- end generated: observer RestStatus ----
 
 RUZIZUVE_SA_ROOT_CLASS(SessionStatus, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_REPLAY())
-RUZIZUVE_SA_OBSERVER_CLASS(SessionStatus, RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_SessionStatus))
+// ---- generated: observer SessionStatus ----
+// From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
+class SessionStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public SessionStatus::Notifiee {
+public:
+    using Adapter = SessionStatus::QorNboAttrLogSa;
+    static ::Qor::Ptr<QorNboAttrLogSaAdapter_> QorNboAttrLogSaAdapter_Is(::Qor::Ptr<SessionStatus> const& entity,
+                                                                   ::Qor::Ptr<Adapter> const& adapter);
+    QorNboAttrLogSaAdapter_(::Qor::Ptr<SessionStatus> const& entity, ::Qor::Ptr<Adapter> const& adapter);
+    ~QorNboAttrLogSaAdapter_() override;
+    void hasNotificationActiveIs(bool b) override;
+    ::Qor::Ptr<::Qor::PtrInterface const> qorReactor() const override;
+    ::Qor::PtrInterface const* qorRawReactor() const override;
+    ::Qor::Ptr<Adapter> qorReactorAdapter() const { return ::Qor::Ptr<Adapter>(qorAdapter_); }
+    void qorReactorAdapterIs(::Qor::Ptr<Adapter> const& a) noexcept { qorAdapter_ = a.ptr(); }
+    Adapter* qorRawAdapter() const noexcept { return qorAdapter_; }
+    void onNotificationException(::Qor::AttributeId id) override;
+    void onZeroReferences() override;
+    // The entity's hooks go to the adapter, its own and its base types'.
+    // isNondestructing (6): every root type's
+    void onIsNondestructing() override {
+        if (qorAdapter_) qorAdapter_->onIsNondestructing();
+    }
+    // SessionStatus: { kind = "stored", id = 258, name = "sessionState", type = "::RuzizuVE::SessionState", default = "::RuzizuVE::stateUnknown" }
+    void onSessionState() override {
+        if (qorAdapter_) qorAdapter_->onSessionState();
+    }
+    // SessionStatus: { kind = "stored", id = 259, name = "lastStateChangeTime", type = "double", default = "0.0" }
+    void onLastStateChangeTime() override {
+        if (qorAdapter_) qorAdapter_->onLastStateChangeTime();
+    }
+    virtual void qorDoZombieReactors(bool b);
+
+private:
+    Adapter* qorAdapter_ = nullptr;
+};
+// ---- end generated: observer SessionStatus ----
 // ---- generated: flow out SessionStatus ----
 // From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
 class SessionStatus::QorNboAttrLogSa::FlowOut : public ::Qor::NboAttrLog::FlowOut {

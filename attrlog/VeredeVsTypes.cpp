@@ -21,6 +21,34 @@ RUZIZUVE_SA_STAGES_ROOT(VS)
 
 RUZIZUVE_SA_DEFINE_HOOKS(VsDataModel)
 RUZIZUVE_SA_DEFINE_ROOT(VsDataModel)
+// ---- generated: observer VsDataModel ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+::Qor::Ptr<VsDataModel::QorNboAttrLogSa::QorNboAttrLogSaAdapter_> VsDataModel::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(
+    ::Qor::Ptr<VsDataModel> const& entity, ::Qor::Ptr<Adapter> const& adapter) {
+    return ::RuzizuVE::detail::qorObserverNew<QorNboAttrLogSaAdapter_>(entity, adapter);
+}
+VsDataModel::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_(::Qor::Ptr<VsDataModel> const&, ::Qor::Ptr<Adapter> const& adapter)
+    : qorAdapter_(adapter.ptr()) {}
+VsDataModel::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::~QorNboAttrLogSaAdapter_() = default;
+void VsDataModel::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::qorObserverActiveIs(*this, b);
+}
+::Qor::Ptr<::Qor::PtrInterface const> VsDataModel::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorReactor() const {
+    return ::Qor::Ptr<::Qor::PtrInterface const>(static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_));
+}
+::Qor::PtrInterface const* VsDataModel::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorRawReactor() const {
+    return static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_);
+}
+void VsDataModel::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onNotificationException(::Qor::AttributeId id) {
+    ::RuzizuVE::detail::qorObserverException(*this, id);
+}
+void VsDataModel::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onZeroReferences() {
+    ::RuzizuVE::detail::qorObserverZeroReferences(*this);
+}
+void VsDataModel::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::qorObserverZombieIs(*this, b);
+}
+// ---- end generated: observer VsDataModel ----
 // ---- generated: flow out VsDataModel ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 VsDataModel::QorNboAttrLogSa::FlowOut::FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
@@ -62,6 +90,34 @@ bool VsDataModel::QorNboAttrLogSa::qorHandleDescSerialize() {
 
 RUZIZUVE_SA_DEFINE_HOOKS(Cluster)
 RUZIZUVE_SA_DEFINE_DERIVED(Cluster, VsDataModel)
+// ---- generated: observer Cluster ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+::Qor::Ptr<Cluster::QorNboAttrLogSa::QorNboAttrLogSaAdapter_> Cluster::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(
+    ::Qor::Ptr<Cluster> const& entity, ::Qor::Ptr<Adapter> const& adapter) {
+    return ::RuzizuVE::detail::qorObserverNew<QorNboAttrLogSaAdapter_>(entity, adapter);
+}
+Cluster::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_(::Qor::Ptr<Cluster> const&, ::Qor::Ptr<Adapter> const& adapter)
+    : qorAdapter_(adapter.ptr()) {}
+Cluster::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::~QorNboAttrLogSaAdapter_() = default;
+void Cluster::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::qorObserverActiveIs(*this, b);
+}
+::Qor::Ptr<::Qor::PtrInterface const> Cluster::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorReactor() const {
+    return ::Qor::Ptr<::Qor::PtrInterface const>(static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_));
+}
+::Qor::PtrInterface const* Cluster::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorRawReactor() const {
+    return static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_);
+}
+void Cluster::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onNotificationException(::Qor::AttributeId id) {
+    ::RuzizuVE::detail::qorObserverException(*this, id);
+}
+void Cluster::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onZeroReferences() {
+    ::RuzizuVE::detail::qorObserverZeroReferences(*this);
+}
+void Cluster::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::qorObserverZombieIs(*this, b);
+}
+// ---- end generated: observer Cluster ----
 // ---- generated: flow out Cluster ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 Cluster::QorNboAttrLogSa::FlowOut::FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
@@ -103,6 +159,34 @@ bool Cluster::QorNboAttrLogSa::qorHandleDatacenterSerialize() {
 
 RUZIZUVE_SA_DEFINE_HOOKS(MulticastAddrRange)
 RUZIZUVE_SA_DEFINE_DERIVED(MulticastAddrRange, VsDataModel)
+// ---- generated: observer MulticastAddrRange ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+::Qor::Ptr<MulticastAddrRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_> MulticastAddrRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(
+    ::Qor::Ptr<MulticastAddrRange> const& entity, ::Qor::Ptr<Adapter> const& adapter) {
+    return ::RuzizuVE::detail::qorObserverNew<QorNboAttrLogSaAdapter_>(entity, adapter);
+}
+MulticastAddrRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_(::Qor::Ptr<MulticastAddrRange> const&, ::Qor::Ptr<Adapter> const& adapter)
+    : qorAdapter_(adapter.ptr()) {}
+MulticastAddrRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::~QorNboAttrLogSaAdapter_() = default;
+void MulticastAddrRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::qorObserverActiveIs(*this, b);
+}
+::Qor::Ptr<::Qor::PtrInterface const> MulticastAddrRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorReactor() const {
+    return ::Qor::Ptr<::Qor::PtrInterface const>(static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_));
+}
+::Qor::PtrInterface const* MulticastAddrRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorRawReactor() const {
+    return static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_);
+}
+void MulticastAddrRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onNotificationException(::Qor::AttributeId id) {
+    ::RuzizuVE::detail::qorObserverException(*this, id);
+}
+void MulticastAddrRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onZeroReferences() {
+    ::RuzizuVE::detail::qorObserverZeroReferences(*this);
+}
+void MulticastAddrRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::qorObserverZombieIs(*this, b);
+}
+// ---- end generated: observer MulticastAddrRange ----
 // ---- generated: flow out MulticastAddrRange ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 MulticastAddrRange::QorNboAttrLogSa::FlowOut::FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
@@ -134,6 +218,34 @@ RUZIZUVE_SA_DEFINE_REPLAY(MulticastAddrRange, VsDataModel::QorNboAttrLogSa,
 // as its sync mode changes.
 RUZIZUVE_SA_DEFINE_HOOKS(NetworkScope)
 RUZIZUVE_SA_DEFINE_DERIVED(NetworkScope, VsDataModel, 387)
+// ---- generated: observer NetworkScope ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+::Qor::Ptr<NetworkScope::QorNboAttrLogSa::QorNboAttrLogSaAdapter_> NetworkScope::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(
+    ::Qor::Ptr<NetworkScope> const& entity, ::Qor::Ptr<Adapter> const& adapter) {
+    return ::RuzizuVE::detail::qorObserverNew<QorNboAttrLogSaAdapter_>(entity, adapter);
+}
+NetworkScope::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_(::Qor::Ptr<NetworkScope> const&, ::Qor::Ptr<Adapter> const& adapter)
+    : qorAdapter_(adapter.ptr()) {}
+NetworkScope::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::~QorNboAttrLogSaAdapter_() = default;
+void NetworkScope::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::qorObserverActiveIs(*this, b);
+}
+::Qor::Ptr<::Qor::PtrInterface const> NetworkScope::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorReactor() const {
+    return ::Qor::Ptr<::Qor::PtrInterface const>(static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_));
+}
+::Qor::PtrInterface const* NetworkScope::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorRawReactor() const {
+    return static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_);
+}
+void NetworkScope::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onNotificationException(::Qor::AttributeId id) {
+    ::RuzizuVE::detail::qorObserverException(*this, id);
+}
+void NetworkScope::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onZeroReferences() {
+    ::RuzizuVE::detail::qorObserverZeroReferences(*this);
+}
+void NetworkScope::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::qorObserverZombieIs(*this, b);
+}
+// ---- end generated: observer NetworkScope ----
 // ---- generated: flow out NetworkScope ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 NetworkScope::QorNboAttrLogSa::FlowOut::FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
@@ -173,6 +285,34 @@ bool NetworkScope::QorNboAttrLogSa::qorHandleDataCenterSerialize() {
 
 RUZIZUVE_SA_DEFINE_HOOKS(VniRange)
 RUZIZUVE_SA_DEFINE_DERIVED(VniRange, VsDataModel)
+// ---- generated: observer VniRange ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+::Qor::Ptr<VniRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_> VniRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(
+    ::Qor::Ptr<VniRange> const& entity, ::Qor::Ptr<Adapter> const& adapter) {
+    return ::RuzizuVE::detail::qorObserverNew<QorNboAttrLogSaAdapter_>(entity, adapter);
+}
+VniRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_(::Qor::Ptr<VniRange> const&, ::Qor::Ptr<Adapter> const& adapter)
+    : qorAdapter_(adapter.ptr()) {}
+VniRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::~QorNboAttrLogSaAdapter_() = default;
+void VniRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::qorObserverActiveIs(*this, b);
+}
+::Qor::Ptr<::Qor::PtrInterface const> VniRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorReactor() const {
+    return ::Qor::Ptr<::Qor::PtrInterface const>(static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_));
+}
+::Qor::PtrInterface const* VniRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorRawReactor() const {
+    return static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_);
+}
+void VniRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onNotificationException(::Qor::AttributeId id) {
+    ::RuzizuVE::detail::qorObserverException(*this, id);
+}
+void VniRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onZeroReferences() {
+    ::RuzizuVE::detail::qorObserverZeroReferences(*this);
+}
+void VniRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::qorObserverZombieIs(*this, b);
+}
+// ---- end generated: observer VniRange ----
 // ---- generated: flow out VniRange ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 VniRange::QorNboAttrLogSa::FlowOut::FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
@@ -202,6 +342,34 @@ RUZIZUVE_SA_DEFINE_REPLAY(VniRange, VsDataModel::QorNboAttrLogSa,
 
 RUZIZUVE_SA_DEFINE_HOOKS(VxlanSegment)
 RUZIZUVE_SA_DEFINE_DERIVED(VxlanSegment, VsDataModel, 390)
+// ---- generated: observer VxlanSegment ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+::Qor::Ptr<VxlanSegment::QorNboAttrLogSa::QorNboAttrLogSaAdapter_> VxlanSegment::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(
+    ::Qor::Ptr<VxlanSegment> const& entity, ::Qor::Ptr<Adapter> const& adapter) {
+    return ::RuzizuVE::detail::qorObserverNew<QorNboAttrLogSaAdapter_>(entity, adapter);
+}
+VxlanSegment::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_(::Qor::Ptr<VxlanSegment> const&, ::Qor::Ptr<Adapter> const& adapter)
+    : qorAdapter_(adapter.ptr()) {}
+VxlanSegment::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::~QorNboAttrLogSaAdapter_() = default;
+void VxlanSegment::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::qorObserverActiveIs(*this, b);
+}
+::Qor::Ptr<::Qor::PtrInterface const> VxlanSegment::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorReactor() const {
+    return ::Qor::Ptr<::Qor::PtrInterface const>(static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_));
+}
+::Qor::PtrInterface const* VxlanSegment::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorRawReactor() const {
+    return static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_);
+}
+void VxlanSegment::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onNotificationException(::Qor::AttributeId id) {
+    ::RuzizuVE::detail::qorObserverException(*this, id);
+}
+void VxlanSegment::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onZeroReferences() {
+    ::RuzizuVE::detail::qorObserverZeroReferences(*this);
+}
+void VxlanSegment::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::qorObserverZombieIs(*this, b);
+}
+// ---- end generated: observer VxlanSegment ----
 // ---- generated: flow out VxlanSegment ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 VxlanSegment::QorNboAttrLogSa::FlowOut::FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
@@ -241,6 +409,34 @@ bool VxlanSegment::QorNboAttrLogSa::qorHandleNetworkScopeSerialize() {
 
 RUZIZUVE_SA_DEFINE_HOOKS(VsConfig)
 RUZIZUVE_SA_DEFINE_ROOT(VsConfig)
+// ---- generated: observer VsConfig ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+::Qor::Ptr<VsConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_> VsConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(
+    ::Qor::Ptr<VsConfig> const& entity, ::Qor::Ptr<Adapter> const& adapter) {
+    return ::RuzizuVE::detail::qorObserverNew<QorNboAttrLogSaAdapter_>(entity, adapter);
+}
+VsConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_(::Qor::Ptr<VsConfig> const&, ::Qor::Ptr<Adapter> const& adapter)
+    : qorAdapter_(adapter.ptr()) {}
+VsConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::~QorNboAttrLogSaAdapter_() = default;
+void VsConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::qorObserverActiveIs(*this, b);
+}
+::Qor::Ptr<::Qor::PtrInterface const> VsConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorReactor() const {
+    return ::Qor::Ptr<::Qor::PtrInterface const>(static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_));
+}
+::Qor::PtrInterface const* VsConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorRawReactor() const {
+    return static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_);
+}
+void VsConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onNotificationException(::Qor::AttributeId id) {
+    ::RuzizuVE::detail::qorObserverException(*this, id);
+}
+void VsConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onZeroReferences() {
+    ::RuzizuVE::detail::qorObserverZeroReferences(*this);
+}
+void VsConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::qorObserverZombieIs(*this, b);
+}
+// ---- end generated: observer VsConfig ----
 // ---- generated: flow out VsConfig ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 VsConfig::QorNboAttrLogSa::FlowOut::FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
@@ -367,6 +563,34 @@ bool VsConfig::QorNboAttrLogSa::qorHandlePasswordSerialize() {
 // The five collections' transactions are issued as the adapter is built.
 RUZIZUVE_SA_DEFINE_HOOKS(VS)
 RUZIZUVE_SA_DEFINE_ROOT(VS, 258, 259, 260, 261, 262)
+// ---- generated: observer VS ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+::Qor::Ptr<VS::QorNboAttrLogSa::QorNboAttrLogSaAdapter_> VS::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(
+    ::Qor::Ptr<VS> const& entity, ::Qor::Ptr<Adapter> const& adapter) {
+    return ::RuzizuVE::detail::qorObserverNew<QorNboAttrLogSaAdapter_>(entity, adapter);
+}
+VS::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_(::Qor::Ptr<VS> const&, ::Qor::Ptr<Adapter> const& adapter)
+    : qorAdapter_(adapter.ptr()) {}
+VS::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::~QorNboAttrLogSaAdapter_() = default;
+void VS::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::hasNotificationActiveIs(bool b) {
+    ::RuzizuVE::detail::qorObserverActiveIs(*this, b);
+}
+::Qor::Ptr<::Qor::PtrInterface const> VS::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorReactor() const {
+    return ::Qor::Ptr<::Qor::PtrInterface const>(static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_));
+}
+::Qor::PtrInterface const* VS::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorRawReactor() const {
+    return static_cast<::Qor::Entity::QorNboAttrLogSa const*>(qorAdapter_);
+}
+void VS::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onNotificationException(::Qor::AttributeId id) {
+    ::RuzizuVE::detail::qorObserverException(*this, id);
+}
+void VS::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::onZeroReferences() {
+    ::RuzizuVE::detail::qorObserverZeroReferences(*this);
+}
+void VS::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::qorDoZombieReactors(bool b) {
+    ::RuzizuVE::detail::qorObserverZombieIs(*this, b);
+}
+// ---- end generated: observer VS ----
 // ---- generated: flow out VS ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 VS::QorNboAttrLogSa::FlowOut::FlowOut(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,

@@ -36,7 +36,46 @@ RUZIZUVE_SA_ROOT_CLASS(VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INB
                        bool qorHandleDescSerialize();
 // ---- end generated: adapter handlers VsDataModel ----
                        )
-RUZIZUVE_SA_OBSERVER_CLASS(VsDataModel, RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_VsDataModel))
+// ---- generated: observer VsDataModel ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+class VsDataModel::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public VsDataModel::Notifiee {
+public:
+    using Adapter = VsDataModel::QorNboAttrLogSa;
+    static ::Qor::Ptr<QorNboAttrLogSaAdapter_> QorNboAttrLogSaAdapter_Is(::Qor::Ptr<VsDataModel> const& entity,
+                                                                   ::Qor::Ptr<Adapter> const& adapter);
+    QorNboAttrLogSaAdapter_(::Qor::Ptr<VsDataModel> const& entity, ::Qor::Ptr<Adapter> const& adapter);
+    ~QorNboAttrLogSaAdapter_() override;
+    void hasNotificationActiveIs(bool b) override;
+    ::Qor::Ptr<::Qor::PtrInterface const> qorReactor() const override;
+    ::Qor::PtrInterface const* qorRawReactor() const override;
+    ::Qor::Ptr<Adapter> qorReactorAdapter() const { return ::Qor::Ptr<Adapter>(qorAdapter_); }
+    void qorReactorAdapterIs(::Qor::Ptr<Adapter> const& a) noexcept { qorAdapter_ = a.ptr(); }
+    Adapter* qorRawAdapter() const noexcept { return qorAdapter_; }
+    void onNotificationException(::Qor::AttributeId id) override;
+    void onZeroReferences() override;
+    // The entity's hooks go to the adapter, its own and its base types'.
+    // isNondestructing (6): every root type's
+    void onIsNondestructing() override {
+        if (qorAdapter_) qorAdapter_->onIsNondestructing();
+    }
+    // VsDataModel: { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onDisplayName() override {
+        if (qorAdapter_) qorAdapter_->onDisplayName();
+    }
+    // VsDataModel: { kind = "stored", id = 260, name = "desc", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onDesc() override {
+        if (qorAdapter_) qorAdapter_->onDesc();
+    }
+    // VsDataModel: { kind = "stored", id = 261, name = "revision", type = "unsigned int", default = "0u", virtual = true }
+    void onRevision() override {
+        if (qorAdapter_) qorAdapter_->onRevision();
+    }
+    virtual void qorDoZombieReactors(bool b);
+
+private:
+    Adapter* qorAdapter_ = nullptr;
+};
+// ---- end generated: observer VsDataModel ----
 // ---- generated: flow out VsDataModel ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 class VsDataModel::QorNboAttrLogSa::FlowOut : public ::Qor::NboAttrLog::FlowOut {
@@ -71,10 +110,6 @@ private:
 };
 // ---- end generated: flow out VsDataModel ----
 
-// The record types' observers forward VsDataModel's hooks as well as their own.
-#define RUZIZUVE_SA_RECORD_FORWARDERS(T)                                                         \
-    RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_VsDataModel) RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_##T)
-
 RUZIZUVE_SA_DERIVED_CLASS(Cluster, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_REPLAY()
                           RUZIZUVE_SA_TRANSACTION()
 // ---- generated: adapter handlers Cluster ----
@@ -85,7 +120,54 @@ RUZIZUVE_SA_DERIVED_CLASS(Cluster, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZ
                           bool qorHandleDatacenterSerialize();
 // ---- end generated: adapter handlers Cluster ----
                        )
-RUZIZUVE_SA_OBSERVER_CLASS(Cluster, RUZIZUVE_SA_RECORD_FORWARDERS(Cluster))
+// ---- generated: observer Cluster ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+class Cluster::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public Cluster::Notifiee {
+public:
+    using Adapter = Cluster::QorNboAttrLogSa;
+    static ::Qor::Ptr<QorNboAttrLogSaAdapter_> QorNboAttrLogSaAdapter_Is(::Qor::Ptr<Cluster> const& entity,
+                                                                   ::Qor::Ptr<Adapter> const& adapter);
+    QorNboAttrLogSaAdapter_(::Qor::Ptr<Cluster> const& entity, ::Qor::Ptr<Adapter> const& adapter);
+    ~QorNboAttrLogSaAdapter_() override;
+    void hasNotificationActiveIs(bool b) override;
+    ::Qor::Ptr<::Qor::PtrInterface const> qorReactor() const override;
+    ::Qor::PtrInterface const* qorRawReactor() const override;
+    ::Qor::Ptr<Adapter> qorReactorAdapter() const { return ::Qor::Ptr<Adapter>(qorAdapter_); }
+    void qorReactorAdapterIs(::Qor::Ptr<Adapter> const& a) noexcept { qorAdapter_ = a.ptr(); }
+    Adapter* qorRawAdapter() const noexcept { return qorAdapter_; }
+    void onNotificationException(::Qor::AttributeId id) override;
+    void onZeroReferences() override;
+    // The entity's hooks go to the adapter, its own and its base types'.
+    // isNondestructing (6): every root type's
+    void onIsNondestructing() override {
+        if (qorAdapter_) qorAdapter_->onIsNondestructing();
+    }
+    // VsDataModel: { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onDisplayName() override {
+        if (qorAdapter_) qorAdapter_->onDisplayName();
+    }
+    // VsDataModel: { kind = "stored", id = 260, name = "desc", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onDesc() override {
+        if (qorAdapter_) qorAdapter_->onDesc();
+    }
+    // VsDataModel: { kind = "stored", id = 261, name = "revision", type = "unsigned int", default = "0u", virtual = true }
+    void onRevision() override {
+        if (qorAdapter_) qorAdapter_->onRevision();
+    }
+    // Cluster: { kind = "stored", id = 386, name = "dvs", type = "::Qor::String8", default = "::Qor::String8()" }
+    void onDvs() override {
+        if (qorAdapter_) qorAdapter_->onDvs();
+    }
+    // Cluster: { kind = "stored", id = 387, name = "datacenter", type = "::Qor::String8", default = "::Qor::String8()" }
+    void onDatacenter() override {
+        if (qorAdapter_) qorAdapter_->onDatacenter();
+    }
+    virtual void qorDoZombieReactors(bool b);
+
+private:
+    Adapter* qorAdapter_ = nullptr;
+};
+// ---- end generated: observer Cluster ----
 // ---- generated: flow out Cluster ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 class Cluster::QorNboAttrLogSa::FlowOut : public VsDataModel::QorNboAttrLogSa::FlowOut {
@@ -118,7 +200,54 @@ private:
 
 RUZIZUVE_SA_DERIVED_CLASS(MulticastAddrRange, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND()
                           RUZIZUVE_SA_REPLAY())
-RUZIZUVE_SA_OBSERVER_CLASS(MulticastAddrRange, RUZIZUVE_SA_RECORD_FORWARDERS(MulticastAddrRange))
+// ---- generated: observer MulticastAddrRange ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+class MulticastAddrRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public MulticastAddrRange::Notifiee {
+public:
+    using Adapter = MulticastAddrRange::QorNboAttrLogSa;
+    static ::Qor::Ptr<QorNboAttrLogSaAdapter_> QorNboAttrLogSaAdapter_Is(::Qor::Ptr<MulticastAddrRange> const& entity,
+                                                                   ::Qor::Ptr<Adapter> const& adapter);
+    QorNboAttrLogSaAdapter_(::Qor::Ptr<MulticastAddrRange> const& entity, ::Qor::Ptr<Adapter> const& adapter);
+    ~QorNboAttrLogSaAdapter_() override;
+    void hasNotificationActiveIs(bool b) override;
+    ::Qor::Ptr<::Qor::PtrInterface const> qorReactor() const override;
+    ::Qor::PtrInterface const* qorRawReactor() const override;
+    ::Qor::Ptr<Adapter> qorReactorAdapter() const { return ::Qor::Ptr<Adapter>(qorAdapter_); }
+    void qorReactorAdapterIs(::Qor::Ptr<Adapter> const& a) noexcept { qorAdapter_ = a.ptr(); }
+    Adapter* qorRawAdapter() const noexcept { return qorAdapter_; }
+    void onNotificationException(::Qor::AttributeId id) override;
+    void onZeroReferences() override;
+    // The entity's hooks go to the adapter, its own and its base types'.
+    // isNondestructing (6): every root type's
+    void onIsNondestructing() override {
+        if (qorAdapter_) qorAdapter_->onIsNondestructing();
+    }
+    // VsDataModel: { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onDisplayName() override {
+        if (qorAdapter_) qorAdapter_->onDisplayName();
+    }
+    // VsDataModel: { kind = "stored", id = 260, name = "desc", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onDesc() override {
+        if (qorAdapter_) qorAdapter_->onDesc();
+    }
+    // VsDataModel: { kind = "stored", id = 261, name = "revision", type = "unsigned int", default = "0u", virtual = true }
+    void onRevision() override {
+        if (qorAdapter_) qorAdapter_->onRevision();
+    }
+    // MulticastAddrRange: { kind = "stored", id = 386, name = "begin", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+    void onBegin() override {
+        if (qorAdapter_) qorAdapter_->onBegin();
+    }
+    // MulticastAddrRange: { kind = "stored", id = 387, name = "end", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+    void onEnd() override {
+        if (qorAdapter_) qorAdapter_->onEnd();
+    }
+    virtual void qorDoZombieReactors(bool b);
+
+private:
+    Adapter* qorAdapter_ = nullptr;
+};
+// ---- end generated: observer MulticastAddrRange ----
 // ---- generated: flow out MulticastAddrRange ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 class MulticastAddrRange::QorNboAttrLogSa::FlowOut : public VsDataModel::QorNboAttrLogSa::FlowOut {
@@ -161,7 +290,54 @@ RUZIZUVE_SA_DERIVED_CLASS(NetworkScope, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS(
                           bool qorHandleClusterSerializeColl();
 // ---- end generated: adapter handlers NetworkScope ----
                        )
-RUZIZUVE_SA_OBSERVER_CLASS(NetworkScope, RUZIZUVE_SA_RECORD_FORWARDERS(NetworkScope))
+// ---- generated: observer NetworkScope ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+class NetworkScope::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public NetworkScope::Notifiee {
+public:
+    using Adapter = NetworkScope::QorNboAttrLogSa;
+    static ::Qor::Ptr<QorNboAttrLogSaAdapter_> QorNboAttrLogSaAdapter_Is(::Qor::Ptr<NetworkScope> const& entity,
+                                                                   ::Qor::Ptr<Adapter> const& adapter);
+    QorNboAttrLogSaAdapter_(::Qor::Ptr<NetworkScope> const& entity, ::Qor::Ptr<Adapter> const& adapter);
+    ~QorNboAttrLogSaAdapter_() override;
+    void hasNotificationActiveIs(bool b) override;
+    ::Qor::Ptr<::Qor::PtrInterface const> qorReactor() const override;
+    ::Qor::PtrInterface const* qorRawReactor() const override;
+    ::Qor::Ptr<Adapter> qorReactorAdapter() const { return ::Qor::Ptr<Adapter>(qorAdapter_); }
+    void qorReactorAdapterIs(::Qor::Ptr<Adapter> const& a) noexcept { qorAdapter_ = a.ptr(); }
+    Adapter* qorRawAdapter() const noexcept { return qorAdapter_; }
+    void onNotificationException(::Qor::AttributeId id) override;
+    void onZeroReferences() override;
+    // The entity's hooks go to the adapter, its own and its base types'.
+    // isNondestructing (6): every root type's
+    void onIsNondestructing() override {
+        if (qorAdapter_) qorAdapter_->onIsNondestructing();
+    }
+    // VsDataModel: { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onDisplayName() override {
+        if (qorAdapter_) qorAdapter_->onDisplayName();
+    }
+    // VsDataModel: { kind = "stored", id = 260, name = "desc", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onDesc() override {
+        if (qorAdapter_) qorAdapter_->onDesc();
+    }
+    // VsDataModel: { kind = "stored", id = 261, name = "revision", type = "unsigned int", default = "0u", virtual = true }
+    void onRevision() override {
+        if (qorAdapter_) qorAdapter_->onRevision();
+    }
+    // NetworkScope: { kind = "stored", id = 386, name = "dataCenter", type = "::Qor::String8", default = "::Qor::String8()" }
+    void onDataCenter() override {
+        if (qorAdapter_) qorAdapter_->onDataCenter();
+    }
+    // NetworkScope: { kind = "set", id = 387, name = "cluster", key = "::Qor::String8" }
+    void onCluster(::Qor::String8 key) override {
+        if (qorAdapter_) qorAdapter_->onCluster(std::move(key));
+    }
+    virtual void qorDoZombieReactors(bool b);
+
+private:
+    Adapter* qorAdapter_ = nullptr;
+};
+// ---- end generated: observer NetworkScope ----
 // ---- generated: flow out NetworkScope ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 class NetworkScope::QorNboAttrLogSa::FlowOut : public VsDataModel::QorNboAttrLogSa::FlowOut {
@@ -215,7 +391,54 @@ private:
 
 RUZIZUVE_SA_DERIVED_CLASS(VniRange, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_REPLAY()
                           RUZIZUVE_SA_INBOUND())
-RUZIZUVE_SA_OBSERVER_CLASS(VniRange, RUZIZUVE_SA_RECORD_FORWARDERS(VniRange))
+// ---- generated: observer VniRange ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+class VniRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public VniRange::Notifiee {
+public:
+    using Adapter = VniRange::QorNboAttrLogSa;
+    static ::Qor::Ptr<QorNboAttrLogSaAdapter_> QorNboAttrLogSaAdapter_Is(::Qor::Ptr<VniRange> const& entity,
+                                                                   ::Qor::Ptr<Adapter> const& adapter);
+    QorNboAttrLogSaAdapter_(::Qor::Ptr<VniRange> const& entity, ::Qor::Ptr<Adapter> const& adapter);
+    ~QorNboAttrLogSaAdapter_() override;
+    void hasNotificationActiveIs(bool b) override;
+    ::Qor::Ptr<::Qor::PtrInterface const> qorReactor() const override;
+    ::Qor::PtrInterface const* qorRawReactor() const override;
+    ::Qor::Ptr<Adapter> qorReactorAdapter() const { return ::Qor::Ptr<Adapter>(qorAdapter_); }
+    void qorReactorAdapterIs(::Qor::Ptr<Adapter> const& a) noexcept { qorAdapter_ = a.ptr(); }
+    Adapter* qorRawAdapter() const noexcept { return qorAdapter_; }
+    void onNotificationException(::Qor::AttributeId id) override;
+    void onZeroReferences() override;
+    // The entity's hooks go to the adapter, its own and its base types'.
+    // isNondestructing (6): every root type's
+    void onIsNondestructing() override {
+        if (qorAdapter_) qorAdapter_->onIsNondestructing();
+    }
+    // VsDataModel: { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onDisplayName() override {
+        if (qorAdapter_) qorAdapter_->onDisplayName();
+    }
+    // VsDataModel: { kind = "stored", id = 260, name = "desc", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onDesc() override {
+        if (qorAdapter_) qorAdapter_->onDesc();
+    }
+    // VsDataModel: { kind = "stored", id = 261, name = "revision", type = "unsigned int", default = "0u", virtual = true }
+    void onRevision() override {
+        if (qorAdapter_) qorAdapter_->onRevision();
+    }
+    // VniRange: { kind = "stored", id = 386, name = "begin", type = "unsigned int", default = "0u" }
+    void onBegin() override {
+        if (qorAdapter_) qorAdapter_->onBegin();
+    }
+    // VniRange: { kind = "stored", id = 387, name = "end", type = "unsigned int", default = "0u" }
+    void onEnd() override {
+        if (qorAdapter_) qorAdapter_->onEnd();
+    }
+    virtual void qorDoZombieReactors(bool b);
+
+private:
+    Adapter* qorAdapter_ = nullptr;
+};
+// ---- end generated: observer VniRange ----
 // ---- generated: flow out VniRange ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 class VniRange::QorNboAttrLogSa::FlowOut : public VsDataModel::QorNboAttrLogSa::FlowOut {
@@ -257,7 +480,66 @@ RUZIZUVE_SA_DERIVED_CLASS(VxlanSegment, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS(
                           bool qorHandleDvsPortGroupSerializeColl();
 // ---- end generated: adapter handlers VxlanSegment ----
                        )
-RUZIZUVE_SA_OBSERVER_CLASS(VxlanSegment, RUZIZUVE_SA_RECORD_FORWARDERS(VxlanSegment))
+// ---- generated: observer VxlanSegment ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+class VxlanSegment::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public VxlanSegment::Notifiee {
+public:
+    using Adapter = VxlanSegment::QorNboAttrLogSa;
+    static ::Qor::Ptr<QorNboAttrLogSaAdapter_> QorNboAttrLogSaAdapter_Is(::Qor::Ptr<VxlanSegment> const& entity,
+                                                                   ::Qor::Ptr<Adapter> const& adapter);
+    QorNboAttrLogSaAdapter_(::Qor::Ptr<VxlanSegment> const& entity, ::Qor::Ptr<Adapter> const& adapter);
+    ~QorNboAttrLogSaAdapter_() override;
+    void hasNotificationActiveIs(bool b) override;
+    ::Qor::Ptr<::Qor::PtrInterface const> qorReactor() const override;
+    ::Qor::PtrInterface const* qorRawReactor() const override;
+    ::Qor::Ptr<Adapter> qorReactorAdapter() const { return ::Qor::Ptr<Adapter>(qorAdapter_); }
+    void qorReactorAdapterIs(::Qor::Ptr<Adapter> const& a) noexcept { qorAdapter_ = a.ptr(); }
+    Adapter* qorRawAdapter() const noexcept { return qorAdapter_; }
+    void onNotificationException(::Qor::AttributeId id) override;
+    void onZeroReferences() override;
+    // The entity's hooks go to the adapter, its own and its base types'.
+    // isNondestructing (6): every root type's
+    void onIsNondestructing() override {
+        if (qorAdapter_) qorAdapter_->onIsNondestructing();
+    }
+    // VsDataModel: { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onDisplayName() override {
+        if (qorAdapter_) qorAdapter_->onDisplayName();
+    }
+    // VsDataModel: { kind = "stored", id = 260, name = "desc", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    void onDesc() override {
+        if (qorAdapter_) qorAdapter_->onDesc();
+    }
+    // VsDataModel: { kind = "stored", id = 261, name = "revision", type = "unsigned int", default = "0u", virtual = true }
+    void onRevision() override {
+        if (qorAdapter_) qorAdapter_->onRevision();
+    }
+    // VxlanSegment: { kind = "stored", id = 386, name = "vni", type = "::Vxlan::VniOrNone", default = "::Vxlan::VniOrNone(::Vxlan::VniOrNone::none)" }
+    void onVni() override {
+        if (qorAdapter_) qorAdapter_->onVni();
+    }
+    // VxlanSegment: { kind = "stored", id = 387, name = "controlPlaneMode", type = "::RuzizuVE::ControlPlaneMode", default = "::RuzizuVE::multicast" }
+    void onControlPlaneMode() override {
+        if (qorAdapter_) qorAdapter_->onControlPlaneMode();
+    }
+    // VxlanSegment: { kind = "stored", id = 388, name = "multicastIpAddr", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+    void onMulticastIpAddr() override {
+        if (qorAdapter_) qorAdapter_->onMulticastIpAddr();
+    }
+    // VxlanSegment: { kind = "stored", id = 389, name = "networkScope", type = "::Qor::String8", default = "::Qor::String8()" }
+    void onNetworkScope() override {
+        if (qorAdapter_) qorAdapter_->onNetworkScope();
+    }
+    // VxlanSegment: { kind = "set", id = 390, name = "dvsPortGroup", key = "::Qor::String8" }
+    void onDvsPortGroup(::Qor::String8 key) override {
+        if (qorAdapter_) qorAdapter_->onDvsPortGroup(std::move(key));
+    }
+    virtual void qorDoZombieReactors(bool b);
+
+private:
+    Adapter* qorAdapter_ = nullptr;
+};
+// ---- end generated: observer VxlanSegment ----
 // ---- generated: flow out VxlanSegment ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 class VxlanSegment::QorNboAttrLogSa::FlowOut : public VsDataModel::QorNboAttrLogSa::FlowOut {
@@ -327,7 +609,46 @@ RUZIZUVE_SA_ROOT_CLASS(VsConfig, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_REPLAY
                        bool qorHandlePasswordSerialize();
 // ---- end generated: adapter handlers VsConfig ----
                        )
-RUZIZUVE_SA_OBSERVER_CLASS(VsConfig, RUZIZUVE_SA_FORWARDERS(RUZIZUVE_TABLE_VsConfig))
+// ---- generated: observer VsConfig ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+class VsConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public VsConfig::Notifiee {
+public:
+    using Adapter = VsConfig::QorNboAttrLogSa;
+    static ::Qor::Ptr<QorNboAttrLogSaAdapter_> QorNboAttrLogSaAdapter_Is(::Qor::Ptr<VsConfig> const& entity,
+                                                                   ::Qor::Ptr<Adapter> const& adapter);
+    QorNboAttrLogSaAdapter_(::Qor::Ptr<VsConfig> const& entity, ::Qor::Ptr<Adapter> const& adapter);
+    ~QorNboAttrLogSaAdapter_() override;
+    void hasNotificationActiveIs(bool b) override;
+    ::Qor::Ptr<::Qor::PtrInterface const> qorReactor() const override;
+    ::Qor::PtrInterface const* qorRawReactor() const override;
+    ::Qor::Ptr<Adapter> qorReactorAdapter() const { return ::Qor::Ptr<Adapter>(qorAdapter_); }
+    void qorReactorAdapterIs(::Qor::Ptr<Adapter> const& a) noexcept { qorAdapter_ = a.ptr(); }
+    Adapter* qorRawAdapter() const noexcept { return qorAdapter_; }
+    void onNotificationException(::Qor::AttributeId id) override;
+    void onZeroReferences() override;
+    // The entity's hooks go to the adapter, its own and its base types'.
+    // isNondestructing (6): every root type's
+    void onIsNondestructing() override {
+        if (qorAdapter_) qorAdapter_->onIsNondestructing();
+    }
+    // VsConfig: { kind = "stored", id = 258, name = "url", type = "::Qor::String8", default = "::Qor::String8()" }
+    void onUrl() override {
+        if (qorAdapter_) qorAdapter_->onUrl();
+    }
+    // VsConfig: { kind = "stored", id = 259, name = "username", type = "::Qor::String8", default = "::Qor::String8()" }
+    void onUsername() override {
+        if (qorAdapter_) qorAdapter_->onUsername();
+    }
+    // VsConfig: { kind = "stored", id = 260, name = "password", type = "::Qor::String8", default = "::Qor::String8()" }
+    void onPassword() override {
+        if (qorAdapter_) qorAdapter_->onPassword();
+    }
+    virtual void qorDoZombieReactors(bool b);
+
+private:
+    Adapter* qorAdapter_ = nullptr;
+};
+// ---- end generated: observer VsConfig ----
 // ---- generated: flow out VsConfig ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 class VsConfig::QorNboAttrLogSa::FlowOut : public ::Qor::NboAttrLog::FlowOut {
@@ -383,10 +704,6 @@ private:
     /* Always null. */                                                                           \
     ::Qor::Ptr<X::QorNboAttrLogSa> x##NboAttrLogAdapter(::Qor::Ptr<X const> const& member) const; \
     ::Qor::Ptr<X::QorNboAttrLogSa> x##NboAttrLogAdapter(::Qor::Ptr<X const> const& member);
-#define RUZIZUVE_SA_VS_FORWARD(X, x, id)                                                         \
-    void on##X(::Qor::Name name) override {                                                      \
-        if (qorAdapter_) qorAdapter_->on##X(std::move(name));                                    \
-    }
 
 RUZIZUVE_SA_ROOT_CLASS(VS, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_TRANSACTION()
                        RUZIZUVE_SA_VS_COLLECTIONS(RUZIZUVE_SA_VS_MEMBER_DECL)
@@ -402,7 +719,54 @@ RUZIZUVE_SA_ROOT_CLASS(VS, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND() RU
                            return qorMemberAdapters_[aid - 258];
                        }
                        private: QorMemberAdapters qorMemberAdapters_[5]; public:)
-RUZIZUVE_SA_OBSERVER_CLASS(VS, RUZIZUVE_SA_VS_COLLECTIONS(RUZIZUVE_SA_VS_FORWARD))
+// ---- generated: observer VS ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+class VS::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public VS::Notifiee {
+public:
+    using Adapter = VS::QorNboAttrLogSa;
+    static ::Qor::Ptr<QorNboAttrLogSaAdapter_> QorNboAttrLogSaAdapter_Is(::Qor::Ptr<VS> const& entity,
+                                                                   ::Qor::Ptr<Adapter> const& adapter);
+    QorNboAttrLogSaAdapter_(::Qor::Ptr<VS> const& entity, ::Qor::Ptr<Adapter> const& adapter);
+    ~QorNboAttrLogSaAdapter_() override;
+    void hasNotificationActiveIs(bool b) override;
+    ::Qor::Ptr<::Qor::PtrInterface const> qorReactor() const override;
+    ::Qor::PtrInterface const* qorRawReactor() const override;
+    ::Qor::Ptr<Adapter> qorReactorAdapter() const { return ::Qor::Ptr<Adapter>(qorAdapter_); }
+    void qorReactorAdapterIs(::Qor::Ptr<Adapter> const& a) noexcept { qorAdapter_ = a.ptr(); }
+    Adapter* qorRawAdapter() const noexcept { return qorAdapter_; }
+    void onNotificationException(::Qor::AttributeId id) override;
+    void onZeroReferences() override;
+    // The entity's hooks go to the adapter, its own and its base types'.
+    // isNondestructing (6): every root type's
+    void onIsNondestructing() override {
+        if (qorAdapter_) qorAdapter_->onIsNondestructing();
+    }
+    // VS: { kind = "collection", id = 258, name = "cluster", member = "::RuzizuVE::Cluster" }
+    void onCluster(::Qor::Name key) override {
+        if (qorAdapter_) qorAdapter_->onCluster(std::move(key));
+    }
+    // VS: { kind = "collection", id = 259, name = "multicastAddrRange", member = "::RuzizuVE::MulticastAddrRange" }
+    void onMulticastAddrRange(::Qor::Name key) override {
+        if (qorAdapter_) qorAdapter_->onMulticastAddrRange(std::move(key));
+    }
+    // VS: { kind = "collection", id = 260, name = "networkScope", member = "::RuzizuVE::NetworkScope" }
+    void onNetworkScope(::Qor::Name key) override {
+        if (qorAdapter_) qorAdapter_->onNetworkScope(std::move(key));
+    }
+    // VS: { kind = "collection", id = 261, name = "vniRange", member = "::RuzizuVE::VniRange" }
+    void onVniRange(::Qor::Name key) override {
+        if (qorAdapter_) qorAdapter_->onVniRange(std::move(key));
+    }
+    // VS: { kind = "collection", id = 262, name = "vxlanSegment", member = "::RuzizuVE::VxlanSegment" }
+    void onVxlanSegment(::Qor::Name key) override {
+        if (qorAdapter_) qorAdapter_->onVxlanSegment(std::move(key));
+    }
+    virtual void qorDoZombieReactors(bool b);
+
+private:
+    Adapter* qorAdapter_ = nullptr;
+};
+// ---- end generated: observer VS ----
 // ---- generated: flow out VS ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 class VS::QorNboAttrLogSa::FlowOut : public ::Qor::NboAttrLog::FlowOut {
