@@ -2,7 +2,7 @@
 // What the flows of the stream adapters add to AttrLogSupport.h, written once:
 // the dirty maps of the output states, the keyed sets on the stream (the
 // reactor, the member writer and the flow stage of a set), and the replay and
-// remount hooks; with the macros that stitch them into each type.
+// remount hooks.
 //
 // Included at the end of AttrLogSupport.h, whose helpers it uses.
 
@@ -46,7 +46,7 @@ bool qorDirtyMapDel(Map& map, typename Map::Iterator& it) {
 // ---- Keyed sets on the stream ------------------------------------------------------
 
 // What the templates below know of one keyed set: specialised per set by
-// RUZIZUVE_SA_DEFINE_KEYED, with
+// the generated code of its owner (attrlog/<Module>.cpp), with
 //   using Owner;  static constexpr AttributeId aid;  static constexpr char const* attrName;
 //   static Map const& set(Owner const&);                      // the entity's set
 //   static DirtyMap& dirty(SaFlowOutBase&);                   // the output state's map
@@ -222,99 +222,3 @@ bool qorKeyedStage(SaBase& sa) {
 }
 
 }  // namespace RuzizuVE::detail
-
-// ---- Class stitching (module headers) -----------------------------------------------
-
-// The replay and remount hooks of every adapter but VS's.
-#define RUZIZUVE_SA_REPLAY()                                                                     \
-    void doNotification(::Qor::AttributeId aid, void* arg) override;                             \
-    void qorInstantiateSerialize() override;                                                     \
-    void doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) override;
-
-// ---- Definitions (module sources) -------------------------------------------------
-
-// The stage of a keyed set in the flush's switch (qorSaStage_T).
-#define RUZIZUVE_SA_STAGE_SET_CASE(Owner, id, ...)                                               \
-    case id:                                                                                     \
-        return ::RuzizuVE::detail::SaKeyed<Owner, id>::coll(sa);
-
-// What the set templates know of set `name` (identifier id) of T; X names its
-// adapter members and its dirty map.  Precedes T's stages.
-#define RUZIZUVE_SA_DEFINE_KEYED(T, X, name, id)                                                 \
-    namespace detail {                                                                           \
-    template <>                                                                                  \
-    struct SaKeyed<T, id> {                                                                      \
-        using Owner = T;                                                                         \
-        using FlowOut = T::QorNboAttrLogSa::FlowOut;                                             \
-        using Key = ::Qor::String8;                                                              \
-        static constexpr bool members = false;                                                   \
-        static constexpr ::Qor::AttributeId aid = id;                                            \
-        static constexpr char const* attrName = #name;                                           \
-        static auto const& set(T const& e) noexcept { return e.name##Map(); }                    \
-        static auto& dirty(SaFlowOutBase& fo) noexcept {                                         \
-            return static_cast<FlowOut&>(fo).qorIs##X##Dirty();                                  \
-        }                                                                                        \
-        static void dirtyIs(SaFlowOutBase& fo, ::Qor::String8 const& key) {                      \
-            static_cast<FlowOut&>(fo).qorIs##X##DirtyIs(key, true);                              \
-        }                                                                                        \
-        static bool dirtyDel(SaFlowOutBase& fo, ::Qor::String8 const& key) {                     \
-            return static_cast<FlowOut&>(fo).qorIs##X##DirtyDel(key);                            \
-        }                                                                                        \
-        static void sing(SaBase& sa, ::Qor::String8 const& key, bool value, bool deleted) {      \
-            static_cast<T::QorNboAttrLogSa&>(sa).qorHandle##X##SerializeSing(key, value, deleted); \
-        }                                                                                        \
-        static bool coll(SaBase& sa) {                                                           \
-            return static_cast<T::QorNboAttrLogSa&>(sa).qorHandle##X##SerializeColl();           \
-        }                                                                                        \
-    };                                                                                           \
-    }                                                                                            \
-    void T::QorNboAttrLogSa::on##X(::Qor::String8 key) {                                         \
-        ::RuzizuVE::detail::qorKeyedReactor<::RuzizuVE::detail::SaKeyed<T, id>>(*this, key);     \
-    }                                                                                            \
-    void T::QorNboAttrLogSa::qorHandle##X##SerializeSing(::Qor::String8 key, bool value,         \
-                                                         bool deleted) {                         \
-        ::RuzizuVE::detail::qorKeyedWriter<::RuzizuVE::detail::SaKeyed<T, id>>(*this, key, value, \
-                                                                               deleted);         \
-    }                                                                                            \
-    bool T::QorNboAttrLogSa::qorHandle##X##SerializeColl() {                                     \
-        return ::RuzizuVE::detail::qorKeyedStage<::RuzizuVE::detail::SaKeyed<T, id>>(*this);     \
-    }
-
-// Replay runs the reactor that the entity's own notification would run.
-#define RUZIZUVE_SA_NOTIFY_CASE(Owner, id, Type, name, mutator, hook, default_, virtual_)       \
-    case id:                                                                                     \
-        hook();                                                                                  \
-        return;
-// A set's key, whichever sign the identifier has: the reactor finds out
-// itself whether the member exists.
-#define RUZIZUVE_SA_NOTIFY_SET_CASE(Owner, id, Key, name, Entry, hook, ...)                      \
-    case id:                                                                                     \
-    case -(id):                                                                                  \
-        if (arg) hook(Key(*static_cast<Key const*>(arg)));                                       \
-        return;
-#define RUZIZUVE_SA_NOTIFY_CASES(TABLE)                                                          \
-    TABLE(RUZIZUVE_SA_NOTIFY_CASE, RUZIZUVE_IGNORE, RUZIZUVE_SA_NOTIFY_SET_CASE, RUZIZUVE_IGNORE, \
-          RUZIZUVE_IGNORE)
-
-// T's replay and remount hooks: the cases of its own level, then its base's
-// (BaseSa; the framework's entity adapter for a root type).
-#define RUZIZUVE_SA_DEFINE_REPLAY(T, BaseSa, CASES)                                              \
-    void T::QorNboAttrLogSa::doNotification(::Qor::AttributeId aid, void* arg) {                 \
-        (void)arg;                                                                               \
-        switch (aid) {                                                                           \
-            CASES                                                                                \
-            default: break;                                                                      \
-        }                                                                                        \
-        if constexpr (!std::is_same_v<BaseSa, ::Qor::Entity::QorNboAttrLogSa>)                   \
-            BaseSa::doNotification(aid, arg);                                                    \
-    }                                                                                            \
-    void T::QorNboAttrLogSa::qorInstantiateSerialize() { BaseSa::qorInstantiateSerialize(); }    \
-    void T::QorNboAttrLogSa::doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) {      \
-        BaseSa::doRemountSelf(out);                                                              \
-    }
-// A root type's cases begin with isNondestructing.
-#define RUZIZUVE_SA_NOTIFY_ROOT_CASES(T)                                                         \
-    case ::RuzizuVE::detail::qorIsNondestructingAid:                                             \
-        onIsNondestructing();                                                                    \
-        return;                                                                                  \
-        RUZIZUVE_SA_NOTIFY_CASES(RUZIZUVE_TABLE_##T)

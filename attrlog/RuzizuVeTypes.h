@@ -1,6 +1,7 @@
 #pragma once
 // The blocks between "generated" lines are written by scripts/generate from
-// schema/RuzizuVeTypes.toml: the per-type facts the adapter macros below are handed.
+// schema/RuzizuVeTypes.toml: every member of each type's stream adapter, of its observer and of
+// its output state, each with its schema row above it.
 // Mounting the entities of module RuzizuVeTypes on the framework's attribute
 // log: ViConfig's stream adapter, the adapter's observer and its output state.
 
@@ -11,20 +12,66 @@
 
 namespace RuzizuVE {
 
-RUZIZUVE_SA_ROOT_CLASS(ViConfig, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND()
-                       RUZIZUVE_SA_TRANSACTION() RUZIZUVE_SA_REPLAY()
-// ---- generated: adapter handlers ViConfig ----
+// ---- generated: adapter ViConfig ----
 // From schema/RuzizuVeTypes.toml by scripts/generate: edit the schema, not this block.
-                       // { kind = "stored", id = 258, name = "url", type = "::Qor::String8", default = "::Qor::String8()" }
-                       bool qorHandleUrlSerialize();
-                       // { kind = "stored", id = 259, name = "username", type = "::Qor::String8", default = "::Qor::String8()" }
-                       bool qorHandleUsernameSerialize();
-                       // { kind = "stored", id = 260, name = "password", type = "::Qor::String8", default = "::Qor::String8()" }
-                       bool qorHandlePasswordSerialize();
-                       // { kind = "stored", id = 262, name = "allowedVlans", type = "::Qor::String8", default = '::Qor::String8("1-4094")' }
-                       bool qorHandleAllowedVlansSerialize();
-// ---- end generated: adapter handlers ViConfig ----
-                       )
+class ViConfig::QorNboAttrLogSa : public ::Qor::Entity::QorNboAttrLogSa {
+public:
+    using Entity = ViConfig;
+    class QorNboAttrLogSaAdapter_;
+    QorNboAttrLogSa(Qor_BitSet const& bits, ::Qor::Ptr<ViConfig> const& entity, unsigned int n,
+                    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry);
+    ~QorNboAttrLogSa() override;
+    void hasNotificationActiveIs(bool b) override;
+    void qorDoZombieReactors(bool b) override;
+    void notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& e) override;
+    void syncModeIs(SyncMode m) override;
+    // The mirrored entity, null when the adapter has none (or one of another type).
+    ::Qor::Ptr<ViConfig> notifier() const;
+    ::Qor::Entity const* qorNotifierEntity() const override;
+    ::Qor::Entity* qorNotifierEntity() override;
+    ::Qor::AttributeId handleAttrFlowOut(::Qor::AttributeId aid) override;
+    void freeResyncState(::Qor::Ptr<::Qor::NboAttrLog::FlowOut> const& fo) override;
+    void doSerializeOrphan() override;
+    // The observer that delivers this level's notifications.
+    QorNboAttrLogSaAdapter_* qorObserver() const noexcept { return qorObserver_.ptr(); }
+
+protected:
+    ::Qor::Ptr<QorNboAttrLogSaAdapter_> qorObserver_;
+
+public:
+    // isNondestructing (6): every root type's
+    virtual void onIsNondestructing();
+    // { kind = "stored", id = 258, name = "url", type = "::Qor::String8", default = "::Qor::String8()" }
+    virtual void onUrl();
+    // { kind = "stored", id = 259, name = "username", type = "::Qor::String8", default = "::Qor::String8()" }
+    virtual void onUsername();
+    // { kind = "stored", id = 260, name = "password", type = "::Qor::String8", default = "::Qor::String8()" }
+    virtual void onPassword();
+    // { kind = "stored", id = 261, name = "autoVlan", type = "bool", default = "true" }
+    virtual void onAutoVlan();
+    // { kind = "stored", id = 262, name = "allowedVlans", type = "::Qor::String8", default = '::Qor::String8("1-4094")' }
+    virtual void onAllowedVlans();
+    class FlowOut;
+    ::Qor::Ptr<::Qor::NboAttrLog::FlowOut> flowOutIs(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                                                     ::Qor::ConnectDesc const& desc, bool b,
+                                                     ::Qor::AttributeId start) override;
+    ::Qor::Ptr<FlowOut> flowOut() const;
+    void handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,
+                                   unsigned int size, ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) override;
+    void doNotification(::Qor::AttributeId aid, void* arg) override;
+    void qorInstantiateSerialize() override;
+    void doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) override;
+    void handleAttrTransaction(::Qor::AttributeId aid, AttrTransactionType type, unsigned int n) override;
+    // { kind = "stored", id = 258, name = "url", type = "::Qor::String8", default = "::Qor::String8()" }
+    bool qorHandleUrlSerialize();
+    // { kind = "stored", id = 259, name = "username", type = "::Qor::String8", default = "::Qor::String8()" }
+    bool qorHandleUsernameSerialize();
+    // { kind = "stored", id = 260, name = "password", type = "::Qor::String8", default = "::Qor::String8()" }
+    bool qorHandlePasswordSerialize();
+    // { kind = "stored", id = 262, name = "allowedVlans", type = "::Qor::String8", default = '::Qor::String8("1-4094")' }
+    bool qorHandleAllowedVlansSerialize();
+};
+// ---- end generated: adapter ViConfig ----
 // ---- generated: observer ViConfig ----
 // From schema/RuzizuVeTypes.toml by scripts/generate: edit the schema, not this block.
 class ViConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public ViConfig::Notifiee {

@@ -1,6 +1,7 @@
 #pragma once
 // The blocks between "generated" lines are written by scripts/generate from
-// schema/VeredeCommonTypes.toml: the per-type facts the adapter macros below are handed.
+// schema/VeredeCommonTypes.toml: every member of each type's stream adapter, of its observer and of
+// its output state, each with its schema row above it.
 // Mounting the entities of module VeredeCommonTypes on the framework's
 // attribute log: each type's stream adapter, the adapter's observer and its
 // output state.
@@ -19,20 +20,78 @@ inline auto qorEnumInstanceOf(SessionState*) {
 
 namespace RuzizuVE {
 
-RUZIZUVE_SA_ROOT_CLASS(WebServiceStatus, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_REPLAY()
-                       RUZIZUVE_SA_TRANSACTION()
-// ---- generated: adapter handlers WebServiceStatus ----
+// ---- generated: adapter WebServiceStatus ----
 // From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
-                       // { kind = "stored", id = 259, name = "lastMsgSent", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
-                       bool qorHandleLastMsgSentSerialize();
-                       // { kind = "stored", id = 262, name = "lastSuccessfulMsg", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
-                       bool qorHandleLastSuccessfulMsgSerialize();
-                       // { kind = "stored", id = 264, name = "lastFailedMsg", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
-                       bool qorHandleLastFailedMsgSerialize();
-                       // { kind = "stored", id = 268, name = "lastErrorCode", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
-                       bool qorHandleLastErrorCodeSerialize();
-// ---- end generated: adapter handlers WebServiceStatus ----
-                       )
+class WebServiceStatus::QorNboAttrLogSa : public ::Qor::Entity::QorNboAttrLogSa {
+public:
+    using Entity = WebServiceStatus;
+    class QorNboAttrLogSaAdapter_;
+    QorNboAttrLogSa(Qor_BitSet const& bits, ::Qor::Ptr<WebServiceStatus> const& entity, unsigned int n,
+                    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry);
+    ~QorNboAttrLogSa() override;
+    void hasNotificationActiveIs(bool b) override;
+    void qorDoZombieReactors(bool b) override;
+    void notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& e) override;
+    void syncModeIs(SyncMode m) override;
+    // The mirrored entity, null when the adapter has none (or one of another type).
+    ::Qor::Ptr<WebServiceStatus> notifier() const;
+    ::Qor::Entity const* qorNotifierEntity() const override;
+    ::Qor::Entity* qorNotifierEntity() override;
+    ::Qor::AttributeId handleAttrFlowOut(::Qor::AttributeId aid) override;
+    void freeResyncState(::Qor::Ptr<::Qor::NboAttrLog::FlowOut> const& fo) override;
+    void doSerializeOrphan() override;
+    // The observer that delivers this level's notifications.
+    QorNboAttrLogSaAdapter_* qorObserver() const noexcept { return qorObserver_.ptr(); }
+
+protected:
+    ::Qor::Ptr<QorNboAttrLogSaAdapter_> qorObserver_;
+
+public:
+    // isNondestructing (6): every root type's
+    virtual void onIsNondestructing();
+    // { kind = "stored", id = 258, name = "lastStateChange", type = "double", default = "0.0", virtual = true }
+    virtual void onLastStateChange();
+    // { kind = "stored", id = 259, name = "lastMsgSent", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    virtual void onLastMsgSent();
+    // { kind = "stored", id = 260, name = "timeOfLastMsg", type = "double", default = "0.0", virtual = true }
+    virtual void onTimeOfLastMsg();
+    // { kind = "stored", id = 261, name = "responseTimeForLastMsg", type = "double", default = "0.0", virtual = true }
+    virtual void onResponseTimeForLastMsg();
+    // { kind = "stored", id = 262, name = "lastSuccessfulMsg", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    virtual void onLastSuccessfulMsg();
+    // { kind = "stored", id = 263, name = "numSuccessfulMsg", type = "unsigned int", default = "0u", virtual = true }
+    virtual void onNumSuccessfulMsg();
+    // { kind = "stored", id = 264, name = "lastFailedMsg", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    virtual void onLastFailedMsg();
+    // { kind = "stored", id = 265, name = "numFailedMsg", type = "unsigned int", default = "0u", virtual = true }
+    virtual void onNumFailedMsg();
+    // { kind = "stored", id = 266, name = "lastSuccessfulMsgTime", type = "double", default = "0.0", virtual = true }
+    virtual void onLastSuccessfulMsgTime();
+    // { kind = "stored", id = 267, name = "lastFailedMsgTime", type = "double", default = "0.0", virtual = true }
+    virtual void onLastFailedMsgTime();
+    // { kind = "stored", id = 268, name = "lastErrorCode", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    virtual void onLastErrorCode();
+    class FlowOut;
+    ::Qor::Ptr<::Qor::NboAttrLog::FlowOut> flowOutIs(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                                                     ::Qor::ConnectDesc const& desc, bool b,
+                                                     ::Qor::AttributeId start) override;
+    ::Qor::Ptr<FlowOut> flowOut() const;
+    void handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,
+                                   unsigned int size, ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) override;
+    void doNotification(::Qor::AttributeId aid, void* arg) override;
+    void qorInstantiateSerialize() override;
+    void doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) override;
+    void handleAttrTransaction(::Qor::AttributeId aid, AttrTransactionType type, unsigned int n) override;
+    // { kind = "stored", id = 259, name = "lastMsgSent", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    bool qorHandleLastMsgSentSerialize();
+    // { kind = "stored", id = 262, name = "lastSuccessfulMsg", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    bool qorHandleLastSuccessfulMsgSerialize();
+    // { kind = "stored", id = 264, name = "lastFailedMsg", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    bool qorHandleLastFailedMsgSerialize();
+    // { kind = "stored", id = 268, name = "lastErrorCode", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    bool qorHandleLastErrorCodeSerialize();
+};
+// ---- end generated: adapter WebServiceStatus ----
 // ---- generated: observer WebServiceStatus ----
 // From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
 class WebServiceStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public WebServiceStatus::Notifiee {
@@ -157,7 +216,40 @@ private:
 
 // SoapStatus and RestStatus add no streamed attribute: their adapters write
 // WebServiceStatus's records into WebServiceStatus's output state.
-RUZIZUVE_SA_DERIVED_CLASS(SoapStatus, WebServiceStatus, RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_REPLAY())
+// ---- generated: adapter SoapStatus ----
+// From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
+class SoapStatus::QorNboAttrLogSa : public WebServiceStatus::QorNboAttrLogSa {
+public:
+    using Entity = SoapStatus;
+    class QorNboAttrLogSaAdapter_;
+    QorNboAttrLogSa(Qor_BitSet const& bits, ::Qor::Ptr<SoapStatus> const& entity, unsigned int n,
+                    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry);
+    ~QorNboAttrLogSa() override;
+    void hasNotificationActiveIs(bool b) override;
+    void qorDoZombieReactors(bool b) override;
+    void notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& e) override;
+    void syncModeIs(SyncMode m) override;
+    // The mirrored entity, null when the adapter has none (or one of another type).
+    ::Qor::Ptr<SoapStatus> notifier() const;
+    ::Qor::Entity const* qorNotifierEntity() const override;
+    ::Qor::Entity* qorNotifierEntity() override;
+    ::Qor::AttributeId handleAttrFlowOut(::Qor::AttributeId aid) override;
+    void freeResyncState(::Qor::Ptr<::Qor::NboAttrLog::FlowOut> const& fo) override;
+    void doSerializeOrphan() override;
+    // The observer that delivers this level's notifications.
+    QorNboAttrLogSaAdapter_* qorObserver() const noexcept { return qorObserver_.ptr(); }
+
+protected:
+    ::Qor::Ptr<QorNboAttrLogSaAdapter_> qorObserver_;
+
+public:
+    void handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,
+                                   unsigned int size, ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) override;
+    void doNotification(::Qor::AttributeId aid, void* arg) override;
+    void qorInstantiateSerialize() override;
+    void doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) override;
+};
+// ---- end generated: adapter SoapStatus ----
 // ---- generated: observer SoapStatus ----
 // From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
 class SoapStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public SoapStatus::Notifiee {
@@ -230,7 +322,40 @@ private:
     Adapter* qorAdapter_ = nullptr;
 };
 // ---- end generated: observer SoapStatus ----
-RUZIZUVE_SA_DERIVED_CLASS(RestStatus, WebServiceStatus, RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_REPLAY())
+// ---- generated: adapter RestStatus ----
+// From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
+class RestStatus::QorNboAttrLogSa : public WebServiceStatus::QorNboAttrLogSa {
+public:
+    using Entity = RestStatus;
+    class QorNboAttrLogSaAdapter_;
+    QorNboAttrLogSa(Qor_BitSet const& bits, ::Qor::Ptr<RestStatus> const& entity, unsigned int n,
+                    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry);
+    ~QorNboAttrLogSa() override;
+    void hasNotificationActiveIs(bool b) override;
+    void qorDoZombieReactors(bool b) override;
+    void notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& e) override;
+    void syncModeIs(SyncMode m) override;
+    // The mirrored entity, null when the adapter has none (or one of another type).
+    ::Qor::Ptr<RestStatus> notifier() const;
+    ::Qor::Entity const* qorNotifierEntity() const override;
+    ::Qor::Entity* qorNotifierEntity() override;
+    ::Qor::AttributeId handleAttrFlowOut(::Qor::AttributeId aid) override;
+    void freeResyncState(::Qor::Ptr<::Qor::NboAttrLog::FlowOut> const& fo) override;
+    void doSerializeOrphan() override;
+    // The observer that delivers this level's notifications.
+    QorNboAttrLogSaAdapter_* qorObserver() const noexcept { return qorObserver_.ptr(); }
+
+protected:
+    ::Qor::Ptr<QorNboAttrLogSaAdapter_> qorObserver_;
+
+public:
+    void handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,
+                                   unsigned int size, ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) override;
+    void doNotification(::Qor::AttributeId aid, void* arg) override;
+    void qorInstantiateSerialize() override;
+    void doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) override;
+};
+// ---- end generated: adapter RestStatus ----
 // ---- generated: observer RestStatus ----
 // From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
 class RestStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public RestStatus::Notifiee {
@@ -304,7 +429,51 @@ private:
 };
 // ---- end generated: observer RestStatus ----
 
-RUZIZUVE_SA_ROOT_CLASS(SessionStatus, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_REPLAY())
+// ---- generated: adapter SessionStatus ----
+// From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
+class SessionStatus::QorNboAttrLogSa : public ::Qor::Entity::QorNboAttrLogSa {
+public:
+    using Entity = SessionStatus;
+    class QorNboAttrLogSaAdapter_;
+    QorNboAttrLogSa(Qor_BitSet const& bits, ::Qor::Ptr<SessionStatus> const& entity, unsigned int n,
+                    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry);
+    ~QorNboAttrLogSa() override;
+    void hasNotificationActiveIs(bool b) override;
+    void qorDoZombieReactors(bool b) override;
+    void notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& e) override;
+    void syncModeIs(SyncMode m) override;
+    // The mirrored entity, null when the adapter has none (or one of another type).
+    ::Qor::Ptr<SessionStatus> notifier() const;
+    ::Qor::Entity const* qorNotifierEntity() const override;
+    ::Qor::Entity* qorNotifierEntity() override;
+    ::Qor::AttributeId handleAttrFlowOut(::Qor::AttributeId aid) override;
+    void freeResyncState(::Qor::Ptr<::Qor::NboAttrLog::FlowOut> const& fo) override;
+    void doSerializeOrphan() override;
+    // The observer that delivers this level's notifications.
+    QorNboAttrLogSaAdapter_* qorObserver() const noexcept { return qorObserver_.ptr(); }
+
+protected:
+    ::Qor::Ptr<QorNboAttrLogSaAdapter_> qorObserver_;
+
+public:
+    // isNondestructing (6): every root type's
+    virtual void onIsNondestructing();
+    // { kind = "stored", id = 258, name = "sessionState", type = "::RuzizuVE::SessionState", default = "::RuzizuVE::stateUnknown" }
+    virtual void onSessionState();
+    // { kind = "stored", id = 259, name = "lastStateChangeTime", type = "double", default = "0.0" }
+    virtual void onLastStateChangeTime();
+    class FlowOut;
+    ::Qor::Ptr<::Qor::NboAttrLog::FlowOut> flowOutIs(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                                                     ::Qor::ConnectDesc const& desc, bool b,
+                                                     ::Qor::AttributeId start) override;
+    ::Qor::Ptr<FlowOut> flowOut() const;
+    void handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,
+                                   unsigned int size, ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) override;
+    void doNotification(::Qor::AttributeId aid, void* arg) override;
+    void qorInstantiateSerialize() override;
+    void doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) override;
+};
+// ---- end generated: adapter SessionStatus ----
 // ---- generated: observer SessionStatus ----
 // From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
 class SessionStatus::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public SessionStatus::Notifiee {

@@ -1,26 +1,197 @@
 // The blocks between "generated" lines are written by scripts/generate from
-// schema/VeredeVsTypes.toml: the per-type facts the adapter macros below are handed.
+// schema/VeredeVsTypes.toml: every member of each type's stream adapter, of its observer and of
+// its output state, each with its schema row above it.
 #include "RuzizuVE/attrlog/VeredeVsTypes.h"
 #include "RuzizuVE/attrlog/VsSupport.h"
 
 namespace RuzizuVE {
 
 namespace detail {
-RUZIZUVE_SA_STAGES_ROOT(VsDataModel)
-RUZIZUVE_SA_STAGES_DERIVED(Cluster)
-RUZIZUVE_SA_STAGES_DERIVED(MulticastAddrRange)
-RUZIZUVE_SA_STAGES_DERIVED(NetworkScope)
-RUZIZUVE_SA_STAGES_DERIVED(VniRange)
-RUZIZUVE_SA_STAGES_DERIVED(VxlanSegment)
-RUZIZUVE_SA_STAGES_ROOT(VsConfig)
-RUZIZUVE_SA_STAGES_ROOT(VS)
+// ---- generated: stages ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+template <>
+struct SaStages<VsDataModel> {
+    static constexpr SaStageRow rows[] = {
+        {qorIsNondestructingAid, SaStageKind::scalar},
+        // { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+        {259, qorStageKindOf<::Qor::String8>()},
+        // { kind = "stored", id = 260, name = "desc", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+        {260, qorStageKindOf<::Qor::String8>()},
+        // { kind = "stored", id = 261, name = "revision", type = "unsigned int", default = "0u", virtual = true }
+        {261, qorStageKindOf<unsigned int>()},
+    };
+};
+template <>
+struct SaStages<Cluster> {
+    static constexpr SaStageRow rows[] = {
+        // { kind = "stored", id = 386, name = "dvs", type = "::Qor::String8", default = "::Qor::String8()" }
+        {386, qorStageKindOf<::Qor::String8>()},
+        // { kind = "stored", id = 387, name = "datacenter", type = "::Qor::String8", default = "::Qor::String8()" }
+        {387, qorStageKindOf<::Qor::String8>()},
+    };
+};
+template <>
+struct SaStages<MulticastAddrRange> {
+    static constexpr SaStageRow rows[] = {
+        // { kind = "stored", id = 386, name = "begin", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+        {386, qorStageKindOf<::Ovrix::IpAddr>()},
+        // { kind = "stored", id = 387, name = "end", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+        {387, qorStageKindOf<::Ovrix::IpAddr>()},
+    };
+};
+template <>
+struct SaStages<NetworkScope> {
+    static constexpr SaStageRow rows[] = {
+        // { kind = "stored", id = 386, name = "dataCenter", type = "::Qor::String8", default = "::Qor::String8()" }
+        {386, qorStageKindOf<::Qor::String8>()},
+        // { kind = "set", id = 387, name = "cluster", key = "::Qor::String8" }
+        {387, SaStageKind::collection},
+    };
+};
+template <>
+struct SaStages<VniRange> {
+    static constexpr SaStageRow rows[] = {
+        // { kind = "stored", id = 386, name = "begin", type = "unsigned int", default = "0u" }
+        {386, qorStageKindOf<unsigned int>()},
+        // { kind = "stored", id = 387, name = "end", type = "unsigned int", default = "0u" }
+        {387, qorStageKindOf<unsigned int>()},
+    };
+};
+template <>
+struct SaStages<VxlanSegment> {
+    static constexpr SaStageRow rows[] = {
+        // { kind = "stored", id = 386, name = "vni", type = "::Vxlan::VniOrNone", default = "::Vxlan::VniOrNone(::Vxlan::VniOrNone::none)" }
+        {386, qorStageKindOf<::Vxlan::VniOrNone>()},
+        // { kind = "stored", id = 387, name = "controlPlaneMode", type = "::RuzizuVE::ControlPlaneMode", default = "::RuzizuVE::multicast" }
+        {387, qorStageKindOf<::RuzizuVE::ControlPlaneMode>()},
+        // { kind = "stored", id = 388, name = "multicastIpAddr", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+        {388, qorStageKindOf<::Ovrix::IpAddr>()},
+        // { kind = "stored", id = 389, name = "networkScope", type = "::Qor::String8", default = "::Qor::String8()" }
+        {389, qorStageKindOf<::Qor::String8>()},
+        // { kind = "set", id = 390, name = "dvsPortGroup", key = "::Qor::String8" }
+        {390, SaStageKind::collection},
+    };
+};
+template <>
+struct SaStages<VsConfig> {
+    static constexpr SaStageRow rows[] = {
+        {qorIsNondestructingAid, SaStageKind::scalar},
+        // { kind = "stored", id = 258, name = "url", type = "::Qor::String8", default = "::Qor::String8()" }
+        {258, qorStageKindOf<::Qor::String8>()},
+        // { kind = "stored", id = 259, name = "username", type = "::Qor::String8", default = "::Qor::String8()" }
+        {259, qorStageKindOf<::Qor::String8>()},
+        // { kind = "stored", id = 260, name = "password", type = "::Qor::String8", default = "::Qor::String8()" }
+        {260, qorStageKindOf<::Qor::String8>()},
+    };
+};
+template <>
+struct SaStages<VS> {
+    static constexpr SaStageRow rows[] = {
+        {qorIsNondestructingAid, SaStageKind::scalar},
+        // { kind = "collection", id = 258, name = "cluster", member = "::RuzizuVE::Cluster" }
+        {258, SaStageKind::collection},
+        // { kind = "collection", id = 259, name = "multicastAddrRange", member = "::RuzizuVE::MulticastAddrRange" }
+        {259, SaStageKind::collection},
+        // { kind = "collection", id = 260, name = "networkScope", member = "::RuzizuVE::NetworkScope" }
+        {260, SaStageKind::collection},
+        // { kind = "collection", id = 261, name = "vniRange", member = "::RuzizuVE::VniRange" }
+        {261, SaStageKind::collection},
+        // { kind = "collection", id = 262, name = "vxlanSegment", member = "::RuzizuVE::VxlanSegment" }
+        {262, SaStageKind::collection},
+    };
+};
+// ---- end generated: stages ----
 }  // namespace detail
 
-#define RUZIZUVE_SA_RECORD_CASES(T)                                                              \
-    RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_VsDataModel) RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_##T)
-
-RUZIZUVE_SA_DEFINE_HOOKS(VsDataModel)
-RUZIZUVE_SA_DEFINE_ROOT(VsDataModel)
+// ---- generated: adapter VsDataModel ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+// The entity's hooks: its adapter on an output stream.
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> VsDataModel::qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) const {
+    return const_cast<VsDataModel*>(this)->qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const>(out));
+}
+bool VsDataModel::qorHasAttrLogInterface() const { return true; }
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> VsDataModel::qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) {
+    return ::RuzizuVE::detail::qorSaLookup(*this, out);
+}
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> VsDataModel::qorNboAttrLogSaForMsgChannel(::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& sa) const {
+    return ::RuzizuVE::detail::qorSaForMsgChannel(*this, sa);
+}
+::Qor::ValidPtr<::Qor::Entity::QorNboAttrLogSa> VsDataModel::qorNboAttrLogSaIs(
+    ::Qor::PtrInterface::NotifieeConst::Qor_BitSet bits, unsigned int n,
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry) {
+    return ::RuzizuVE::detail::qorSaCreate<VsDataModel::QorNboAttrLogSa>(*this, bits, n, out, channelEntry);
+}
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> VsDataModel::qorNboAttrLogSaDel(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) {
+    return ::RuzizuVE::detail::qorSaRemove(*this, out);
+}
+template ::Qor::Ptr<::Qor::Entity> RuzizuVE::detail::qorNewEntityFromLog<VsDataModel>(
+    ::Qor::Ptr<::Qor::NboAttrLog::In> const&, ::Qor::PtrInterface::NotifieeConst::Qor_BitSet,
+    unsigned int, ::Qor::PtrInterface*);
+namespace {
+// Begin or end markers for VsDataModel's own keyed collections, if it has any.
+void qorSaTransactions_VsDataModel(::Qor::Entity::QorNboAttrLogSa& sa) {
+    ::RuzizuVE::detail::qorSaCollectionTransactions(sa, {});
+}
+}  // namespace
+VsDataModel::QorNboAttrLogSa::QorNboAttrLogSa(Qor_BitSet const& bits, ::Qor::Ptr<VsDataModel> const& entity, unsigned int n,
+                                              ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry)
+    : ::Qor::Entity::QorNboAttrLogSa(bits, n, out, channelEntry) {
+    qorObserver_ = QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(entity, ::Qor::Ptr<QorNboAttrLogSa>(this));
+    if (flag(weakBit)) isWeakReferenceIs(true);
+    VsDataModel::QorNboAttrLogSa::notifierIs(::Qor::Ptr<::Qor::PtrInterface const>(entity));
+    qorSaTransactions_VsDataModel(*this);
+}
+VsDataModel::QorNboAttrLogSa::~QorNboAttrLogSa() {
+    isWeakReferenceIs(false);
+    ::RuzizuVE::detail::qorObserverDetach(qorObserver_);
+}
+void VsDataModel::QorNboAttrLogSa::hasNotificationActiveIs(bool b) {
+    if (b == hasNotificationActive()) return;
+    ::Qor::StreamAdapter::hasNotificationActiveIs(b);
+    if (qorObserver_) qorObserver_->hasNotificationActiveIs(b);
+}
+void VsDataModel::QorNboAttrLogSa::qorDoZombieReactors(bool b) {
+    if (b == qorMarkedForDeletion()) return;
+    if (qorObserver_) qorObserver_->qorDoZombieReactors(b);
+    qorMarkedForDeletionIs(b);
+}
+void VsDataModel::QorNboAttrLogSa::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& e) {
+    if (qorObserver_) qorObserver_->notifierIs(e);
+    ::RuzizuVE::detail::qorSaLinkIs(*this, e);
+}
+void VsDataModel::QorNboAttrLogSa::syncModeIs(SyncMode m) {
+    ::Qor::StreamAdapter::syncModeIs(m);
+    qorSaTransactions_VsDataModel(*this);
+}
+// isNondestructing (6): every root type's
+void VsDataModel::QorNboAttrLogSa::onIsNondestructing() {
+    ::RuzizuVE::detail::qorIsNondestructingReactor<VsDataModel>(*this);
+}
+::Qor::Ptr<VsDataModel> VsDataModel::QorNboAttrLogSa::notifier() const {
+    return ::Qor::Ptr<VsDataModel>(const_cast<VsDataModel*>(::RuzizuVE::detail::qorSaEntity<VsDataModel>(*this)));
+}
+::Qor::Entity const* VsDataModel::QorNboAttrLogSa::qorNotifierEntity() const {
+    return ::RuzizuVE::detail::qorSaEntity<VsDataModel>(*this);
+}
+::Qor::Entity* VsDataModel::QorNboAttrLogSa::qorNotifierEntity() {
+    return const_cast<VsDataModel*>(::RuzizuVE::detail::qorSaEntity<VsDataModel>(*this));
+}
+void VsDataModel::QorNboAttrLogSa::doSerializeOrphan() {
+    ::RuzizuVE::detail::qorSaAnnounce<VsDataModel>(*this);
+}
+// { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+void VsDataModel::QorNboAttrLogSa::onDisplayName() {
+    ::RuzizuVE::detail::qorReactor<VsDataModel, ::Qor::String8>(*this, 259, "displayName", [](VsDataModel const& e) -> ::Qor::String8 const& { return e.displayName(); });
+}
+// { kind = "stored", id = 260, name = "desc", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+void VsDataModel::QorNboAttrLogSa::onDesc() {
+    ::RuzizuVE::detail::qorReactor<VsDataModel, ::Qor::String8>(*this, 260, "desc", [](VsDataModel const& e) -> ::Qor::String8 const& { return e.desc(); });
+}
+// { kind = "stored", id = 261, name = "revision", type = "unsigned int", default = "0u", virtual = true }
+void VsDataModel::QorNboAttrLogSa::onRevision() {
+    ::RuzizuVE::detail::qorReactor<VsDataModel, unsigned int>(*this, 261, "revision", [](VsDataModel const& e) -> unsigned int const& { return e.revision(); });
+}
+// ---- end generated: adapter VsDataModel ----
 // ---- generated: observer VsDataModel ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 ::Qor::Ptr<VsDataModel::QorNboAttrLogSa::QorNboAttrLogSaAdapter_> VsDataModel::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(
@@ -71,13 +242,119 @@ bool VsDataModel::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() const {
     return ::Qor::Ptr<FlowOut>(static_cast<FlowOut*>(::Qor::StreamAdapter::flowOut().ptr()));
 }
 // ---- end generated: flow out VsDataModel ----
-RUZIZUVE_SA_DEFINE_STAGES(VsDataModel, ::Qor::StreamAdapter)
-RUZIZUVE_SA_DEFINE_INBOUND(VsDataModel, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_VsDataModel))
-RUZIZUVE_SA_DEFINE_TRANSACTION(VsDataModel, ::Qor::Entity::QorNboAttrLogSa)
-RUZIZUVE_SA_DEFINE_REPLAY(VsDataModel, ::Qor::Entity::QorNboAttrLogSa,
-                          RUZIZUVE_SA_NOTIFY_ROOT_CASES(VsDataModel))
 // ---- generated: adapter handlers VsDataModel ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+namespace {
+// One stage of the flush: a scalar through its reactor, a text through its
+// writer, a keyed collection through its pass.
+bool qorSaStage_VsDataModel(VsDataModel::QorNboAttrLogSa& sa, ::Qor::AttributeId id) {
+    switch (id) {
+        case ::RuzizuVE::detail::qorIsNondestructingAid: sa.onIsNondestructing(); return true;
+        // { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+        case 259:
+            return ::RuzizuVE::detail::qorStage<VsDataModel, ::Qor::String8>(
+                sa, 259, "displayName", [](VsDataModel const& e) -> ::Qor::String8 const& { return e.displayName(); }, [&sa] { sa.onDisplayName(); });
+        // { kind = "stored", id = 260, name = "desc", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+        case 260:
+            return ::RuzizuVE::detail::qorStage<VsDataModel, ::Qor::String8>(
+                sa, 260, "desc", [](VsDataModel const& e) -> ::Qor::String8 const& { return e.desc(); }, [&sa] { sa.onDesc(); });
+        // { kind = "stored", id = 261, name = "revision", type = "unsigned int", default = "0u", virtual = true }
+        case 261:
+            return ::RuzizuVE::detail::qorStage<VsDataModel, unsigned int>(
+                sa, 261, "revision", [](VsDataModel const& e) -> unsigned int const& { return e.revision(); }, [&sa] { sa.onRevision(); });
+        default: return true;
+    }
+}
+}  // namespace
+::Qor::AttributeId VsDataModel::QorNboAttrLogSa::handleAttrFlowOut(::Qor::AttributeId aid) {
+    return ::RuzizuVE::detail::qorSaFlush<VsDataModel>(
+        *this, aid, [this](::Qor::AttributeId id) { return qorSaStage_VsDataModel(*this, id); },
+        [this](::Qor::AttributeId a) { return ::Qor::StreamAdapter::handleAttrFlowOut(a); });
+}
+void VsDataModel::QorNboAttrLogSa::freeResyncState(::Qor::Ptr<::Qor::NboAttrLog::FlowOut> const& fo) {
+    if (!fo || fo->attrId() == 0) return;
+    if (!::RuzizuVE::detail::qorSaFreeTextState<VsDataModel>(fo)) ::Qor::StreamAdapter::freeResyncState(fo);
+}
+void VsDataModel::QorNboAttrLogSa::handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,
+                                                              unsigned int size, ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) {
+    ::RuzizuVE::detail::qorSaInbound<VsDataModel>(*this, aid, options, size, in, [this](::RuzizuVE::detail::SaInbound& c) -> bool {
+        if (c.aid == ::RuzizuVE::detail::qorSyncModeAid) {
+            ::RuzizuVE::detail::qorInboundSyncMode(c);
+            return true;
+        }
+        ::Qor::Ptr<VsDataModel> const entity = notifier();
+        if (!entity && !::RuzizuVE::detail::qorSaReadsWithoutEntity<VsDataModel>) return false;
+        switch (c.aid) {
+            case ::RuzizuVE::detail::qorIsNondestructingAid:
+                ::RuzizuVE::detail::qorInboundScalar<bool>(
+                    c, [&](bool v) { if (entity) entity->isNondestructingIs(v); },
+                    [&] { this->onIsNondestructing(); });
+                return true;
+            // { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+            case 259:
+                ::RuzizuVE::detail::qorInboundValue<::Qor::String8>(
+                    c, [&](::RuzizuVE::detail::Param<::Qor::String8> v) { if (entity) entity->displayNameIs(v); },
+                    [&] { this->onDisplayName(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onDisplayName(); });
+                return true;
+            // { kind = "stored", id = 260, name = "desc", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+            case 260:
+                ::RuzizuVE::detail::qorInboundValue<::Qor::String8>(
+                    c, [&](::RuzizuVE::detail::Param<::Qor::String8> v) { if (entity) entity->descIs(v); },
+                    [&] { this->onDesc(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onDesc(); });
+                return true;
+            // { kind = "stored", id = 261, name = "revision", type = "unsigned int", default = "0u", virtual = true }
+            case 261:
+                ::RuzizuVE::detail::qorInboundValue<unsigned int>(
+                    c, [&](::RuzizuVE::detail::Param<unsigned int> v) { if (entity) entity->revisionIs(v); },
+                    [&] { this->onRevision(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onRevision(); });
+                return true;
+            default: return false;
+        }
+    });
+}
+void VsDataModel::QorNboAttrLogSa::handleAttrTransaction(::Qor::AttributeId aid, AttrTransactionType type, unsigned int n) {
+    ::RuzizuVE::detail::qorSaTransaction<VsDataModel>(
+        *this, aid, type,
+        [&](AttrTransactionType) {
+            ::Qor::Ptr<VsDataModel> const entity = notifier();
+            if (!entity) return;
+            switch (aid) {
+                default: break;
+            }
+        },
+        [&] { ::Qor::Entity::QorNboAttrLogSa::handleAttrTransaction(aid, type, n); });
+}
+// Replay runs the reactor that the entity's own notification would run.
+void VsDataModel::QorNboAttrLogSa::doNotification(::Qor::AttributeId aid, void* arg) {
+    (void)arg;
+    switch (aid) {
+        case ::RuzizuVE::detail::qorIsNondestructingAid:
+            onIsNondestructing();
+            return;
+        // { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+        case 259:
+            onDisplayName();
+            return;
+        // { kind = "stored", id = 260, name = "desc", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+        case 260:
+            onDesc();
+            return;
+        // { kind = "stored", id = 261, name = "revision", type = "unsigned int", default = "0u", virtual = true }
+        case 261:
+            onRevision();
+            return;
+        default: break;
+    }
+}
+void VsDataModel::QorNboAttrLogSa::qorInstantiateSerialize() {
+    ::Qor::Entity::QorNboAttrLogSa::qorInstantiateSerialize();
+}
+void VsDataModel::QorNboAttrLogSa::doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) {
+    ::Qor::Entity::QorNboAttrLogSa::doRemountSelf(out);
+}
 // { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
 bool VsDataModel::QorNboAttrLogSa::qorHandleDisplayNameSerialize() {
     return qorSaStage_VsDataModel(*this, 259);
@@ -88,8 +365,94 @@ bool VsDataModel::QorNboAttrLogSa::qorHandleDescSerialize() {
 }
 // ---- end generated: adapter handlers VsDataModel ----
 
-RUZIZUVE_SA_DEFINE_HOOKS(Cluster)
-RUZIZUVE_SA_DEFINE_DERIVED(Cluster, VsDataModel)
+// ---- generated: adapter Cluster ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+// The entity's hooks: its adapter on an output stream.
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> Cluster::qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) const {
+    return const_cast<Cluster*>(this)->qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const>(out));
+}
+bool Cluster::qorHasAttrLogInterface() const { return true; }
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> Cluster::qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) {
+    return ::RuzizuVE::detail::qorSaLookup(*this, out);
+}
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> Cluster::qorNboAttrLogSaForMsgChannel(::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& sa) const {
+    return ::RuzizuVE::detail::qorSaForMsgChannel(*this, sa);
+}
+::Qor::ValidPtr<::Qor::Entity::QorNboAttrLogSa> Cluster::qorNboAttrLogSaIs(
+    ::Qor::PtrInterface::NotifieeConst::Qor_BitSet bits, unsigned int n,
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry) {
+    return ::RuzizuVE::detail::qorSaCreate<Cluster::QorNboAttrLogSa>(*this, bits, n, out, channelEntry);
+}
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> Cluster::qorNboAttrLogSaDel(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) {
+    return ::RuzizuVE::detail::qorSaRemove(*this, out);
+}
+template ::Qor::Ptr<::Qor::Entity> RuzizuVE::detail::qorNewEntityFromLog<Cluster>(
+    ::Qor::Ptr<::Qor::NboAttrLog::In> const&, ::Qor::PtrInterface::NotifieeConst::Qor_BitSet,
+    unsigned int, ::Qor::PtrInterface*);
+namespace {
+// Begin or end markers for Cluster's own keyed collections, if it has any.
+void qorSaTransactions_Cluster(::Qor::Entity::QorNboAttrLogSa& sa) {
+    ::RuzizuVE::detail::qorSaCollectionTransactions(sa, {});
+}
+}  // namespace
+Cluster::QorNboAttrLogSa::QorNboAttrLogSa(Qor_BitSet const& bits, ::Qor::Ptr<Cluster> const& entity, unsigned int n,
+                                          ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry)
+    : VsDataModel::QorNboAttrLogSa(bits, ::Qor::Ptr<VsDataModel>(entity), n, out, channelEntry) {
+    qorObserver_ = QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(entity, ::Qor::Ptr<QorNboAttrLogSa>(this));
+    if (flag(weakBit)) isWeakReferenceIs(true);
+    if (VsDataModel::QorNboAttrLogSa::qorObserver_) VsDataModel::QorNboAttrLogSa::qorObserver_->isRegisteredNotifieeIs(false);
+    Cluster::QorNboAttrLogSa::notifierIs(::Qor::Ptr<::Qor::PtrInterface const>(entity));
+    qorSaTransactions_Cluster(*this);
+}
+Cluster::QorNboAttrLogSa::~QorNboAttrLogSa() {
+    isWeakReferenceIs(false);
+    ::RuzizuVE::detail::qorObserverDetach(qorObserver_);
+}
+void Cluster::QorNboAttrLogSa::hasNotificationActiveIs(bool b) {
+    if (b == hasNotificationActive()) return;
+    VsDataModel::QorNboAttrLogSa::hasNotificationActiveIs(b);
+    if (qorObserver_) qorObserver_->hasNotificationActiveIs(b);
+}
+void Cluster::QorNboAttrLogSa::qorDoZombieReactors(bool b) {
+    if (b == qorMarkedForDeletion()) return;
+    if (qorObserver_) qorObserver_->qorDoZombieReactors(b);
+    qorMarkedForDeletionIs(b);
+}
+// The base part's observer follows, unregistered, so that it never refers
+// to an entity that is gone.
+void Cluster::QorNboAttrLogSa::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& e) {
+    if (qorObserver_) qorObserver_->notifierIs(e);
+    if (auto const& baseObserver = VsDataModel::QorNboAttrLogSa::qorObserver_) {
+        baseObserver->isRegisteredNotifieeIs(false);
+        baseObserver->notifierIs(e);
+    }
+    ::RuzizuVE::detail::qorSaLinkIs(*this, e);
+}
+void Cluster::QorNboAttrLogSa::syncModeIs(SyncMode m) {
+    VsDataModel::QorNboAttrLogSa::syncModeIs(m);
+    qorSaTransactions_Cluster(*this);
+}
+::Qor::Ptr<Cluster> Cluster::QorNboAttrLogSa::notifier() const {
+    return ::Qor::Ptr<Cluster>(const_cast<Cluster*>(::RuzizuVE::detail::qorSaEntity<Cluster>(*this)));
+}
+::Qor::Entity const* Cluster::QorNboAttrLogSa::qorNotifierEntity() const {
+    return ::RuzizuVE::detail::qorSaEntity<Cluster>(*this);
+}
+::Qor::Entity* Cluster::QorNboAttrLogSa::qorNotifierEntity() {
+    return const_cast<Cluster*>(::RuzizuVE::detail::qorSaEntity<Cluster>(*this));
+}
+void Cluster::QorNboAttrLogSa::doSerializeOrphan() {
+    ::RuzizuVE::detail::qorSaAnnounce<Cluster>(*this);
+}
+// { kind = "stored", id = 386, name = "dvs", type = "::Qor::String8", default = "::Qor::String8()" }
+void Cluster::QorNboAttrLogSa::onDvs() {
+    ::RuzizuVE::detail::qorReactor<Cluster, ::Qor::String8>(*this, 386, "dvs", [](Cluster const& e) -> ::Qor::String8 const& { return e.dvs(); });
+}
+// { kind = "stored", id = 387, name = "datacenter", type = "::Qor::String8", default = "::Qor::String8()" }
+void Cluster::QorNboAttrLogSa::onDatacenter() {
+    ::RuzizuVE::detail::qorReactor<Cluster, ::Qor::String8>(*this, 387, "datacenter", [](Cluster const& e) -> ::Qor::String8 const& { return e.datacenter(); });
+}
+// ---- end generated: adapter Cluster ----
 // ---- generated: observer Cluster ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 ::Qor::Ptr<Cluster::QorNboAttrLogSa::QorNboAttrLogSaAdapter_> Cluster::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(
@@ -140,13 +503,123 @@ bool Cluster::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() const {
     return ::Qor::Ptr<FlowOut>(static_cast<FlowOut*>(::Qor::StreamAdapter::flowOut().ptr()));
 }
 // ---- end generated: flow out Cluster ----
-RUZIZUVE_SA_DEFINE_STAGES(Cluster, VsDataModel::QorNboAttrLogSa)
-RUZIZUVE_SA_DEFINE_INBOUND(Cluster, RUZIZUVE_SA_RECORD_CASES(Cluster))
-RUZIZUVE_SA_DEFINE_TRANSACTION(Cluster, VsDataModel::QorNboAttrLogSa)
-RUZIZUVE_SA_DEFINE_REPLAY(Cluster, VsDataModel::QorNboAttrLogSa,
-                          RUZIZUVE_SA_NOTIFY_CASES(RUZIZUVE_TABLE_Cluster))
 // ---- generated: adapter handlers Cluster ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+namespace {
+// One stage of the flush: a scalar through its reactor, a text through its
+// writer, a keyed collection through its pass.
+bool qorSaStage_Cluster(Cluster::QorNboAttrLogSa& sa, ::Qor::AttributeId id) {
+    switch (id) {
+        case ::RuzizuVE::detail::qorIsNondestructingAid: sa.onIsNondestructing(); return true;
+        // { kind = "stored", id = 386, name = "dvs", type = "::Qor::String8", default = "::Qor::String8()" }
+        case 386:
+            return ::RuzizuVE::detail::qorStage<Cluster, ::Qor::String8>(
+                sa, 386, "dvs", [](Cluster const& e) -> ::Qor::String8 const& { return e.dvs(); }, [&sa] { sa.onDvs(); });
+        // { kind = "stored", id = 387, name = "datacenter", type = "::Qor::String8", default = "::Qor::String8()" }
+        case 387:
+            return ::RuzizuVE::detail::qorStage<Cluster, ::Qor::String8>(
+                sa, 387, "datacenter", [](Cluster const& e) -> ::Qor::String8 const& { return e.datacenter(); }, [&sa] { sa.onDatacenter(); });
+        default: return true;
+    }
+}
+}  // namespace
+::Qor::AttributeId Cluster::QorNboAttrLogSa::handleAttrFlowOut(::Qor::AttributeId aid) {
+    return ::RuzizuVE::detail::qorSaFlush<Cluster>(
+        *this, aid, [this](::Qor::AttributeId id) { return qorSaStage_Cluster(*this, id); },
+        [this](::Qor::AttributeId a) { return VsDataModel::QorNboAttrLogSa::handleAttrFlowOut(a); });
+}
+void Cluster::QorNboAttrLogSa::freeResyncState(::Qor::Ptr<::Qor::NboAttrLog::FlowOut> const& fo) {
+    if (!fo || fo->attrId() == 0) return;
+    if (!::RuzizuVE::detail::qorSaFreeTextState<Cluster>(fo)) VsDataModel::QorNboAttrLogSa::freeResyncState(fo);
+}
+void Cluster::QorNboAttrLogSa::handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,
+                                                          unsigned int size, ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) {
+    ::RuzizuVE::detail::qorSaInbound<Cluster>(*this, aid, options, size, in, [this](::RuzizuVE::detail::SaInbound& c) -> bool {
+        if (c.aid == ::RuzizuVE::detail::qorSyncModeAid) {
+            ::RuzizuVE::detail::qorInboundSyncMode(c);
+            return true;
+        }
+        ::Qor::Ptr<Cluster> const entity = notifier();
+        if (!entity && !::RuzizuVE::detail::qorSaReadsWithoutEntity<Cluster>) return false;
+        switch (c.aid) {
+            case ::RuzizuVE::detail::qorIsNondestructingAid:
+                ::RuzizuVE::detail::qorInboundScalar<bool>(
+                    c, [&](bool v) { if (entity) entity->isNondestructingIs(v); },
+                    [&] { this->onIsNondestructing(); });
+                return true;
+            // VsDataModel: { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+            case 259:
+                ::RuzizuVE::detail::qorInboundValue<::Qor::String8>(
+                    c, [&](::RuzizuVE::detail::Param<::Qor::String8> v) { if (entity) entity->displayNameIs(v); },
+                    [&] { this->onDisplayName(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onDisplayName(); });
+                return true;
+            // VsDataModel: { kind = "stored", id = 260, name = "desc", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+            case 260:
+                ::RuzizuVE::detail::qorInboundValue<::Qor::String8>(
+                    c, [&](::RuzizuVE::detail::Param<::Qor::String8> v) { if (entity) entity->descIs(v); },
+                    [&] { this->onDesc(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onDesc(); });
+                return true;
+            // VsDataModel: { kind = "stored", id = 261, name = "revision", type = "unsigned int", default = "0u", virtual = true }
+            case 261:
+                ::RuzizuVE::detail::qorInboundValue<unsigned int>(
+                    c, [&](::RuzizuVE::detail::Param<unsigned int> v) { if (entity) entity->revisionIs(v); },
+                    [&] { this->onRevision(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onRevision(); });
+                return true;
+            // { kind = "stored", id = 386, name = "dvs", type = "::Qor::String8", default = "::Qor::String8()" }
+            case 386:
+                ::RuzizuVE::detail::qorInboundValue<::Qor::String8>(
+                    c, [&](::RuzizuVE::detail::Param<::Qor::String8> v) { if (entity) entity->dvsIs(v); },
+                    [&] { this->onDvs(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onDvs(); });
+                return true;
+            // { kind = "stored", id = 387, name = "datacenter", type = "::Qor::String8", default = "::Qor::String8()" }
+            case 387:
+                ::RuzizuVE::detail::qorInboundValue<::Qor::String8>(
+                    c, [&](::RuzizuVE::detail::Param<::Qor::String8> v) { if (entity) entity->datacenterIs(v); },
+                    [&] { this->onDatacenter(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onDatacenter(); });
+                return true;
+            default: return false;
+        }
+    });
+}
+void Cluster::QorNboAttrLogSa::handleAttrTransaction(::Qor::AttributeId aid, AttrTransactionType type, unsigned int n) {
+    ::RuzizuVE::detail::qorSaTransaction<Cluster>(
+        *this, aid, type,
+        [&](AttrTransactionType) {
+            ::Qor::Ptr<Cluster> const entity = notifier();
+            if (!entity) return;
+            switch (aid) {
+                default: break;
+            }
+        },
+        [&] { VsDataModel::QorNboAttrLogSa::handleAttrTransaction(aid, type, n); });
+}
+// Replay runs the reactor that the entity's own notification would run.
+void Cluster::QorNboAttrLogSa::doNotification(::Qor::AttributeId aid, void* arg) {
+    (void)arg;
+    switch (aid) {
+        // { kind = "stored", id = 386, name = "dvs", type = "::Qor::String8", default = "::Qor::String8()" }
+        case 386:
+            onDvs();
+            return;
+        // { kind = "stored", id = 387, name = "datacenter", type = "::Qor::String8", default = "::Qor::String8()" }
+        case 387:
+            onDatacenter();
+            return;
+        default: break;
+    }
+    VsDataModel::QorNboAttrLogSa::doNotification(aid, arg);
+}
+void Cluster::QorNboAttrLogSa::qorInstantiateSerialize() {
+    VsDataModel::QorNboAttrLogSa::qorInstantiateSerialize();
+}
+void Cluster::QorNboAttrLogSa::doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) {
+    VsDataModel::QorNboAttrLogSa::doRemountSelf(out);
+}
 // { kind = "stored", id = 386, name = "dvs", type = "::Qor::String8", default = "::Qor::String8()" }
 bool Cluster::QorNboAttrLogSa::qorHandleDvsSerialize() {
     return qorSaStage_Cluster(*this, 386);
@@ -157,8 +630,94 @@ bool Cluster::QorNboAttrLogSa::qorHandleDatacenterSerialize() {
 }
 // ---- end generated: adapter handlers Cluster ----
 
-RUZIZUVE_SA_DEFINE_HOOKS(MulticastAddrRange)
-RUZIZUVE_SA_DEFINE_DERIVED(MulticastAddrRange, VsDataModel)
+// ---- generated: adapter MulticastAddrRange ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+// The entity's hooks: its adapter on an output stream.
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> MulticastAddrRange::qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) const {
+    return const_cast<MulticastAddrRange*>(this)->qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const>(out));
+}
+bool MulticastAddrRange::qorHasAttrLogInterface() const { return true; }
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> MulticastAddrRange::qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) {
+    return ::RuzizuVE::detail::qorSaLookup(*this, out);
+}
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> MulticastAddrRange::qorNboAttrLogSaForMsgChannel(::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& sa) const {
+    return ::RuzizuVE::detail::qorSaForMsgChannel(*this, sa);
+}
+::Qor::ValidPtr<::Qor::Entity::QorNboAttrLogSa> MulticastAddrRange::qorNboAttrLogSaIs(
+    ::Qor::PtrInterface::NotifieeConst::Qor_BitSet bits, unsigned int n,
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry) {
+    return ::RuzizuVE::detail::qorSaCreate<MulticastAddrRange::QorNboAttrLogSa>(*this, bits, n, out, channelEntry);
+}
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> MulticastAddrRange::qorNboAttrLogSaDel(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) {
+    return ::RuzizuVE::detail::qorSaRemove(*this, out);
+}
+template ::Qor::Ptr<::Qor::Entity> RuzizuVE::detail::qorNewEntityFromLog<MulticastAddrRange>(
+    ::Qor::Ptr<::Qor::NboAttrLog::In> const&, ::Qor::PtrInterface::NotifieeConst::Qor_BitSet,
+    unsigned int, ::Qor::PtrInterface*);
+namespace {
+// Begin or end markers for MulticastAddrRange's own keyed collections, if it has any.
+void qorSaTransactions_MulticastAddrRange(::Qor::Entity::QorNboAttrLogSa& sa) {
+    ::RuzizuVE::detail::qorSaCollectionTransactions(sa, {});
+}
+}  // namespace
+MulticastAddrRange::QorNboAttrLogSa::QorNboAttrLogSa(Qor_BitSet const& bits, ::Qor::Ptr<MulticastAddrRange> const& entity, unsigned int n,
+                                                     ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry)
+    : VsDataModel::QorNboAttrLogSa(bits, ::Qor::Ptr<VsDataModel>(entity), n, out, channelEntry) {
+    qorObserver_ = QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(entity, ::Qor::Ptr<QorNboAttrLogSa>(this));
+    if (flag(weakBit)) isWeakReferenceIs(true);
+    if (VsDataModel::QorNboAttrLogSa::qorObserver_) VsDataModel::QorNboAttrLogSa::qorObserver_->isRegisteredNotifieeIs(false);
+    MulticastAddrRange::QorNboAttrLogSa::notifierIs(::Qor::Ptr<::Qor::PtrInterface const>(entity));
+    qorSaTransactions_MulticastAddrRange(*this);
+}
+MulticastAddrRange::QorNboAttrLogSa::~QorNboAttrLogSa() {
+    isWeakReferenceIs(false);
+    ::RuzizuVE::detail::qorObserverDetach(qorObserver_);
+}
+void MulticastAddrRange::QorNboAttrLogSa::hasNotificationActiveIs(bool b) {
+    if (b == hasNotificationActive()) return;
+    VsDataModel::QorNboAttrLogSa::hasNotificationActiveIs(b);
+    if (qorObserver_) qorObserver_->hasNotificationActiveIs(b);
+}
+void MulticastAddrRange::QorNboAttrLogSa::qorDoZombieReactors(bool b) {
+    if (b == qorMarkedForDeletion()) return;
+    if (qorObserver_) qorObserver_->qorDoZombieReactors(b);
+    qorMarkedForDeletionIs(b);
+}
+// The base part's observer follows, unregistered, so that it never refers
+// to an entity that is gone.
+void MulticastAddrRange::QorNboAttrLogSa::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& e) {
+    if (qorObserver_) qorObserver_->notifierIs(e);
+    if (auto const& baseObserver = VsDataModel::QorNboAttrLogSa::qorObserver_) {
+        baseObserver->isRegisteredNotifieeIs(false);
+        baseObserver->notifierIs(e);
+    }
+    ::RuzizuVE::detail::qorSaLinkIs(*this, e);
+}
+void MulticastAddrRange::QorNboAttrLogSa::syncModeIs(SyncMode m) {
+    VsDataModel::QorNboAttrLogSa::syncModeIs(m);
+    qorSaTransactions_MulticastAddrRange(*this);
+}
+::Qor::Ptr<MulticastAddrRange> MulticastAddrRange::QorNboAttrLogSa::notifier() const {
+    return ::Qor::Ptr<MulticastAddrRange>(const_cast<MulticastAddrRange*>(::RuzizuVE::detail::qorSaEntity<MulticastAddrRange>(*this)));
+}
+::Qor::Entity const* MulticastAddrRange::QorNboAttrLogSa::qorNotifierEntity() const {
+    return ::RuzizuVE::detail::qorSaEntity<MulticastAddrRange>(*this);
+}
+::Qor::Entity* MulticastAddrRange::QorNboAttrLogSa::qorNotifierEntity() {
+    return const_cast<MulticastAddrRange*>(::RuzizuVE::detail::qorSaEntity<MulticastAddrRange>(*this));
+}
+void MulticastAddrRange::QorNboAttrLogSa::doSerializeOrphan() {
+    ::RuzizuVE::detail::qorSaAnnounce<MulticastAddrRange>(*this);
+}
+// { kind = "stored", id = 386, name = "begin", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+void MulticastAddrRange::QorNboAttrLogSa::onBegin() {
+    ::RuzizuVE::detail::qorReactor<MulticastAddrRange, ::Ovrix::IpAddr>(*this, 386, "begin", [](MulticastAddrRange const& e) -> ::Ovrix::IpAddr const& { return e.begin(); });
+}
+// { kind = "stored", id = 387, name = "end", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+void MulticastAddrRange::QorNboAttrLogSa::onEnd() {
+    ::RuzizuVE::detail::qorReactor<MulticastAddrRange, ::Ovrix::IpAddr>(*this, 387, "end", [](MulticastAddrRange const& e) -> ::Ovrix::IpAddr const& { return e.end(); });
+}
+// ---- end generated: adapter MulticastAddrRange ----
 // ---- generated: observer MulticastAddrRange ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 ::Qor::Ptr<MulticastAddrRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_> MulticastAddrRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(
@@ -209,15 +768,199 @@ bool MulticastAddrRange::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() const {
     return ::Qor::Ptr<FlowOut>(static_cast<FlowOut*>(::Qor::StreamAdapter::flowOut().ptr()));
 }
 // ---- end generated: flow out MulticastAddrRange ----
-RUZIZUVE_SA_DEFINE_STAGES(MulticastAddrRange, VsDataModel::QorNboAttrLogSa)
-RUZIZUVE_SA_DEFINE_INBOUND(MulticastAddrRange, RUZIZUVE_SA_RECORD_CASES(MulticastAddrRange))
-RUZIZUVE_SA_DEFINE_REPLAY(MulticastAddrRange, VsDataModel::QorNboAttrLogSa,
-                          RUZIZUVE_SA_NOTIFY_CASES(RUZIZUVE_TABLE_MulticastAddrRange))
+// ---- generated: adapter handlers MulticastAddrRange ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+namespace {
+// One stage of the flush: a scalar through its reactor, a text through its
+// writer, a keyed collection through its pass.
+bool qorSaStage_MulticastAddrRange(MulticastAddrRange::QorNboAttrLogSa& sa, ::Qor::AttributeId id) {
+    switch (id) {
+        case ::RuzizuVE::detail::qorIsNondestructingAid: sa.onIsNondestructing(); return true;
+        // { kind = "stored", id = 386, name = "begin", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+        case 386:
+            return ::RuzizuVE::detail::qorStage<MulticastAddrRange, ::Ovrix::IpAddr>(
+                sa, 386, "begin", [](MulticastAddrRange const& e) -> ::Ovrix::IpAddr const& { return e.begin(); }, [&sa] { sa.onBegin(); });
+        // { kind = "stored", id = 387, name = "end", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+        case 387:
+            return ::RuzizuVE::detail::qorStage<MulticastAddrRange, ::Ovrix::IpAddr>(
+                sa, 387, "end", [](MulticastAddrRange const& e) -> ::Ovrix::IpAddr const& { return e.end(); }, [&sa] { sa.onEnd(); });
+        default: return true;
+    }
+}
+}  // namespace
+::Qor::AttributeId MulticastAddrRange::QorNboAttrLogSa::handleAttrFlowOut(::Qor::AttributeId aid) {
+    return ::RuzizuVE::detail::qorSaFlush<MulticastAddrRange>(
+        *this, aid, [this](::Qor::AttributeId id) { return qorSaStage_MulticastAddrRange(*this, id); },
+        [this](::Qor::AttributeId a) { return VsDataModel::QorNboAttrLogSa::handleAttrFlowOut(a); });
+}
+void MulticastAddrRange::QorNboAttrLogSa::freeResyncState(::Qor::Ptr<::Qor::NboAttrLog::FlowOut> const& fo) {
+    if (!fo || fo->attrId() == 0) return;
+    if (!::RuzizuVE::detail::qorSaFreeTextState<MulticastAddrRange>(fo)) VsDataModel::QorNboAttrLogSa::freeResyncState(fo);
+}
+void MulticastAddrRange::QorNboAttrLogSa::handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,
+                                                                     unsigned int size, ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) {
+    ::RuzizuVE::detail::qorSaInbound<MulticastAddrRange>(*this, aid, options, size, in, [this](::RuzizuVE::detail::SaInbound& c) -> bool {
+        if (c.aid == ::RuzizuVE::detail::qorSyncModeAid) {
+            ::RuzizuVE::detail::qorInboundSyncMode(c);
+            return true;
+        }
+        ::Qor::Ptr<MulticastAddrRange> const entity = notifier();
+        if (!entity && !::RuzizuVE::detail::qorSaReadsWithoutEntity<MulticastAddrRange>) return false;
+        switch (c.aid) {
+            case ::RuzizuVE::detail::qorIsNondestructingAid:
+                ::RuzizuVE::detail::qorInboundScalar<bool>(
+                    c, [&](bool v) { if (entity) entity->isNondestructingIs(v); },
+                    [&] { this->onIsNondestructing(); });
+                return true;
+            // VsDataModel: { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+            case 259:
+                ::RuzizuVE::detail::qorInboundValue<::Qor::String8>(
+                    c, [&](::RuzizuVE::detail::Param<::Qor::String8> v) { if (entity) entity->displayNameIs(v); },
+                    [&] { this->onDisplayName(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onDisplayName(); });
+                return true;
+            // VsDataModel: { kind = "stored", id = 260, name = "desc", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+            case 260:
+                ::RuzizuVE::detail::qorInboundValue<::Qor::String8>(
+                    c, [&](::RuzizuVE::detail::Param<::Qor::String8> v) { if (entity) entity->descIs(v); },
+                    [&] { this->onDesc(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onDesc(); });
+                return true;
+            // VsDataModel: { kind = "stored", id = 261, name = "revision", type = "unsigned int", default = "0u", virtual = true }
+            case 261:
+                ::RuzizuVE::detail::qorInboundValue<unsigned int>(
+                    c, [&](::RuzizuVE::detail::Param<unsigned int> v) { if (entity) entity->revisionIs(v); },
+                    [&] { this->onRevision(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onRevision(); });
+                return true;
+            // { kind = "stored", id = 386, name = "begin", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+            case 386:
+                ::RuzizuVE::detail::qorInboundValue<::Ovrix::IpAddr>(
+                    c, [&](::RuzizuVE::detail::Param<::Ovrix::IpAddr> v) { if (entity) entity->beginIs(v); },
+                    [&] { this->onBegin(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onBegin(); });
+                return true;
+            // { kind = "stored", id = 387, name = "end", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+            case 387:
+                ::RuzizuVE::detail::qorInboundValue<::Ovrix::IpAddr>(
+                    c, [&](::RuzizuVE::detail::Param<::Ovrix::IpAddr> v) { if (entity) entity->endIs(v); },
+                    [&] { this->onEnd(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onEnd(); });
+                return true;
+            default: return false;
+        }
+    });
+}
+// Replay runs the reactor that the entity's own notification would run.
+void MulticastAddrRange::QorNboAttrLogSa::doNotification(::Qor::AttributeId aid, void* arg) {
+    (void)arg;
+    switch (aid) {
+        // { kind = "stored", id = 386, name = "begin", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+        case 386:
+            onBegin();
+            return;
+        // { kind = "stored", id = 387, name = "end", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+        case 387:
+            onEnd();
+            return;
+        default: break;
+    }
+    VsDataModel::QorNboAttrLogSa::doNotification(aid, arg);
+}
+void MulticastAddrRange::QorNboAttrLogSa::qorInstantiateSerialize() {
+    VsDataModel::QorNboAttrLogSa::qorInstantiateSerialize();
+}
+void MulticastAddrRange::QorNboAttrLogSa::doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) {
+    VsDataModel::QorNboAttrLogSa::doRemountSelf(out);
+}
+// ---- end generated: adapter handlers MulticastAddrRange ----
 
 // The keyed set's transaction (387) is issued as the adapter is built and
 // as its sync mode changes.
-RUZIZUVE_SA_DEFINE_HOOKS(NetworkScope)
-RUZIZUVE_SA_DEFINE_DERIVED(NetworkScope, VsDataModel, 387)
+// ---- generated: adapter NetworkScope ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+// The entity's hooks: its adapter on an output stream.
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> NetworkScope::qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) const {
+    return const_cast<NetworkScope*>(this)->qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const>(out));
+}
+bool NetworkScope::qorHasAttrLogInterface() const { return true; }
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> NetworkScope::qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) {
+    return ::RuzizuVE::detail::qorSaLookup(*this, out);
+}
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> NetworkScope::qorNboAttrLogSaForMsgChannel(::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& sa) const {
+    return ::RuzizuVE::detail::qorSaForMsgChannel(*this, sa);
+}
+::Qor::ValidPtr<::Qor::Entity::QorNboAttrLogSa> NetworkScope::qorNboAttrLogSaIs(
+    ::Qor::PtrInterface::NotifieeConst::Qor_BitSet bits, unsigned int n,
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry) {
+    return ::RuzizuVE::detail::qorSaCreate<NetworkScope::QorNboAttrLogSa>(*this, bits, n, out, channelEntry);
+}
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> NetworkScope::qorNboAttrLogSaDel(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) {
+    return ::RuzizuVE::detail::qorSaRemove(*this, out);
+}
+template ::Qor::Ptr<::Qor::Entity> RuzizuVE::detail::qorNewEntityFromLog<NetworkScope>(
+    ::Qor::Ptr<::Qor::NboAttrLog::In> const&, ::Qor::PtrInterface::NotifieeConst::Qor_BitSet,
+    unsigned int, ::Qor::PtrInterface*);
+namespace {
+// Begin or end markers for NetworkScope's own keyed collections, if it has any.
+void qorSaTransactions_NetworkScope(::Qor::Entity::QorNboAttrLogSa& sa) {
+    ::RuzizuVE::detail::qorSaCollectionTransactions(sa, {387});
+}
+}  // namespace
+NetworkScope::QorNboAttrLogSa::QorNboAttrLogSa(Qor_BitSet const& bits, ::Qor::Ptr<NetworkScope> const& entity, unsigned int n,
+                                               ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry)
+    : VsDataModel::QorNboAttrLogSa(bits, ::Qor::Ptr<VsDataModel>(entity), n, out, channelEntry) {
+    qorObserver_ = QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(entity, ::Qor::Ptr<QorNboAttrLogSa>(this));
+    if (flag(weakBit)) isWeakReferenceIs(true);
+    if (VsDataModel::QorNboAttrLogSa::qorObserver_) VsDataModel::QorNboAttrLogSa::qorObserver_->isRegisteredNotifieeIs(false);
+    NetworkScope::QorNboAttrLogSa::notifierIs(::Qor::Ptr<::Qor::PtrInterface const>(entity));
+    qorSaTransactions_NetworkScope(*this);
+}
+NetworkScope::QorNboAttrLogSa::~QorNboAttrLogSa() {
+    isWeakReferenceIs(false);
+    ::RuzizuVE::detail::qorObserverDetach(qorObserver_);
+}
+void NetworkScope::QorNboAttrLogSa::hasNotificationActiveIs(bool b) {
+    if (b == hasNotificationActive()) return;
+    VsDataModel::QorNboAttrLogSa::hasNotificationActiveIs(b);
+    if (qorObserver_) qorObserver_->hasNotificationActiveIs(b);
+}
+void NetworkScope::QorNboAttrLogSa::qorDoZombieReactors(bool b) {
+    if (b == qorMarkedForDeletion()) return;
+    if (qorObserver_) qorObserver_->qorDoZombieReactors(b);
+    qorMarkedForDeletionIs(b);
+}
+// The base part's observer follows, unregistered, so that it never refers
+// to an entity that is gone.
+void NetworkScope::QorNboAttrLogSa::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& e) {
+    if (qorObserver_) qorObserver_->notifierIs(e);
+    if (auto const& baseObserver = VsDataModel::QorNboAttrLogSa::qorObserver_) {
+        baseObserver->isRegisteredNotifieeIs(false);
+        baseObserver->notifierIs(e);
+    }
+    ::RuzizuVE::detail::qorSaLinkIs(*this, e);
+}
+void NetworkScope::QorNboAttrLogSa::syncModeIs(SyncMode m) {
+    VsDataModel::QorNboAttrLogSa::syncModeIs(m);
+    qorSaTransactions_NetworkScope(*this);
+}
+::Qor::Ptr<NetworkScope> NetworkScope::QorNboAttrLogSa::notifier() const {
+    return ::Qor::Ptr<NetworkScope>(const_cast<NetworkScope*>(::RuzizuVE::detail::qorSaEntity<NetworkScope>(*this)));
+}
+::Qor::Entity const* NetworkScope::QorNboAttrLogSa::qorNotifierEntity() const {
+    return ::RuzizuVE::detail::qorSaEntity<NetworkScope>(*this);
+}
+::Qor::Entity* NetworkScope::QorNboAttrLogSa::qorNotifierEntity() {
+    return const_cast<NetworkScope*>(::RuzizuVE::detail::qorSaEntity<NetworkScope>(*this));
+}
+void NetworkScope::QorNboAttrLogSa::doSerializeOrphan() {
+    ::RuzizuVE::detail::qorSaAnnounce<NetworkScope>(*this);
+}
+// { kind = "stored", id = 386, name = "dataCenter", type = "::Qor::String8", default = "::Qor::String8()" }
+void NetworkScope::QorNboAttrLogSa::onDataCenter() {
+    ::RuzizuVE::detail::qorReactor<NetworkScope, ::Qor::String8>(*this, 386, "dataCenter", [](NetworkScope const& e) -> ::Qor::String8 const& { return e.dataCenter(); });
+}
+// ---- end generated: adapter NetworkScope ----
 // ---- generated: observer NetworkScope ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 ::Qor::Ptr<NetworkScope::QorNboAttrLogSa::QorNboAttrLogSaAdapter_> NetworkScope::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(
@@ -268,23 +1011,257 @@ bool NetworkScope::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() const {
     return ::Qor::Ptr<FlowOut>(static_cast<FlowOut*>(::Qor::StreamAdapter::flowOut().ptr()));
 }
 // ---- end generated: flow out NetworkScope ----
-// onCluster, qorHandleClusterSerializeSing, qorHandleClusterSerializeColl.
-RUZIZUVE_SA_DEFINE_KEYED(NetworkScope, Cluster, cluster, 387)
-RUZIZUVE_SA_DEFINE_STAGES(NetworkScope, VsDataModel::QorNboAttrLogSa)
-RUZIZUVE_SA_DEFINE_INBOUND(NetworkScope, RUZIZUVE_SA_RECORD_CASES(NetworkScope))
-RUZIZUVE_SA_DEFINE_TRANSACTION(NetworkScope, VsDataModel::QorNboAttrLogSa)
-RUZIZUVE_SA_DEFINE_REPLAY(NetworkScope, VsDataModel::QorNboAttrLogSa,
-                          RUZIZUVE_SA_NOTIFY_CASES(RUZIZUVE_TABLE_NetworkScope))
 // ---- generated: adapter handlers NetworkScope ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+// { kind = "set", id = 387, name = "cluster", key = "::Qor::String8" }
+namespace detail {
+template <>
+struct SaKeyed<NetworkScope, 387> {
+    using Owner = NetworkScope;
+    using FlowOut = NetworkScope::QorNboAttrLogSa::FlowOut;
+    using Key = ::Qor::String8;
+    static constexpr bool members = false;
+    static constexpr ::Qor::AttributeId aid = 387;
+    static constexpr char const* attrName = "cluster";
+    static auto const& set(NetworkScope const& e) noexcept { return e.clusterMap(); }
+    static auto& dirty(SaFlowOutBase& fo) noexcept { return static_cast<FlowOut&>(fo).qorIsClusterDirty(); }
+    static void dirtyIs(SaFlowOutBase& fo, ::Qor::String8 const& key) {
+        static_cast<FlowOut&>(fo).qorIsClusterDirtyIs(key, true);
+    }
+    static bool dirtyDel(SaFlowOutBase& fo, ::Qor::String8 const& key) {
+        return static_cast<FlowOut&>(fo).qorIsClusterDirtyDel(key);
+    }
+    static void sing(SaBase& sa, ::Qor::String8 const& key, bool value, bool deleted) {
+        static_cast<NetworkScope::QorNboAttrLogSa&>(sa).qorHandleClusterSerializeSing(key, value, deleted);
+    }
+    static bool coll(SaBase& sa) { return static_cast<NetworkScope::QorNboAttrLogSa&>(sa).qorHandleClusterSerializeColl(); }
+};
+}  // namespace detail
+void NetworkScope::QorNboAttrLogSa::onCluster(::Qor::String8 key) {
+    ::RuzizuVE::detail::qorKeyedReactor<::RuzizuVE::detail::SaKeyed<NetworkScope, 387>>(*this, key);
+}
+void NetworkScope::QorNboAttrLogSa::qorHandleClusterSerializeSing(::Qor::String8 key, bool value, bool deleted) {
+    ::RuzizuVE::detail::qorKeyedWriter<::RuzizuVE::detail::SaKeyed<NetworkScope, 387>>(*this, key, value, deleted);
+}
+bool NetworkScope::QorNboAttrLogSa::qorHandleClusterSerializeColl() {
+    return ::RuzizuVE::detail::qorKeyedStage<::RuzizuVE::detail::SaKeyed<NetworkScope, 387>>(*this);
+}
+namespace {
+// One stage of the flush: a scalar through its reactor, a text through its
+// writer, a keyed collection through its pass.
+bool qorSaStage_NetworkScope(NetworkScope::QorNboAttrLogSa& sa, ::Qor::AttributeId id) {
+    switch (id) {
+        case ::RuzizuVE::detail::qorIsNondestructingAid: sa.onIsNondestructing(); return true;
+        // { kind = "stored", id = 386, name = "dataCenter", type = "::Qor::String8", default = "::Qor::String8()" }
+        case 386:
+            return ::RuzizuVE::detail::qorStage<NetworkScope, ::Qor::String8>(
+                sa, 386, "dataCenter", [](NetworkScope const& e) -> ::Qor::String8 const& { return e.dataCenter(); }, [&sa] { sa.onDataCenter(); });
+        // { kind = "set", id = 387, name = "cluster", key = "::Qor::String8" }
+        case 387:
+            return ::RuzizuVE::detail::SaKeyed<NetworkScope, 387>::coll(sa);
+        default: return true;
+    }
+}
+}  // namespace
+::Qor::AttributeId NetworkScope::QorNboAttrLogSa::handleAttrFlowOut(::Qor::AttributeId aid) {
+    return ::RuzizuVE::detail::qorSaFlush<NetworkScope>(
+        *this, aid, [this](::Qor::AttributeId id) { return qorSaStage_NetworkScope(*this, id); },
+        [this](::Qor::AttributeId a) { return VsDataModel::QorNboAttrLogSa::handleAttrFlowOut(a); });
+}
+void NetworkScope::QorNboAttrLogSa::freeResyncState(::Qor::Ptr<::Qor::NboAttrLog::FlowOut> const& fo) {
+    if (!fo || fo->attrId() == 0) return;
+    if (!::RuzizuVE::detail::qorSaFreeTextState<NetworkScope>(fo)) VsDataModel::QorNboAttrLogSa::freeResyncState(fo);
+}
+void NetworkScope::QorNboAttrLogSa::handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,
+                                                               unsigned int size, ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) {
+    ::RuzizuVE::detail::qorSaInbound<NetworkScope>(*this, aid, options, size, in, [this](::RuzizuVE::detail::SaInbound& c) -> bool {
+        if (c.aid == ::RuzizuVE::detail::qorSyncModeAid) {
+            ::RuzizuVE::detail::qorInboundSyncMode(c);
+            return true;
+        }
+        ::Qor::Ptr<NetworkScope> const entity = notifier();
+        if (!entity && !::RuzizuVE::detail::qorSaReadsWithoutEntity<NetworkScope>) return false;
+        switch (c.aid) {
+            case ::RuzizuVE::detail::qorIsNondestructingAid:
+                ::RuzizuVE::detail::qorInboundScalar<bool>(
+                    c, [&](bool v) { if (entity) entity->isNondestructingIs(v); },
+                    [&] { this->onIsNondestructing(); });
+                return true;
+            // VsDataModel: { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+            case 259:
+                ::RuzizuVE::detail::qorInboundValue<::Qor::String8>(
+                    c, [&](::RuzizuVE::detail::Param<::Qor::String8> v) { if (entity) entity->displayNameIs(v); },
+                    [&] { this->onDisplayName(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onDisplayName(); });
+                return true;
+            // VsDataModel: { kind = "stored", id = 260, name = "desc", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+            case 260:
+                ::RuzizuVE::detail::qorInboundValue<::Qor::String8>(
+                    c, [&](::RuzizuVE::detail::Param<::Qor::String8> v) { if (entity) entity->descIs(v); },
+                    [&] { this->onDesc(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onDesc(); });
+                return true;
+            // VsDataModel: { kind = "stored", id = 261, name = "revision", type = "unsigned int", default = "0u", virtual = true }
+            case 261:
+                ::RuzizuVE::detail::qorInboundValue<unsigned int>(
+                    c, [&](::RuzizuVE::detail::Param<unsigned int> v) { if (entity) entity->revisionIs(v); },
+                    [&] { this->onRevision(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onRevision(); });
+                return true;
+            // { kind = "stored", id = 386, name = "dataCenter", type = "::Qor::String8", default = "::Qor::String8()" }
+            case 386:
+                ::RuzizuVE::detail::qorInboundValue<::Qor::String8>(
+                    c, [&](::RuzizuVE::detail::Param<::Qor::String8> v) { if (entity) entity->dataCenterIs(v); },
+                    [&] { this->onDataCenter(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onDataCenter(); });
+                return true;
+            // { kind = "set", id = 387, name = "cluster", key = "::Qor::String8" }
+            case 387:
+            case -(387):
+                ::RuzizuVE::detail::qorInboundMember(
+                    c, entity->clusterMap(), [&](::Qor::String8 const& k, bool v) { entity->clusterIs(k, v); },
+                    [&](::Qor::String8 const& k) { (void)entity->clusterDel(k); },
+                    [this](::Qor::String8 const& k) { this->onCluster(k); });
+                return true;
+            default: return false;
+        }
+    });
+}
+void NetworkScope::QorNboAttrLogSa::handleAttrTransaction(::Qor::AttributeId aid, AttrTransactionType type, unsigned int n) {
+    ::RuzizuVE::detail::qorSaTransaction<NetworkScope>(
+        *this, aid, type,
+        [&](AttrTransactionType) {
+            ::Qor::Ptr<NetworkScope> const entity = notifier();
+            if (!entity) return;
+            switch (aid) {
+                // { kind = "set", id = 387, name = "cluster", key = "::Qor::String8" }
+                case 387:
+                    ::RuzizuVE::detail::qorSetSweep(
+                        *this, type, entity->clusterMap(), [&] { return entity->clusterIterator(); },
+                        [&](::Qor::String8 const& k) { (void)entity->clusterDel(k); });
+                    break;
+                default: break;
+            }
+        },
+        [&] { VsDataModel::QorNboAttrLogSa::handleAttrTransaction(aid, type, n); });
+}
+// Replay runs the reactor that the entity's own notification would run.
+void NetworkScope::QorNboAttrLogSa::doNotification(::Qor::AttributeId aid, void* arg) {
+    (void)arg;
+    switch (aid) {
+        // { kind = "stored", id = 386, name = "dataCenter", type = "::Qor::String8", default = "::Qor::String8()" }
+        case 386:
+            onDataCenter();
+            return;
+        // { kind = "set", id = 387, name = "cluster", key = "::Qor::String8" }: a key of either sign; the reactor finds out whether it is there
+        case 387:
+        case -(387):
+            if (arg) onCluster(::Qor::String8(*static_cast<::Qor::String8 const*>(arg)));
+            return;
+        default: break;
+    }
+    VsDataModel::QorNboAttrLogSa::doNotification(aid, arg);
+}
+void NetworkScope::QorNboAttrLogSa::qorInstantiateSerialize() {
+    VsDataModel::QorNboAttrLogSa::qorInstantiateSerialize();
+}
+void NetworkScope::QorNboAttrLogSa::doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) {
+    VsDataModel::QorNboAttrLogSa::doRemountSelf(out);
+}
 // { kind = "stored", id = 386, name = "dataCenter", type = "::Qor::String8", default = "::Qor::String8()" }
 bool NetworkScope::QorNboAttrLogSa::qorHandleDataCenterSerialize() {
     return qorSaStage_NetworkScope(*this, 386);
 }
 // ---- end generated: adapter handlers NetworkScope ----
 
-RUZIZUVE_SA_DEFINE_HOOKS(VniRange)
-RUZIZUVE_SA_DEFINE_DERIVED(VniRange, VsDataModel)
+// ---- generated: adapter VniRange ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+// The entity's hooks: its adapter on an output stream.
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> VniRange::qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) const {
+    return const_cast<VniRange*>(this)->qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const>(out));
+}
+bool VniRange::qorHasAttrLogInterface() const { return true; }
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> VniRange::qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) {
+    return ::RuzizuVE::detail::qorSaLookup(*this, out);
+}
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> VniRange::qorNboAttrLogSaForMsgChannel(::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& sa) const {
+    return ::RuzizuVE::detail::qorSaForMsgChannel(*this, sa);
+}
+::Qor::ValidPtr<::Qor::Entity::QorNboAttrLogSa> VniRange::qorNboAttrLogSaIs(
+    ::Qor::PtrInterface::NotifieeConst::Qor_BitSet bits, unsigned int n,
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry) {
+    return ::RuzizuVE::detail::qorSaCreate<VniRange::QorNboAttrLogSa>(*this, bits, n, out, channelEntry);
+}
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> VniRange::qorNboAttrLogSaDel(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) {
+    return ::RuzizuVE::detail::qorSaRemove(*this, out);
+}
+template ::Qor::Ptr<::Qor::Entity> RuzizuVE::detail::qorNewEntityFromLog<VniRange>(
+    ::Qor::Ptr<::Qor::NboAttrLog::In> const&, ::Qor::PtrInterface::NotifieeConst::Qor_BitSet,
+    unsigned int, ::Qor::PtrInterface*);
+namespace {
+// Begin or end markers for VniRange's own keyed collections, if it has any.
+void qorSaTransactions_VniRange(::Qor::Entity::QorNboAttrLogSa& sa) {
+    ::RuzizuVE::detail::qorSaCollectionTransactions(sa, {});
+}
+}  // namespace
+VniRange::QorNboAttrLogSa::QorNboAttrLogSa(Qor_BitSet const& bits, ::Qor::Ptr<VniRange> const& entity, unsigned int n,
+                                           ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry)
+    : VsDataModel::QorNboAttrLogSa(bits, ::Qor::Ptr<VsDataModel>(entity), n, out, channelEntry) {
+    qorObserver_ = QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(entity, ::Qor::Ptr<QorNboAttrLogSa>(this));
+    if (flag(weakBit)) isWeakReferenceIs(true);
+    if (VsDataModel::QorNboAttrLogSa::qorObserver_) VsDataModel::QorNboAttrLogSa::qorObserver_->isRegisteredNotifieeIs(false);
+    VniRange::QorNboAttrLogSa::notifierIs(::Qor::Ptr<::Qor::PtrInterface const>(entity));
+    qorSaTransactions_VniRange(*this);
+}
+VniRange::QorNboAttrLogSa::~QorNboAttrLogSa() {
+    isWeakReferenceIs(false);
+    ::RuzizuVE::detail::qorObserverDetach(qorObserver_);
+}
+void VniRange::QorNboAttrLogSa::hasNotificationActiveIs(bool b) {
+    if (b == hasNotificationActive()) return;
+    VsDataModel::QorNboAttrLogSa::hasNotificationActiveIs(b);
+    if (qorObserver_) qorObserver_->hasNotificationActiveIs(b);
+}
+void VniRange::QorNboAttrLogSa::qorDoZombieReactors(bool b) {
+    if (b == qorMarkedForDeletion()) return;
+    if (qorObserver_) qorObserver_->qorDoZombieReactors(b);
+    qorMarkedForDeletionIs(b);
+}
+// The base part's observer follows, unregistered, so that it never refers
+// to an entity that is gone.
+void VniRange::QorNboAttrLogSa::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& e) {
+    if (qorObserver_) qorObserver_->notifierIs(e);
+    if (auto const& baseObserver = VsDataModel::QorNboAttrLogSa::qorObserver_) {
+        baseObserver->isRegisteredNotifieeIs(false);
+        baseObserver->notifierIs(e);
+    }
+    ::RuzizuVE::detail::qorSaLinkIs(*this, e);
+}
+void VniRange::QorNboAttrLogSa::syncModeIs(SyncMode m) {
+    VsDataModel::QorNboAttrLogSa::syncModeIs(m);
+    qorSaTransactions_VniRange(*this);
+}
+::Qor::Ptr<VniRange> VniRange::QorNboAttrLogSa::notifier() const {
+    return ::Qor::Ptr<VniRange>(const_cast<VniRange*>(::RuzizuVE::detail::qorSaEntity<VniRange>(*this)));
+}
+::Qor::Entity const* VniRange::QorNboAttrLogSa::qorNotifierEntity() const {
+    return ::RuzizuVE::detail::qorSaEntity<VniRange>(*this);
+}
+::Qor::Entity* VniRange::QorNboAttrLogSa::qorNotifierEntity() {
+    return const_cast<VniRange*>(::RuzizuVE::detail::qorSaEntity<VniRange>(*this));
+}
+void VniRange::QorNboAttrLogSa::doSerializeOrphan() {
+    ::RuzizuVE::detail::qorSaAnnounce<VniRange>(*this);
+}
+// { kind = "stored", id = 386, name = "begin", type = "unsigned int", default = "0u" }
+void VniRange::QorNboAttrLogSa::onBegin() {
+    ::RuzizuVE::detail::qorReactor<VniRange, unsigned int>(*this, 386, "begin", [](VniRange const& e) -> unsigned int const& { return e.begin(); });
+}
+// { kind = "stored", id = 387, name = "end", type = "unsigned int", default = "0u" }
+void VniRange::QorNboAttrLogSa::onEnd() {
+    ::RuzizuVE::detail::qorReactor<VniRange, unsigned int>(*this, 387, "end", [](VniRange const& e) -> unsigned int const& { return e.end(); });
+}
+// ---- end generated: adapter VniRange ----
 // ---- generated: observer VniRange ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 ::Qor::Ptr<VniRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_> VniRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(
@@ -335,13 +1312,209 @@ bool VniRange::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() const {
     return ::Qor::Ptr<FlowOut>(static_cast<FlowOut*>(::Qor::StreamAdapter::flowOut().ptr()));
 }
 // ---- end generated: flow out VniRange ----
-RUZIZUVE_SA_DEFINE_STAGES(VniRange, VsDataModel::QorNboAttrLogSa)
-RUZIZUVE_SA_DEFINE_INBOUND(VniRange, RUZIZUVE_SA_RECORD_CASES(VniRange))
-RUZIZUVE_SA_DEFINE_REPLAY(VniRange, VsDataModel::QorNboAttrLogSa,
-                          RUZIZUVE_SA_NOTIFY_CASES(RUZIZUVE_TABLE_VniRange))
+// ---- generated: adapter handlers VniRange ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+namespace {
+// One stage of the flush: a scalar through its reactor, a text through its
+// writer, a keyed collection through its pass.
+bool qorSaStage_VniRange(VniRange::QorNboAttrLogSa& sa, ::Qor::AttributeId id) {
+    switch (id) {
+        case ::RuzizuVE::detail::qorIsNondestructingAid: sa.onIsNondestructing(); return true;
+        // { kind = "stored", id = 386, name = "begin", type = "unsigned int", default = "0u" }
+        case 386:
+            return ::RuzizuVE::detail::qorStage<VniRange, unsigned int>(
+                sa, 386, "begin", [](VniRange const& e) -> unsigned int const& { return e.begin(); }, [&sa] { sa.onBegin(); });
+        // { kind = "stored", id = 387, name = "end", type = "unsigned int", default = "0u" }
+        case 387:
+            return ::RuzizuVE::detail::qorStage<VniRange, unsigned int>(
+                sa, 387, "end", [](VniRange const& e) -> unsigned int const& { return e.end(); }, [&sa] { sa.onEnd(); });
+        default: return true;
+    }
+}
+}  // namespace
+::Qor::AttributeId VniRange::QorNboAttrLogSa::handleAttrFlowOut(::Qor::AttributeId aid) {
+    return ::RuzizuVE::detail::qorSaFlush<VniRange>(
+        *this, aid, [this](::Qor::AttributeId id) { return qorSaStage_VniRange(*this, id); },
+        [this](::Qor::AttributeId a) { return VsDataModel::QorNboAttrLogSa::handleAttrFlowOut(a); });
+}
+void VniRange::QorNboAttrLogSa::freeResyncState(::Qor::Ptr<::Qor::NboAttrLog::FlowOut> const& fo) {
+    if (!fo || fo->attrId() == 0) return;
+    if (!::RuzizuVE::detail::qorSaFreeTextState<VniRange>(fo)) VsDataModel::QorNboAttrLogSa::freeResyncState(fo);
+}
+void VniRange::QorNboAttrLogSa::handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,
+                                                           unsigned int size, ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) {
+    ::RuzizuVE::detail::qorSaInbound<VniRange>(*this, aid, options, size, in, [this](::RuzizuVE::detail::SaInbound& c) -> bool {
+        if (c.aid == ::RuzizuVE::detail::qorSyncModeAid) {
+            ::RuzizuVE::detail::qorInboundSyncMode(c);
+            return true;
+        }
+        ::Qor::Ptr<VniRange> const entity = notifier();
+        if (!entity && !::RuzizuVE::detail::qorSaReadsWithoutEntity<VniRange>) return false;
+        switch (c.aid) {
+            case ::RuzizuVE::detail::qorIsNondestructingAid:
+                ::RuzizuVE::detail::qorInboundScalar<bool>(
+                    c, [&](bool v) { if (entity) entity->isNondestructingIs(v); },
+                    [&] { this->onIsNondestructing(); });
+                return true;
+            // VsDataModel: { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+            case 259:
+                ::RuzizuVE::detail::qorInboundValue<::Qor::String8>(
+                    c, [&](::RuzizuVE::detail::Param<::Qor::String8> v) { if (entity) entity->displayNameIs(v); },
+                    [&] { this->onDisplayName(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onDisplayName(); });
+                return true;
+            // VsDataModel: { kind = "stored", id = 260, name = "desc", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+            case 260:
+                ::RuzizuVE::detail::qorInboundValue<::Qor::String8>(
+                    c, [&](::RuzizuVE::detail::Param<::Qor::String8> v) { if (entity) entity->descIs(v); },
+                    [&] { this->onDesc(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onDesc(); });
+                return true;
+            // VsDataModel: { kind = "stored", id = 261, name = "revision", type = "unsigned int", default = "0u", virtual = true }
+            case 261:
+                ::RuzizuVE::detail::qorInboundValue<unsigned int>(
+                    c, [&](::RuzizuVE::detail::Param<unsigned int> v) { if (entity) entity->revisionIs(v); },
+                    [&] { this->onRevision(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onRevision(); });
+                return true;
+            // { kind = "stored", id = 386, name = "begin", type = "unsigned int", default = "0u" }
+            case 386:
+                ::RuzizuVE::detail::qorInboundValue<unsigned int>(
+                    c, [&](::RuzizuVE::detail::Param<unsigned int> v) { if (entity) entity->beginIs(v); },
+                    [&] { this->onBegin(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onBegin(); });
+                return true;
+            // { kind = "stored", id = 387, name = "end", type = "unsigned int", default = "0u" }
+            case 387:
+                ::RuzizuVE::detail::qorInboundValue<unsigned int>(
+                    c, [&](::RuzizuVE::detail::Param<unsigned int> v) { if (entity) entity->endIs(v); },
+                    [&] { this->onEnd(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onEnd(); });
+                return true;
+            default: return false;
+        }
+    });
+}
+// Replay runs the reactor that the entity's own notification would run.
+void VniRange::QorNboAttrLogSa::doNotification(::Qor::AttributeId aid, void* arg) {
+    (void)arg;
+    switch (aid) {
+        // { kind = "stored", id = 386, name = "begin", type = "unsigned int", default = "0u" }
+        case 386:
+            onBegin();
+            return;
+        // { kind = "stored", id = 387, name = "end", type = "unsigned int", default = "0u" }
+        case 387:
+            onEnd();
+            return;
+        default: break;
+    }
+    VsDataModel::QorNboAttrLogSa::doNotification(aid, arg);
+}
+void VniRange::QorNboAttrLogSa::qorInstantiateSerialize() {
+    VsDataModel::QorNboAttrLogSa::qorInstantiateSerialize();
+}
+void VniRange::QorNboAttrLogSa::doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) {
+    VsDataModel::QorNboAttrLogSa::doRemountSelf(out);
+}
+// ---- end generated: adapter handlers VniRange ----
 
-RUZIZUVE_SA_DEFINE_HOOKS(VxlanSegment)
-RUZIZUVE_SA_DEFINE_DERIVED(VxlanSegment, VsDataModel, 390)
+// ---- generated: adapter VxlanSegment ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+// The entity's hooks: its adapter on an output stream.
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> VxlanSegment::qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) const {
+    return const_cast<VxlanSegment*>(this)->qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const>(out));
+}
+bool VxlanSegment::qorHasAttrLogInterface() const { return true; }
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> VxlanSegment::qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) {
+    return ::RuzizuVE::detail::qorSaLookup(*this, out);
+}
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> VxlanSegment::qorNboAttrLogSaForMsgChannel(::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& sa) const {
+    return ::RuzizuVE::detail::qorSaForMsgChannel(*this, sa);
+}
+::Qor::ValidPtr<::Qor::Entity::QorNboAttrLogSa> VxlanSegment::qorNboAttrLogSaIs(
+    ::Qor::PtrInterface::NotifieeConst::Qor_BitSet bits, unsigned int n,
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry) {
+    return ::RuzizuVE::detail::qorSaCreate<VxlanSegment::QorNboAttrLogSa>(*this, bits, n, out, channelEntry);
+}
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> VxlanSegment::qorNboAttrLogSaDel(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) {
+    return ::RuzizuVE::detail::qorSaRemove(*this, out);
+}
+template ::Qor::Ptr<::Qor::Entity> RuzizuVE::detail::qorNewEntityFromLog<VxlanSegment>(
+    ::Qor::Ptr<::Qor::NboAttrLog::In> const&, ::Qor::PtrInterface::NotifieeConst::Qor_BitSet,
+    unsigned int, ::Qor::PtrInterface*);
+namespace {
+// Begin or end markers for VxlanSegment's own keyed collections, if it has any.
+void qorSaTransactions_VxlanSegment(::Qor::Entity::QorNboAttrLogSa& sa) {
+    ::RuzizuVE::detail::qorSaCollectionTransactions(sa, {390});
+}
+}  // namespace
+VxlanSegment::QorNboAttrLogSa::QorNboAttrLogSa(Qor_BitSet const& bits, ::Qor::Ptr<VxlanSegment> const& entity, unsigned int n,
+                                               ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry)
+    : VsDataModel::QorNboAttrLogSa(bits, ::Qor::Ptr<VsDataModel>(entity), n, out, channelEntry) {
+    qorObserver_ = QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(entity, ::Qor::Ptr<QorNboAttrLogSa>(this));
+    if (flag(weakBit)) isWeakReferenceIs(true);
+    if (VsDataModel::QorNboAttrLogSa::qorObserver_) VsDataModel::QorNboAttrLogSa::qorObserver_->isRegisteredNotifieeIs(false);
+    VxlanSegment::QorNboAttrLogSa::notifierIs(::Qor::Ptr<::Qor::PtrInterface const>(entity));
+    qorSaTransactions_VxlanSegment(*this);
+}
+VxlanSegment::QorNboAttrLogSa::~QorNboAttrLogSa() {
+    isWeakReferenceIs(false);
+    ::RuzizuVE::detail::qorObserverDetach(qorObserver_);
+}
+void VxlanSegment::QorNboAttrLogSa::hasNotificationActiveIs(bool b) {
+    if (b == hasNotificationActive()) return;
+    VsDataModel::QorNboAttrLogSa::hasNotificationActiveIs(b);
+    if (qorObserver_) qorObserver_->hasNotificationActiveIs(b);
+}
+void VxlanSegment::QorNboAttrLogSa::qorDoZombieReactors(bool b) {
+    if (b == qorMarkedForDeletion()) return;
+    if (qorObserver_) qorObserver_->qorDoZombieReactors(b);
+    qorMarkedForDeletionIs(b);
+}
+// The base part's observer follows, unregistered, so that it never refers
+// to an entity that is gone.
+void VxlanSegment::QorNboAttrLogSa::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& e) {
+    if (qorObserver_) qorObserver_->notifierIs(e);
+    if (auto const& baseObserver = VsDataModel::QorNboAttrLogSa::qorObserver_) {
+        baseObserver->isRegisteredNotifieeIs(false);
+        baseObserver->notifierIs(e);
+    }
+    ::RuzizuVE::detail::qorSaLinkIs(*this, e);
+}
+void VxlanSegment::QorNboAttrLogSa::syncModeIs(SyncMode m) {
+    VsDataModel::QorNboAttrLogSa::syncModeIs(m);
+    qorSaTransactions_VxlanSegment(*this);
+}
+::Qor::Ptr<VxlanSegment> VxlanSegment::QorNboAttrLogSa::notifier() const {
+    return ::Qor::Ptr<VxlanSegment>(const_cast<VxlanSegment*>(::RuzizuVE::detail::qorSaEntity<VxlanSegment>(*this)));
+}
+::Qor::Entity const* VxlanSegment::QorNboAttrLogSa::qorNotifierEntity() const {
+    return ::RuzizuVE::detail::qorSaEntity<VxlanSegment>(*this);
+}
+::Qor::Entity* VxlanSegment::QorNboAttrLogSa::qorNotifierEntity() {
+    return const_cast<VxlanSegment*>(::RuzizuVE::detail::qorSaEntity<VxlanSegment>(*this));
+}
+void VxlanSegment::QorNboAttrLogSa::doSerializeOrphan() {
+    ::RuzizuVE::detail::qorSaAnnounce<VxlanSegment>(*this);
+}
+// { kind = "stored", id = 386, name = "vni", type = "::Vxlan::VniOrNone", default = "::Vxlan::VniOrNone(::Vxlan::VniOrNone::none)" }
+void VxlanSegment::QorNboAttrLogSa::onVni() {
+    ::RuzizuVE::detail::qorReactor<VxlanSegment, ::Vxlan::VniOrNone>(*this, 386, "vni", [](VxlanSegment const& e) -> ::Vxlan::VniOrNone const& { return e.vni(); });
+}
+// { kind = "stored", id = 387, name = "controlPlaneMode", type = "::RuzizuVE::ControlPlaneMode", default = "::RuzizuVE::multicast" }
+void VxlanSegment::QorNboAttrLogSa::onControlPlaneMode() {
+    ::RuzizuVE::detail::qorReactor<VxlanSegment, ::RuzizuVE::ControlPlaneMode>(*this, 387, "controlPlaneMode", [](VxlanSegment const& e) -> ::RuzizuVE::ControlPlaneMode const& { return e.controlPlaneMode(); });
+}
+// { kind = "stored", id = 388, name = "multicastIpAddr", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+void VxlanSegment::QorNboAttrLogSa::onMulticastIpAddr() {
+    ::RuzizuVE::detail::qorReactor<VxlanSegment, ::Ovrix::IpAddr>(*this, 388, "multicastIpAddr", [](VxlanSegment const& e) -> ::Ovrix::IpAddr const& { return e.multicastIpAddr(); });
+}
+// { kind = "stored", id = 389, name = "networkScope", type = "::Qor::String8", default = "::Qor::String8()" }
+void VxlanSegment::QorNboAttrLogSa::onNetworkScope() {
+    ::RuzizuVE::detail::qorReactor<VxlanSegment, ::Qor::String8>(*this, 389, "networkScope", [](VxlanSegment const& e) -> ::Qor::String8 const& { return e.networkScope(); });
+}
+// ---- end generated: adapter VxlanSegment ----
 // ---- generated: observer VxlanSegment ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 ::Qor::Ptr<VxlanSegment::QorNboAttrLogSa::QorNboAttrLogSaAdapter_> VxlanSegment::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(
@@ -392,23 +1565,303 @@ bool VxlanSegment::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() const {
     return ::Qor::Ptr<FlowOut>(static_cast<FlowOut*>(::Qor::StreamAdapter::flowOut().ptr()));
 }
 // ---- end generated: flow out VxlanSegment ----
-// onDvsPortGroup, qorHandleDvsPortGroupSerializeSing, qorHandleDvsPortGroupSerializeColl.
-RUZIZUVE_SA_DEFINE_KEYED(VxlanSegment, DvsPortGroup, dvsPortGroup, 390)
-RUZIZUVE_SA_DEFINE_STAGES(VxlanSegment, VsDataModel::QorNboAttrLogSa)
-RUZIZUVE_SA_DEFINE_INBOUND(VxlanSegment, RUZIZUVE_SA_RECORD_CASES(VxlanSegment))
-RUZIZUVE_SA_DEFINE_TRANSACTION(VxlanSegment, VsDataModel::QorNboAttrLogSa)
-RUZIZUVE_SA_DEFINE_REPLAY(VxlanSegment, VsDataModel::QorNboAttrLogSa,
-                          RUZIZUVE_SA_NOTIFY_CASES(RUZIZUVE_TABLE_VxlanSegment))
 // ---- generated: adapter handlers VxlanSegment ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+// { kind = "set", id = 390, name = "dvsPortGroup", key = "::Qor::String8" }
+namespace detail {
+template <>
+struct SaKeyed<VxlanSegment, 390> {
+    using Owner = VxlanSegment;
+    using FlowOut = VxlanSegment::QorNboAttrLogSa::FlowOut;
+    using Key = ::Qor::String8;
+    static constexpr bool members = false;
+    static constexpr ::Qor::AttributeId aid = 390;
+    static constexpr char const* attrName = "dvsPortGroup";
+    static auto const& set(VxlanSegment const& e) noexcept { return e.dvsPortGroupMap(); }
+    static auto& dirty(SaFlowOutBase& fo) noexcept { return static_cast<FlowOut&>(fo).qorIsDvsPortGroupDirty(); }
+    static void dirtyIs(SaFlowOutBase& fo, ::Qor::String8 const& key) {
+        static_cast<FlowOut&>(fo).qorIsDvsPortGroupDirtyIs(key, true);
+    }
+    static bool dirtyDel(SaFlowOutBase& fo, ::Qor::String8 const& key) {
+        return static_cast<FlowOut&>(fo).qorIsDvsPortGroupDirtyDel(key);
+    }
+    static void sing(SaBase& sa, ::Qor::String8 const& key, bool value, bool deleted) {
+        static_cast<VxlanSegment::QorNboAttrLogSa&>(sa).qorHandleDvsPortGroupSerializeSing(key, value, deleted);
+    }
+    static bool coll(SaBase& sa) { return static_cast<VxlanSegment::QorNboAttrLogSa&>(sa).qorHandleDvsPortGroupSerializeColl(); }
+};
+}  // namespace detail
+void VxlanSegment::QorNboAttrLogSa::onDvsPortGroup(::Qor::String8 key) {
+    ::RuzizuVE::detail::qorKeyedReactor<::RuzizuVE::detail::SaKeyed<VxlanSegment, 390>>(*this, key);
+}
+void VxlanSegment::QorNboAttrLogSa::qorHandleDvsPortGroupSerializeSing(::Qor::String8 key, bool value, bool deleted) {
+    ::RuzizuVE::detail::qorKeyedWriter<::RuzizuVE::detail::SaKeyed<VxlanSegment, 390>>(*this, key, value, deleted);
+}
+bool VxlanSegment::QorNboAttrLogSa::qorHandleDvsPortGroupSerializeColl() {
+    return ::RuzizuVE::detail::qorKeyedStage<::RuzizuVE::detail::SaKeyed<VxlanSegment, 390>>(*this);
+}
+namespace {
+// One stage of the flush: a scalar through its reactor, a text through its
+// writer, a keyed collection through its pass.
+bool qorSaStage_VxlanSegment(VxlanSegment::QorNboAttrLogSa& sa, ::Qor::AttributeId id) {
+    switch (id) {
+        case ::RuzizuVE::detail::qorIsNondestructingAid: sa.onIsNondestructing(); return true;
+        // { kind = "stored", id = 386, name = "vni", type = "::Vxlan::VniOrNone", default = "::Vxlan::VniOrNone(::Vxlan::VniOrNone::none)" }
+        case 386:
+            return ::RuzizuVE::detail::qorStage<VxlanSegment, ::Vxlan::VniOrNone>(
+                sa, 386, "vni", [](VxlanSegment const& e) -> ::Vxlan::VniOrNone const& { return e.vni(); }, [&sa] { sa.onVni(); });
+        // { kind = "stored", id = 387, name = "controlPlaneMode", type = "::RuzizuVE::ControlPlaneMode", default = "::RuzizuVE::multicast" }
+        case 387:
+            return ::RuzizuVE::detail::qorStage<VxlanSegment, ::RuzizuVE::ControlPlaneMode>(
+                sa, 387, "controlPlaneMode", [](VxlanSegment const& e) -> ::RuzizuVE::ControlPlaneMode const& { return e.controlPlaneMode(); }, [&sa] { sa.onControlPlaneMode(); });
+        // { kind = "stored", id = 388, name = "multicastIpAddr", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+        case 388:
+            return ::RuzizuVE::detail::qorStage<VxlanSegment, ::Ovrix::IpAddr>(
+                sa, 388, "multicastIpAddr", [](VxlanSegment const& e) -> ::Ovrix::IpAddr const& { return e.multicastIpAddr(); }, [&sa] { sa.onMulticastIpAddr(); });
+        // { kind = "stored", id = 389, name = "networkScope", type = "::Qor::String8", default = "::Qor::String8()" }
+        case 389:
+            return ::RuzizuVE::detail::qorStage<VxlanSegment, ::Qor::String8>(
+                sa, 389, "networkScope", [](VxlanSegment const& e) -> ::Qor::String8 const& { return e.networkScope(); }, [&sa] { sa.onNetworkScope(); });
+        // { kind = "set", id = 390, name = "dvsPortGroup", key = "::Qor::String8" }
+        case 390:
+            return ::RuzizuVE::detail::SaKeyed<VxlanSegment, 390>::coll(sa);
+        default: return true;
+    }
+}
+}  // namespace
+::Qor::AttributeId VxlanSegment::QorNboAttrLogSa::handleAttrFlowOut(::Qor::AttributeId aid) {
+    return ::RuzizuVE::detail::qorSaFlush<VxlanSegment>(
+        *this, aid, [this](::Qor::AttributeId id) { return qorSaStage_VxlanSegment(*this, id); },
+        [this](::Qor::AttributeId a) { return VsDataModel::QorNboAttrLogSa::handleAttrFlowOut(a); });
+}
+void VxlanSegment::QorNboAttrLogSa::freeResyncState(::Qor::Ptr<::Qor::NboAttrLog::FlowOut> const& fo) {
+    if (!fo || fo->attrId() == 0) return;
+    if (!::RuzizuVE::detail::qorSaFreeTextState<VxlanSegment>(fo)) VsDataModel::QorNboAttrLogSa::freeResyncState(fo);
+}
+void VxlanSegment::QorNboAttrLogSa::handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,
+                                                               unsigned int size, ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) {
+    ::RuzizuVE::detail::qorSaInbound<VxlanSegment>(*this, aid, options, size, in, [this](::RuzizuVE::detail::SaInbound& c) -> bool {
+        if (c.aid == ::RuzizuVE::detail::qorSyncModeAid) {
+            ::RuzizuVE::detail::qorInboundSyncMode(c);
+            return true;
+        }
+        ::Qor::Ptr<VxlanSegment> const entity = notifier();
+        if (!entity && !::RuzizuVE::detail::qorSaReadsWithoutEntity<VxlanSegment>) return false;
+        switch (c.aid) {
+            case ::RuzizuVE::detail::qorIsNondestructingAid:
+                ::RuzizuVE::detail::qorInboundScalar<bool>(
+                    c, [&](bool v) { if (entity) entity->isNondestructingIs(v); },
+                    [&] { this->onIsNondestructing(); });
+                return true;
+            // VsDataModel: { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+            case 259:
+                ::RuzizuVE::detail::qorInboundValue<::Qor::String8>(
+                    c, [&](::RuzizuVE::detail::Param<::Qor::String8> v) { if (entity) entity->displayNameIs(v); },
+                    [&] { this->onDisplayName(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onDisplayName(); });
+                return true;
+            // VsDataModel: { kind = "stored", id = 260, name = "desc", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+            case 260:
+                ::RuzizuVE::detail::qorInboundValue<::Qor::String8>(
+                    c, [&](::RuzizuVE::detail::Param<::Qor::String8> v) { if (entity) entity->descIs(v); },
+                    [&] { this->onDesc(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onDesc(); });
+                return true;
+            // VsDataModel: { kind = "stored", id = 261, name = "revision", type = "unsigned int", default = "0u", virtual = true }
+            case 261:
+                ::RuzizuVE::detail::qorInboundValue<unsigned int>(
+                    c, [&](::RuzizuVE::detail::Param<unsigned int> v) { if (entity) entity->revisionIs(v); },
+                    [&] { this->onRevision(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onRevision(); });
+                return true;
+            // { kind = "stored", id = 386, name = "vni", type = "::Vxlan::VniOrNone", default = "::Vxlan::VniOrNone(::Vxlan::VniOrNone::none)" }
+            case 386:
+                ::RuzizuVE::detail::qorInboundValue<::Vxlan::VniOrNone>(
+                    c, [&](::RuzizuVE::detail::Param<::Vxlan::VniOrNone> v) { if (entity) entity->vniIs(v); },
+                    [&] { this->onVni(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onVni(); });
+                return true;
+            // { kind = "stored", id = 387, name = "controlPlaneMode", type = "::RuzizuVE::ControlPlaneMode", default = "::RuzizuVE::multicast" }
+            case 387:
+                ::RuzizuVE::detail::qorInboundValue<::RuzizuVE::ControlPlaneMode>(
+                    c, [&](::RuzizuVE::detail::Param<::RuzizuVE::ControlPlaneMode> v) { if (entity) entity->controlPlaneModeIs(v); },
+                    [&] { this->onControlPlaneMode(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onControlPlaneMode(); });
+                return true;
+            // { kind = "stored", id = 388, name = "multicastIpAddr", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+            case 388:
+                ::RuzizuVE::detail::qorInboundValue<::Ovrix::IpAddr>(
+                    c, [&](::RuzizuVE::detail::Param<::Ovrix::IpAddr> v) { if (entity) entity->multicastIpAddrIs(v); },
+                    [&] { this->onMulticastIpAddr(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onMulticastIpAddr(); });
+                return true;
+            // { kind = "stored", id = 389, name = "networkScope", type = "::Qor::String8", default = "::Qor::String8()" }
+            case 389:
+                ::RuzizuVE::detail::qorInboundValue<::Qor::String8>(
+                    c, [&](::RuzizuVE::detail::Param<::Qor::String8> v) { if (entity) entity->networkScopeIs(v); },
+                    [&] { this->onNetworkScope(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onNetworkScope(); });
+                return true;
+            // { kind = "set", id = 390, name = "dvsPortGroup", key = "::Qor::String8" }
+            case 390:
+            case -(390):
+                ::RuzizuVE::detail::qorInboundMember(
+                    c, entity->dvsPortGroupMap(), [&](::Qor::String8 const& k, bool v) { entity->dvsPortGroupIs(k, v); },
+                    [&](::Qor::String8 const& k) { (void)entity->dvsPortGroupDel(k); },
+                    [this](::Qor::String8 const& k) { this->onDvsPortGroup(k); });
+                return true;
+            default: return false;
+        }
+    });
+}
+void VxlanSegment::QorNboAttrLogSa::handleAttrTransaction(::Qor::AttributeId aid, AttrTransactionType type, unsigned int n) {
+    ::RuzizuVE::detail::qorSaTransaction<VxlanSegment>(
+        *this, aid, type,
+        [&](AttrTransactionType) {
+            ::Qor::Ptr<VxlanSegment> const entity = notifier();
+            if (!entity) return;
+            switch (aid) {
+                // { kind = "set", id = 390, name = "dvsPortGroup", key = "::Qor::String8" }
+                case 390:
+                    ::RuzizuVE::detail::qorSetSweep(
+                        *this, type, entity->dvsPortGroupMap(), [&] { return entity->dvsPortGroupIterator(); },
+                        [&](::Qor::String8 const& k) { (void)entity->dvsPortGroupDel(k); });
+                    break;
+                default: break;
+            }
+        },
+        [&] { VsDataModel::QorNboAttrLogSa::handleAttrTransaction(aid, type, n); });
+}
+// Replay runs the reactor that the entity's own notification would run.
+void VxlanSegment::QorNboAttrLogSa::doNotification(::Qor::AttributeId aid, void* arg) {
+    (void)arg;
+    switch (aid) {
+        // { kind = "stored", id = 386, name = "vni", type = "::Vxlan::VniOrNone", default = "::Vxlan::VniOrNone(::Vxlan::VniOrNone::none)" }
+        case 386:
+            onVni();
+            return;
+        // { kind = "stored", id = 387, name = "controlPlaneMode", type = "::RuzizuVE::ControlPlaneMode", default = "::RuzizuVE::multicast" }
+        case 387:
+            onControlPlaneMode();
+            return;
+        // { kind = "stored", id = 388, name = "multicastIpAddr", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+        case 388:
+            onMulticastIpAddr();
+            return;
+        // { kind = "stored", id = 389, name = "networkScope", type = "::Qor::String8", default = "::Qor::String8()" }
+        case 389:
+            onNetworkScope();
+            return;
+        // { kind = "set", id = 390, name = "dvsPortGroup", key = "::Qor::String8" }: a key of either sign; the reactor finds out whether it is there
+        case 390:
+        case -(390):
+            if (arg) onDvsPortGroup(::Qor::String8(*static_cast<::Qor::String8 const*>(arg)));
+            return;
+        default: break;
+    }
+    VsDataModel::QorNboAttrLogSa::doNotification(aid, arg);
+}
+void VxlanSegment::QorNboAttrLogSa::qorInstantiateSerialize() {
+    VsDataModel::QorNboAttrLogSa::qorInstantiateSerialize();
+}
+void VxlanSegment::QorNboAttrLogSa::doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) {
+    VsDataModel::QorNboAttrLogSa::doRemountSelf(out);
+}
 // { kind = "stored", id = 389, name = "networkScope", type = "::Qor::String8", default = "::Qor::String8()" }
 bool VxlanSegment::QorNboAttrLogSa::qorHandleNetworkScopeSerialize() {
     return qorSaStage_VxlanSegment(*this, 389);
 }
 // ---- end generated: adapter handlers VxlanSegment ----
 
-RUZIZUVE_SA_DEFINE_HOOKS(VsConfig)
-RUZIZUVE_SA_DEFINE_ROOT(VsConfig)
+// ---- generated: adapter VsConfig ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+// The entity's hooks: its adapter on an output stream.
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> VsConfig::qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) const {
+    return const_cast<VsConfig*>(this)->qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const>(out));
+}
+bool VsConfig::qorHasAttrLogInterface() const { return true; }
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> VsConfig::qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) {
+    return ::RuzizuVE::detail::qorSaLookup(*this, out);
+}
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> VsConfig::qorNboAttrLogSaForMsgChannel(::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& sa) const {
+    return ::RuzizuVE::detail::qorSaForMsgChannel(*this, sa);
+}
+::Qor::ValidPtr<::Qor::Entity::QorNboAttrLogSa> VsConfig::qorNboAttrLogSaIs(
+    ::Qor::PtrInterface::NotifieeConst::Qor_BitSet bits, unsigned int n,
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry) {
+    return ::RuzizuVE::detail::qorSaCreate<VsConfig::QorNboAttrLogSa>(*this, bits, n, out, channelEntry);
+}
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> VsConfig::qorNboAttrLogSaDel(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) {
+    return ::RuzizuVE::detail::qorSaRemove(*this, out);
+}
+template ::Qor::Ptr<::Qor::Entity> RuzizuVE::detail::qorNewEntityFromLog<VsConfig>(
+    ::Qor::Ptr<::Qor::NboAttrLog::In> const&, ::Qor::PtrInterface::NotifieeConst::Qor_BitSet,
+    unsigned int, ::Qor::PtrInterface*);
+namespace {
+// Begin or end markers for VsConfig's own keyed collections, if it has any.
+void qorSaTransactions_VsConfig(::Qor::Entity::QorNboAttrLogSa& sa) {
+    ::RuzizuVE::detail::qorSaCollectionTransactions(sa, {});
+}
+}  // namespace
+VsConfig::QorNboAttrLogSa::QorNboAttrLogSa(Qor_BitSet const& bits, ::Qor::Ptr<VsConfig> const& entity, unsigned int n,
+                                           ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry)
+    : ::Qor::Entity::QorNboAttrLogSa(bits, n, out, channelEntry) {
+    qorObserver_ = QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(entity, ::Qor::Ptr<QorNboAttrLogSa>(this));
+    if (flag(weakBit)) isWeakReferenceIs(true);
+    VsConfig::QorNboAttrLogSa::notifierIs(::Qor::Ptr<::Qor::PtrInterface const>(entity));
+    qorSaTransactions_VsConfig(*this);
+}
+VsConfig::QorNboAttrLogSa::~QorNboAttrLogSa() {
+    isWeakReferenceIs(false);
+    ::RuzizuVE::detail::qorObserverDetach(qorObserver_);
+}
+void VsConfig::QorNboAttrLogSa::hasNotificationActiveIs(bool b) {
+    if (b == hasNotificationActive()) return;
+    ::Qor::StreamAdapter::hasNotificationActiveIs(b);
+    if (qorObserver_) qorObserver_->hasNotificationActiveIs(b);
+}
+void VsConfig::QorNboAttrLogSa::qorDoZombieReactors(bool b) {
+    if (b == qorMarkedForDeletion()) return;
+    if (qorObserver_) qorObserver_->qorDoZombieReactors(b);
+    qorMarkedForDeletionIs(b);
+}
+void VsConfig::QorNboAttrLogSa::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& e) {
+    if (qorObserver_) qorObserver_->notifierIs(e);
+    ::RuzizuVE::detail::qorSaLinkIs(*this, e);
+}
+void VsConfig::QorNboAttrLogSa::syncModeIs(SyncMode m) {
+    ::Qor::StreamAdapter::syncModeIs(m);
+    qorSaTransactions_VsConfig(*this);
+}
+// isNondestructing (6): every root type's
+void VsConfig::QorNboAttrLogSa::onIsNondestructing() {
+    ::RuzizuVE::detail::qorIsNondestructingReactor<VsConfig>(*this);
+}
+::Qor::Ptr<VsConfig> VsConfig::QorNboAttrLogSa::notifier() const {
+    return ::Qor::Ptr<VsConfig>(const_cast<VsConfig*>(::RuzizuVE::detail::qorSaEntity<VsConfig>(*this)));
+}
+::Qor::Entity const* VsConfig::QorNboAttrLogSa::qorNotifierEntity() const {
+    return ::RuzizuVE::detail::qorSaEntity<VsConfig>(*this);
+}
+::Qor::Entity* VsConfig::QorNboAttrLogSa::qorNotifierEntity() {
+    return const_cast<VsConfig*>(::RuzizuVE::detail::qorSaEntity<VsConfig>(*this));
+}
+void VsConfig::QorNboAttrLogSa::doSerializeOrphan() {
+    ::RuzizuVE::detail::qorSaAnnounce<VsConfig>(*this);
+}
+// { kind = "stored", id = 258, name = "url", type = "::Qor::String8", default = "::Qor::String8()" }
+void VsConfig::QorNboAttrLogSa::onUrl() {
+    ::RuzizuVE::detail::qorReactor<VsConfig, ::Qor::String8>(*this, 258, "url", [](VsConfig const& e) -> ::Qor::String8 const& { return e.url(); });
+}
+// { kind = "stored", id = 259, name = "username", type = "::Qor::String8", default = "::Qor::String8()" }
+void VsConfig::QorNboAttrLogSa::onUsername() {
+    ::RuzizuVE::detail::qorReactor<VsConfig, ::Qor::String8>(*this, 259, "username", [](VsConfig const& e) -> ::Qor::String8 const& { return e.username(); });
+}
+// { kind = "stored", id = 260, name = "password", type = "::Qor::String8", default = "::Qor::String8()" }
+void VsConfig::QorNboAttrLogSa::onPassword() {
+    ::RuzizuVE::detail::qorReactor<VsConfig, ::Qor::String8>(*this, 260, "password", [](VsConfig const& e) -> ::Qor::String8 const& { return e.password(); });
+}
+// ---- end generated: adapter VsConfig ----
 // ---- generated: observer VsConfig ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 ::Qor::Ptr<VsConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_> VsConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(
@@ -459,13 +1912,119 @@ bool VsConfig::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() const {
     return ::Qor::Ptr<FlowOut>(static_cast<FlowOut*>(::Qor::StreamAdapter::flowOut().ptr()));
 }
 // ---- end generated: flow out VsConfig ----
-RUZIZUVE_SA_DEFINE_STAGES(VsConfig, ::Qor::StreamAdapter)
-RUZIZUVE_SA_DEFINE_INBOUND(VsConfig, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_VsConfig))
-RUZIZUVE_SA_DEFINE_TRANSACTION(VsConfig, ::Qor::Entity::QorNboAttrLogSa)
-RUZIZUVE_SA_DEFINE_REPLAY(VsConfig, ::Qor::Entity::QorNboAttrLogSa,
-                          RUZIZUVE_SA_NOTIFY_ROOT_CASES(VsConfig))
 // ---- generated: adapter handlers VsConfig ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+namespace {
+// One stage of the flush: a scalar through its reactor, a text through its
+// writer, a keyed collection through its pass.
+bool qorSaStage_VsConfig(VsConfig::QorNboAttrLogSa& sa, ::Qor::AttributeId id) {
+    switch (id) {
+        case ::RuzizuVE::detail::qorIsNondestructingAid: sa.onIsNondestructing(); return true;
+        // { kind = "stored", id = 258, name = "url", type = "::Qor::String8", default = "::Qor::String8()" }
+        case 258:
+            return ::RuzizuVE::detail::qorStage<VsConfig, ::Qor::String8>(
+                sa, 258, "url", [](VsConfig const& e) -> ::Qor::String8 const& { return e.url(); }, [&sa] { sa.onUrl(); });
+        // { kind = "stored", id = 259, name = "username", type = "::Qor::String8", default = "::Qor::String8()" }
+        case 259:
+            return ::RuzizuVE::detail::qorStage<VsConfig, ::Qor::String8>(
+                sa, 259, "username", [](VsConfig const& e) -> ::Qor::String8 const& { return e.username(); }, [&sa] { sa.onUsername(); });
+        // { kind = "stored", id = 260, name = "password", type = "::Qor::String8", default = "::Qor::String8()" }
+        case 260:
+            return ::RuzizuVE::detail::qorStage<VsConfig, ::Qor::String8>(
+                sa, 260, "password", [](VsConfig const& e) -> ::Qor::String8 const& { return e.password(); }, [&sa] { sa.onPassword(); });
+        default: return true;
+    }
+}
+}  // namespace
+::Qor::AttributeId VsConfig::QorNboAttrLogSa::handleAttrFlowOut(::Qor::AttributeId aid) {
+    return ::RuzizuVE::detail::qorSaFlush<VsConfig>(
+        *this, aid, [this](::Qor::AttributeId id) { return qorSaStage_VsConfig(*this, id); },
+        [this](::Qor::AttributeId a) { return ::Qor::StreamAdapter::handleAttrFlowOut(a); });
+}
+void VsConfig::QorNboAttrLogSa::freeResyncState(::Qor::Ptr<::Qor::NboAttrLog::FlowOut> const& fo) {
+    if (!fo || fo->attrId() == 0) return;
+    if (!::RuzizuVE::detail::qorSaFreeTextState<VsConfig>(fo)) ::Qor::StreamAdapter::freeResyncState(fo);
+}
+void VsConfig::QorNboAttrLogSa::handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,
+                                                           unsigned int size, ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) {
+    ::RuzizuVE::detail::qorSaInbound<VsConfig>(*this, aid, options, size, in, [this](::RuzizuVE::detail::SaInbound& c) -> bool {
+        if (c.aid == ::RuzizuVE::detail::qorSyncModeAid) {
+            ::RuzizuVE::detail::qorInboundSyncMode(c);
+            return true;
+        }
+        ::Qor::Ptr<VsConfig> const entity = notifier();
+        if (!entity && !::RuzizuVE::detail::qorSaReadsWithoutEntity<VsConfig>) return false;
+        switch (c.aid) {
+            case ::RuzizuVE::detail::qorIsNondestructingAid:
+                ::RuzizuVE::detail::qorInboundScalar<bool>(
+                    c, [&](bool v) { if (entity) entity->isNondestructingIs(v); },
+                    [&] { this->onIsNondestructing(); });
+                return true;
+            // { kind = "stored", id = 258, name = "url", type = "::Qor::String8", default = "::Qor::String8()" }
+            case 258:
+                ::RuzizuVE::detail::qorInboundValue<::Qor::String8>(
+                    c, [&](::RuzizuVE::detail::Param<::Qor::String8> v) { if (entity) entity->urlIs(v); },
+                    [&] { this->onUrl(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onUrl(); });
+                return true;
+            // { kind = "stored", id = 259, name = "username", type = "::Qor::String8", default = "::Qor::String8()" }
+            case 259:
+                ::RuzizuVE::detail::qorInboundValue<::Qor::String8>(
+                    c, [&](::RuzizuVE::detail::Param<::Qor::String8> v) { if (entity) entity->usernameIs(v); },
+                    [&] { this->onUsername(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onUsername(); });
+                return true;
+            // { kind = "stored", id = 260, name = "password", type = "::Qor::String8", default = "::Qor::String8()" }
+            case 260:
+                ::RuzizuVE::detail::qorInboundValue<::Qor::String8>(
+                    c, [&](::RuzizuVE::detail::Param<::Qor::String8> v) { if (entity) entity->passwordIs(v); },
+                    [&] { this->onPassword(); },
+                    [&] { if (auto* o = this->qorObserver()) o->onPassword(); });
+                return true;
+            default: return false;
+        }
+    });
+}
+void VsConfig::QorNboAttrLogSa::handleAttrTransaction(::Qor::AttributeId aid, AttrTransactionType type, unsigned int n) {
+    ::RuzizuVE::detail::qorSaTransaction<VsConfig>(
+        *this, aid, type,
+        [&](AttrTransactionType) {
+            ::Qor::Ptr<VsConfig> const entity = notifier();
+            if (!entity) return;
+            switch (aid) {
+                default: break;
+            }
+        },
+        [&] { ::Qor::Entity::QorNboAttrLogSa::handleAttrTransaction(aid, type, n); });
+}
+// Replay runs the reactor that the entity's own notification would run.
+void VsConfig::QorNboAttrLogSa::doNotification(::Qor::AttributeId aid, void* arg) {
+    (void)arg;
+    switch (aid) {
+        case ::RuzizuVE::detail::qorIsNondestructingAid:
+            onIsNondestructing();
+            return;
+        // { kind = "stored", id = 258, name = "url", type = "::Qor::String8", default = "::Qor::String8()" }
+        case 258:
+            onUrl();
+            return;
+        // { kind = "stored", id = 259, name = "username", type = "::Qor::String8", default = "::Qor::String8()" }
+        case 259:
+            onUsername();
+            return;
+        // { kind = "stored", id = 260, name = "password", type = "::Qor::String8", default = "::Qor::String8()" }
+        case 260:
+            onPassword();
+            return;
+        default: break;
+    }
+}
+void VsConfig::QorNboAttrLogSa::qorInstantiateSerialize() {
+    ::Qor::Entity::QorNboAttrLogSa::qorInstantiateSerialize();
+}
+void VsConfig::QorNboAttrLogSa::doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) {
+    ::Qor::Entity::QorNboAttrLogSa::doRemountSelf(out);
+}
 // { kind = "stored", id = 258, name = "url", type = "::Qor::String8", default = "::Qor::String8()" }
 bool VsConfig::QorNboAttrLogSa::qorHandleUrlSerialize() {
     return qorSaStage_VsConfig(*this, 258);
@@ -561,8 +2120,81 @@ bool VsConfig::QorNboAttrLogSa::qorHandlePasswordSerialize() {
     }
 
 // The five collections' transactions are issued as the adapter is built.
-RUZIZUVE_SA_DEFINE_HOOKS(VS)
-RUZIZUVE_SA_DEFINE_ROOT(VS, 258, 259, 260, 261, 262)
+// ---- generated: adapter VS ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+// The entity's hooks: its adapter on an output stream.
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> VS::qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) const {
+    return const_cast<VS*>(this)->qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const>(out));
+}
+bool VS::qorHasAttrLogInterface() const { return true; }
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> VS::qorNboAttrLogSa(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) {
+    return ::RuzizuVE::detail::qorSaLookup(*this, out);
+}
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> VS::qorNboAttrLogSaForMsgChannel(::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> const& sa) const {
+    return ::RuzizuVE::detail::qorSaForMsgChannel(*this, sa);
+}
+::Qor::ValidPtr<::Qor::Entity::QorNboAttrLogSa> VS::qorNboAttrLogSaIs(
+    ::Qor::PtrInterface::NotifieeConst::Qor_BitSet bits, unsigned int n,
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry) {
+    return ::RuzizuVE::detail::qorSaCreate<VS::QorNboAttrLogSa>(*this, bits, n, out, channelEntry);
+}
+::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa> VS::qorNboAttrLogSaDel(::Qor::Ptr<::Qor::NboAttrLog::Out const> const& out) {
+    return ::RuzizuVE::detail::qorSaRemove(*this, out);
+}
+template ::Qor::Ptr<::Qor::Entity> RuzizuVE::detail::qorNewEntityFromLog<VS>(
+    ::Qor::Ptr<::Qor::NboAttrLog::In> const&, ::Qor::PtrInterface::NotifieeConst::Qor_BitSet,
+    unsigned int, ::Qor::PtrInterface*);
+namespace {
+// Begin or end markers for VS's own keyed collections, if it has any.
+void qorSaTransactions_VS(::Qor::Entity::QorNboAttrLogSa& sa) {
+    ::RuzizuVE::detail::qorSaCollectionTransactions(sa, {258, 259, 260, 261, 262});
+}
+}  // namespace
+VS::QorNboAttrLogSa::QorNboAttrLogSa(Qor_BitSet const& bits, ::Qor::Ptr<VS> const& entity, unsigned int n,
+                                     ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry)
+    : ::Qor::Entity::QorNboAttrLogSa(bits, n, out, channelEntry) {
+    qorObserver_ = QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(entity, ::Qor::Ptr<QorNboAttrLogSa>(this));
+    if (flag(weakBit)) isWeakReferenceIs(true);
+    VS::QorNboAttrLogSa::notifierIs(::Qor::Ptr<::Qor::PtrInterface const>(entity));
+    qorSaTransactions_VS(*this);
+}
+VS::QorNboAttrLogSa::~QorNboAttrLogSa() {
+    isWeakReferenceIs(false);
+    ::RuzizuVE::detail::qorObserverDetach(qorObserver_);
+}
+void VS::QorNboAttrLogSa::hasNotificationActiveIs(bool b) {
+    if (b == hasNotificationActive()) return;
+    ::Qor::StreamAdapter::hasNotificationActiveIs(b);
+    if (qorObserver_) qorObserver_->hasNotificationActiveIs(b);
+}
+void VS::QorNboAttrLogSa::qorDoZombieReactors(bool b) {
+    if (b == qorMarkedForDeletion()) return;
+    if (qorObserver_) qorObserver_->qorDoZombieReactors(b);
+    qorMarkedForDeletionIs(b);
+}
+void VS::QorNboAttrLogSa::notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& e) {
+    if (qorObserver_) qorObserver_->notifierIs(e);
+    ::RuzizuVE::detail::qorSaLinkIs(*this, e);
+}
+void VS::QorNboAttrLogSa::syncModeIs(SyncMode m) {
+    ::Qor::StreamAdapter::syncModeIs(m);
+    qorSaTransactions_VS(*this);
+}
+// isNondestructing (6): every root type's
+void VS::QorNboAttrLogSa::onIsNondestructing() {
+    ::RuzizuVE::detail::qorIsNondestructingReactor<VS>(*this);
+}
+::Qor::Ptr<VS> VS::QorNboAttrLogSa::notifier() const {
+    return ::Qor::Ptr<VS>(const_cast<VS*>(::RuzizuVE::detail::qorSaEntity<VS>(*this)));
+}
+::Qor::Entity const* VS::QorNboAttrLogSa::qorNotifierEntity() const {
+    return ::RuzizuVE::detail::qorSaEntity<VS>(*this);
+}
+::Qor::Entity* VS::QorNboAttrLogSa::qorNotifierEntity() {
+    return const_cast<VS*>(::RuzizuVE::detail::qorSaEntity<VS>(*this));
+}
+void VS::QorNboAttrLogSa::doSerializeOrphan() { ::RuzizuVE::detail::qorSaAnnounce<VS>(*this); }
+// ---- end generated: adapter VS ----
 // ---- generated: observer VS ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 ::Qor::Ptr<VS::QorNboAttrLogSa::QorNboAttrLogSaAdapter_> VS::QorNboAttrLogSa::QorNboAttrLogSaAdapter_::QorNboAttrLogSaAdapter_Is(
@@ -614,7 +2246,43 @@ bool VS::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() const {
 }
 // ---- end generated: flow out VS ----
 RUZIZUVE_SA_VS_COLLECTIONS(RUZIZUVE_SA_DEFINE_VS_COLLECTION)
-RUZIZUVE_SA_DEFINE_STAGES(VS, ::Qor::StreamAdapter)
+// ---- generated: adapter handlers VS ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+namespace {
+// One stage of the flush: a scalar through its reactor, a text through its
+// writer, a keyed collection through its pass.
+bool qorSaStage_VS(VS::QorNboAttrLogSa& sa, ::Qor::AttributeId id) {
+    switch (id) {
+        case ::RuzizuVE::detail::qorIsNondestructingAid: sa.onIsNondestructing(); return true;
+        // { kind = "collection", id = 258, name = "cluster", member = "::RuzizuVE::Cluster" }
+        case 258:
+            return ::RuzizuVE::detail::SaKeyed<VS, 258>::coll(sa);
+        // { kind = "collection", id = 259, name = "multicastAddrRange", member = "::RuzizuVE::MulticastAddrRange" }
+        case 259:
+            return ::RuzizuVE::detail::SaKeyed<VS, 259>::coll(sa);
+        // { kind = "collection", id = 260, name = "networkScope", member = "::RuzizuVE::NetworkScope" }
+        case 260:
+            return ::RuzizuVE::detail::SaKeyed<VS, 260>::coll(sa);
+        // { kind = "collection", id = 261, name = "vniRange", member = "::RuzizuVE::VniRange" }
+        case 261:
+            return ::RuzizuVE::detail::SaKeyed<VS, 261>::coll(sa);
+        // { kind = "collection", id = 262, name = "vxlanSegment", member = "::RuzizuVE::VxlanSegment" }
+        case 262:
+            return ::RuzizuVE::detail::SaKeyed<VS, 262>::coll(sa);
+        default: return true;
+    }
+}
+}  // namespace
+::Qor::AttributeId VS::QorNboAttrLogSa::handleAttrFlowOut(::Qor::AttributeId aid) {
+    return ::RuzizuVE::detail::qorSaFlush<VS>(
+        *this, aid, [this](::Qor::AttributeId id) { return qorSaStage_VS(*this, id); },
+        [this](::Qor::AttributeId a) { return ::Qor::StreamAdapter::handleAttrFlowOut(a); });
+}
+void VS::QorNboAttrLogSa::freeResyncState(::Qor::Ptr<::Qor::NboAttrLog::FlowOut> const& fo) {
+    if (!fo || fo->attrId() == 0) return;
+    if (!::RuzizuVE::detail::qorSaFreeTextState<VS>(fo)) ::Qor::StreamAdapter::freeResyncState(fo);
+}
+// ---- end generated: adapter handlers VS ----
 
 void VS::QorNboAttrLogSa::handleAttrDeserialization(::Qor::AttributeId aid,
                                                     DeserializationOptions options,

@@ -1,6 +1,7 @@
 #pragma once
 // The blocks between "generated" lines are written by scripts/generate from
-// schema/VeredeVsTypes.toml: the per-type facts the adapter macros below are handed.
+// schema/VeredeVsTypes.toml: every member of each type's stream adapter, of its observer and of
+// its output state, each with its schema row above it.
 // Mounting the entities of module VeredeVsTypes on the framework's attribute
 // log: each type's stream adapter, the adapter's observer and its output
 // state.  The keyed sets travel member by member and as whole sets, the VS
@@ -26,16 +27,58 @@ inline auto qorEnumInstanceOf(ControlPlaneMode*) {
 
 namespace RuzizuVE {
 
-RUZIZUVE_SA_ROOT_CLASS(VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_REPLAY()
-                       RUZIZUVE_SA_TRANSACTION()
-// ---- generated: adapter handlers VsDataModel ----
+// ---- generated: adapter VsDataModel ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
-                       // { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
-                       bool qorHandleDisplayNameSerialize();
-                       // { kind = "stored", id = 260, name = "desc", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
-                       bool qorHandleDescSerialize();
-// ---- end generated: adapter handlers VsDataModel ----
-                       )
+class VsDataModel::QorNboAttrLogSa : public ::Qor::Entity::QorNboAttrLogSa {
+public:
+    using Entity = VsDataModel;
+    class QorNboAttrLogSaAdapter_;
+    QorNboAttrLogSa(Qor_BitSet const& bits, ::Qor::Ptr<VsDataModel> const& entity, unsigned int n,
+                    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry);
+    ~QorNboAttrLogSa() override;
+    void hasNotificationActiveIs(bool b) override;
+    void qorDoZombieReactors(bool b) override;
+    void notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& e) override;
+    void syncModeIs(SyncMode m) override;
+    // The mirrored entity, null when the adapter has none (or one of another type).
+    ::Qor::Ptr<VsDataModel> notifier() const;
+    ::Qor::Entity const* qorNotifierEntity() const override;
+    ::Qor::Entity* qorNotifierEntity() override;
+    ::Qor::AttributeId handleAttrFlowOut(::Qor::AttributeId aid) override;
+    void freeResyncState(::Qor::Ptr<::Qor::NboAttrLog::FlowOut> const& fo) override;
+    void doSerializeOrphan() override;
+    // The observer that delivers this level's notifications.
+    QorNboAttrLogSaAdapter_* qorObserver() const noexcept { return qorObserver_.ptr(); }
+
+protected:
+    ::Qor::Ptr<QorNboAttrLogSaAdapter_> qorObserver_;
+
+public:
+    // isNondestructing (6): every root type's
+    virtual void onIsNondestructing();
+    // { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    virtual void onDisplayName();
+    // { kind = "stored", id = 260, name = "desc", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    virtual void onDesc();
+    // { kind = "stored", id = 261, name = "revision", type = "unsigned int", default = "0u", virtual = true }
+    virtual void onRevision();
+    class FlowOut;
+    ::Qor::Ptr<::Qor::NboAttrLog::FlowOut> flowOutIs(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                                                     ::Qor::ConnectDesc const& desc, bool b,
+                                                     ::Qor::AttributeId start) override;
+    ::Qor::Ptr<FlowOut> flowOut() const;
+    void handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,
+                                   unsigned int size, ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) override;
+    void doNotification(::Qor::AttributeId aid, void* arg) override;
+    void qorInstantiateSerialize() override;
+    void doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) override;
+    void handleAttrTransaction(::Qor::AttributeId aid, AttrTransactionType type, unsigned int n) override;
+    // { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    bool qorHandleDisplayNameSerialize();
+    // { kind = "stored", id = 260, name = "desc", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
+    bool qorHandleDescSerialize();
+};
+// ---- end generated: adapter VsDataModel ----
 // ---- generated: observer VsDataModel ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 class VsDataModel::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public VsDataModel::Notifiee {
@@ -110,16 +153,54 @@ private:
 };
 // ---- end generated: flow out VsDataModel ----
 
-RUZIZUVE_SA_DERIVED_CLASS(Cluster, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_REPLAY()
-                          RUZIZUVE_SA_TRANSACTION()
-// ---- generated: adapter handlers Cluster ----
+// ---- generated: adapter Cluster ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
-                          // { kind = "stored", id = 386, name = "dvs", type = "::Qor::String8", default = "::Qor::String8()" }
-                          bool qorHandleDvsSerialize();
-                          // { kind = "stored", id = 387, name = "datacenter", type = "::Qor::String8", default = "::Qor::String8()" }
-                          bool qorHandleDatacenterSerialize();
-// ---- end generated: adapter handlers Cluster ----
-                       )
+class Cluster::QorNboAttrLogSa : public VsDataModel::QorNboAttrLogSa {
+public:
+    using Entity = Cluster;
+    class QorNboAttrLogSaAdapter_;
+    QorNboAttrLogSa(Qor_BitSet const& bits, ::Qor::Ptr<Cluster> const& entity, unsigned int n,
+                    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry);
+    ~QorNboAttrLogSa() override;
+    void hasNotificationActiveIs(bool b) override;
+    void qorDoZombieReactors(bool b) override;
+    void notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& e) override;
+    void syncModeIs(SyncMode m) override;
+    // The mirrored entity, null when the adapter has none (or one of another type).
+    ::Qor::Ptr<Cluster> notifier() const;
+    ::Qor::Entity const* qorNotifierEntity() const override;
+    ::Qor::Entity* qorNotifierEntity() override;
+    ::Qor::AttributeId handleAttrFlowOut(::Qor::AttributeId aid) override;
+    void freeResyncState(::Qor::Ptr<::Qor::NboAttrLog::FlowOut> const& fo) override;
+    void doSerializeOrphan() override;
+    // The observer that delivers this level's notifications.
+    QorNboAttrLogSaAdapter_* qorObserver() const noexcept { return qorObserver_.ptr(); }
+
+protected:
+    ::Qor::Ptr<QorNboAttrLogSaAdapter_> qorObserver_;
+
+public:
+    // { kind = "stored", id = 386, name = "dvs", type = "::Qor::String8", default = "::Qor::String8()" }
+    virtual void onDvs();
+    // { kind = "stored", id = 387, name = "datacenter", type = "::Qor::String8", default = "::Qor::String8()" }
+    virtual void onDatacenter();
+    class FlowOut;
+    ::Qor::Ptr<::Qor::NboAttrLog::FlowOut> flowOutIs(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                                                     ::Qor::ConnectDesc const& desc, bool b,
+                                                     ::Qor::AttributeId start) override;
+    ::Qor::Ptr<FlowOut> flowOut() const;
+    void handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,
+                                   unsigned int size, ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) override;
+    void doNotification(::Qor::AttributeId aid, void* arg) override;
+    void qorInstantiateSerialize() override;
+    void doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) override;
+    void handleAttrTransaction(::Qor::AttributeId aid, AttrTransactionType type, unsigned int n) override;
+    // { kind = "stored", id = 386, name = "dvs", type = "::Qor::String8", default = "::Qor::String8()" }
+    bool qorHandleDvsSerialize();
+    // { kind = "stored", id = 387, name = "datacenter", type = "::Qor::String8", default = "::Qor::String8()" }
+    bool qorHandleDatacenterSerialize();
+};
+// ---- end generated: adapter Cluster ----
 // ---- generated: observer Cluster ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 class Cluster::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public Cluster::Notifiee {
@@ -198,8 +279,49 @@ private:
 };
 // ---- end generated: flow out Cluster ----
 
-RUZIZUVE_SA_DERIVED_CLASS(MulticastAddrRange, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND()
-                          RUZIZUVE_SA_REPLAY())
+// ---- generated: adapter MulticastAddrRange ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+class MulticastAddrRange::QorNboAttrLogSa : public VsDataModel::QorNboAttrLogSa {
+public:
+    using Entity = MulticastAddrRange;
+    class QorNboAttrLogSaAdapter_;
+    QorNboAttrLogSa(Qor_BitSet const& bits, ::Qor::Ptr<MulticastAddrRange> const& entity, unsigned int n,
+                    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry);
+    ~QorNboAttrLogSa() override;
+    void hasNotificationActiveIs(bool b) override;
+    void qorDoZombieReactors(bool b) override;
+    void notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& e) override;
+    void syncModeIs(SyncMode m) override;
+    // The mirrored entity, null when the adapter has none (or one of another type).
+    ::Qor::Ptr<MulticastAddrRange> notifier() const;
+    ::Qor::Entity const* qorNotifierEntity() const override;
+    ::Qor::Entity* qorNotifierEntity() override;
+    ::Qor::AttributeId handleAttrFlowOut(::Qor::AttributeId aid) override;
+    void freeResyncState(::Qor::Ptr<::Qor::NboAttrLog::FlowOut> const& fo) override;
+    void doSerializeOrphan() override;
+    // The observer that delivers this level's notifications.
+    QorNboAttrLogSaAdapter_* qorObserver() const noexcept { return qorObserver_.ptr(); }
+
+protected:
+    ::Qor::Ptr<QorNboAttrLogSaAdapter_> qorObserver_;
+
+public:
+    // { kind = "stored", id = 386, name = "begin", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+    virtual void onBegin();
+    // { kind = "stored", id = 387, name = "end", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+    virtual void onEnd();
+    class FlowOut;
+    ::Qor::Ptr<::Qor::NboAttrLog::FlowOut> flowOutIs(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                                                     ::Qor::ConnectDesc const& desc, bool b,
+                                                     ::Qor::AttributeId start) override;
+    ::Qor::Ptr<FlowOut> flowOut() const;
+    void handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,
+                                   unsigned int size, ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) override;
+    void doNotification(::Qor::AttributeId aid, void* arg) override;
+    void qorInstantiateSerialize() override;
+    void doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) override;
+};
+// ---- end generated: adapter MulticastAddrRange ----
 // ---- generated: observer MulticastAddrRange ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 class MulticastAddrRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public MulticastAddrRange::Notifiee {
@@ -279,17 +401,55 @@ private:
 // ---- end generated: flow out MulticastAddrRange ----
 
 
-RUZIZUVE_SA_DERIVED_CLASS(NetworkScope, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_REPLAY()
-                          RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_TRANSACTION()
-// ---- generated: adapter handlers NetworkScope ----
+// ---- generated: adapter NetworkScope ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
-                          // { kind = "stored", id = 386, name = "dataCenter", type = "::Qor::String8", default = "::Qor::String8()" }
-                          bool qorHandleDataCenterSerialize();
-                          // { kind = "set", id = 387, name = "cluster", key = "::Qor::String8" }
-                          void qorHandleClusterSerializeSing(::Qor::String8 key, bool value, bool deleted);
-                          bool qorHandleClusterSerializeColl();
-// ---- end generated: adapter handlers NetworkScope ----
-                       )
+class NetworkScope::QorNboAttrLogSa : public VsDataModel::QorNboAttrLogSa {
+public:
+    using Entity = NetworkScope;
+    class QorNboAttrLogSaAdapter_;
+    QorNboAttrLogSa(Qor_BitSet const& bits, ::Qor::Ptr<NetworkScope> const& entity, unsigned int n,
+                    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry);
+    ~QorNboAttrLogSa() override;
+    void hasNotificationActiveIs(bool b) override;
+    void qorDoZombieReactors(bool b) override;
+    void notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& e) override;
+    void syncModeIs(SyncMode m) override;
+    // The mirrored entity, null when the adapter has none (or one of another type).
+    ::Qor::Ptr<NetworkScope> notifier() const;
+    ::Qor::Entity const* qorNotifierEntity() const override;
+    ::Qor::Entity* qorNotifierEntity() override;
+    ::Qor::AttributeId handleAttrFlowOut(::Qor::AttributeId aid) override;
+    void freeResyncState(::Qor::Ptr<::Qor::NboAttrLog::FlowOut> const& fo) override;
+    void doSerializeOrphan() override;
+    // The observer that delivers this level's notifications.
+    QorNboAttrLogSaAdapter_* qorObserver() const noexcept { return qorObserver_.ptr(); }
+
+protected:
+    ::Qor::Ptr<QorNboAttrLogSaAdapter_> qorObserver_;
+
+public:
+    // { kind = "stored", id = 386, name = "dataCenter", type = "::Qor::String8", default = "::Qor::String8()" }
+    virtual void onDataCenter();
+    // { kind = "set", id = 387, name = "cluster", key = "::Qor::String8" }
+    virtual void onCluster(::Qor::String8 key);
+    class FlowOut;
+    ::Qor::Ptr<::Qor::NboAttrLog::FlowOut> flowOutIs(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                                                     ::Qor::ConnectDesc const& desc, bool b,
+                                                     ::Qor::AttributeId start) override;
+    ::Qor::Ptr<FlowOut> flowOut() const;
+    void handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,
+                                   unsigned int size, ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) override;
+    void doNotification(::Qor::AttributeId aid, void* arg) override;
+    void qorInstantiateSerialize() override;
+    void doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) override;
+    void handleAttrTransaction(::Qor::AttributeId aid, AttrTransactionType type, unsigned int n) override;
+    // { kind = "stored", id = 386, name = "dataCenter", type = "::Qor::String8", default = "::Qor::String8()" }
+    bool qorHandleDataCenterSerialize();
+    // { kind = "set", id = 387, name = "cluster", key = "::Qor::String8" }
+    void qorHandleClusterSerializeSing(::Qor::String8 key, bool value, bool deleted);
+    bool qorHandleClusterSerializeColl();
+};
+// ---- end generated: adapter NetworkScope ----
 // ---- generated: observer NetworkScope ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 class NetworkScope::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public NetworkScope::Notifiee {
@@ -389,8 +549,49 @@ private:
 };
 // ---- end generated: flow out NetworkScope ----
 
-RUZIZUVE_SA_DERIVED_CLASS(VniRange, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_REPLAY()
-                          RUZIZUVE_SA_INBOUND())
+// ---- generated: adapter VniRange ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+class VniRange::QorNboAttrLogSa : public VsDataModel::QorNboAttrLogSa {
+public:
+    using Entity = VniRange;
+    class QorNboAttrLogSaAdapter_;
+    QorNboAttrLogSa(Qor_BitSet const& bits, ::Qor::Ptr<VniRange> const& entity, unsigned int n,
+                    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry);
+    ~QorNboAttrLogSa() override;
+    void hasNotificationActiveIs(bool b) override;
+    void qorDoZombieReactors(bool b) override;
+    void notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& e) override;
+    void syncModeIs(SyncMode m) override;
+    // The mirrored entity, null when the adapter has none (or one of another type).
+    ::Qor::Ptr<VniRange> notifier() const;
+    ::Qor::Entity const* qorNotifierEntity() const override;
+    ::Qor::Entity* qorNotifierEntity() override;
+    ::Qor::AttributeId handleAttrFlowOut(::Qor::AttributeId aid) override;
+    void freeResyncState(::Qor::Ptr<::Qor::NboAttrLog::FlowOut> const& fo) override;
+    void doSerializeOrphan() override;
+    // The observer that delivers this level's notifications.
+    QorNboAttrLogSaAdapter_* qorObserver() const noexcept { return qorObserver_.ptr(); }
+
+protected:
+    ::Qor::Ptr<QorNboAttrLogSaAdapter_> qorObserver_;
+
+public:
+    // { kind = "stored", id = 386, name = "begin", type = "unsigned int", default = "0u" }
+    virtual void onBegin();
+    // { kind = "stored", id = 387, name = "end", type = "unsigned int", default = "0u" }
+    virtual void onEnd();
+    class FlowOut;
+    ::Qor::Ptr<::Qor::NboAttrLog::FlowOut> flowOutIs(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                                                     ::Qor::ConnectDesc const& desc, bool b,
+                                                     ::Qor::AttributeId start) override;
+    ::Qor::Ptr<FlowOut> flowOut() const;
+    void handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,
+                                   unsigned int size, ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) override;
+    void doNotification(::Qor::AttributeId aid, void* arg) override;
+    void qorInstantiateSerialize() override;
+    void doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) override;
+};
+// ---- end generated: adapter VniRange ----
 // ---- generated: observer VniRange ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 class VniRange::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public VniRange::Notifiee {
@@ -469,17 +670,61 @@ private:
 };
 // ---- end generated: flow out VniRange ----
 
-RUZIZUVE_SA_DERIVED_CLASS(VxlanSegment, VsDataModel, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_REPLAY()
-                          RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_TRANSACTION()
-// ---- generated: adapter handlers VxlanSegment ----
+// ---- generated: adapter VxlanSegment ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
-                          // { kind = "stored", id = 389, name = "networkScope", type = "::Qor::String8", default = "::Qor::String8()" }
-                          bool qorHandleNetworkScopeSerialize();
-                          // { kind = "set", id = 390, name = "dvsPortGroup", key = "::Qor::String8" }
-                          void qorHandleDvsPortGroupSerializeSing(::Qor::String8 key, bool value, bool deleted);
-                          bool qorHandleDvsPortGroupSerializeColl();
-// ---- end generated: adapter handlers VxlanSegment ----
-                       )
+class VxlanSegment::QorNboAttrLogSa : public VsDataModel::QorNboAttrLogSa {
+public:
+    using Entity = VxlanSegment;
+    class QorNboAttrLogSaAdapter_;
+    QorNboAttrLogSa(Qor_BitSet const& bits, ::Qor::Ptr<VxlanSegment> const& entity, unsigned int n,
+                    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry);
+    ~QorNboAttrLogSa() override;
+    void hasNotificationActiveIs(bool b) override;
+    void qorDoZombieReactors(bool b) override;
+    void notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& e) override;
+    void syncModeIs(SyncMode m) override;
+    // The mirrored entity, null when the adapter has none (or one of another type).
+    ::Qor::Ptr<VxlanSegment> notifier() const;
+    ::Qor::Entity const* qorNotifierEntity() const override;
+    ::Qor::Entity* qorNotifierEntity() override;
+    ::Qor::AttributeId handleAttrFlowOut(::Qor::AttributeId aid) override;
+    void freeResyncState(::Qor::Ptr<::Qor::NboAttrLog::FlowOut> const& fo) override;
+    void doSerializeOrphan() override;
+    // The observer that delivers this level's notifications.
+    QorNboAttrLogSaAdapter_* qorObserver() const noexcept { return qorObserver_.ptr(); }
+
+protected:
+    ::Qor::Ptr<QorNboAttrLogSaAdapter_> qorObserver_;
+
+public:
+    // { kind = "stored", id = 386, name = "vni", type = "::Vxlan::VniOrNone", default = "::Vxlan::VniOrNone(::Vxlan::VniOrNone::none)" }
+    virtual void onVni();
+    // { kind = "stored", id = 387, name = "controlPlaneMode", type = "::RuzizuVE::ControlPlaneMode", default = "::RuzizuVE::multicast" }
+    virtual void onControlPlaneMode();
+    // { kind = "stored", id = 388, name = "multicastIpAddr", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
+    virtual void onMulticastIpAddr();
+    // { kind = "stored", id = 389, name = "networkScope", type = "::Qor::String8", default = "::Qor::String8()" }
+    virtual void onNetworkScope();
+    // { kind = "set", id = 390, name = "dvsPortGroup", key = "::Qor::String8" }
+    virtual void onDvsPortGroup(::Qor::String8 key);
+    class FlowOut;
+    ::Qor::Ptr<::Qor::NboAttrLog::FlowOut> flowOutIs(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                                                     ::Qor::ConnectDesc const& desc, bool b,
+                                                     ::Qor::AttributeId start) override;
+    ::Qor::Ptr<FlowOut> flowOut() const;
+    void handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,
+                                   unsigned int size, ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) override;
+    void doNotification(::Qor::AttributeId aid, void* arg) override;
+    void qorInstantiateSerialize() override;
+    void doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) override;
+    void handleAttrTransaction(::Qor::AttributeId aid, AttrTransactionType type, unsigned int n) override;
+    // { kind = "stored", id = 389, name = "networkScope", type = "::Qor::String8", default = "::Qor::String8()" }
+    bool qorHandleNetworkScopeSerialize();
+    // { kind = "set", id = 390, name = "dvsPortGroup", key = "::Qor::String8" }
+    void qorHandleDvsPortGroupSerializeSing(::Qor::String8 key, bool value, bool deleted);
+    bool qorHandleDvsPortGroupSerializeColl();
+};
+// ---- end generated: adapter VxlanSegment ----
 // ---- generated: observer VxlanSegment ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 class VxlanSegment::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public VxlanSegment::Notifiee {
@@ -597,18 +842,60 @@ private:
 };
 // ---- end generated: flow out VxlanSegment ----
 
-RUZIZUVE_SA_ROOT_CLASS(VsConfig, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_REPLAY()
-                       RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_TRANSACTION()
-// ---- generated: adapter handlers VsConfig ----
+// ---- generated: adapter VsConfig ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
-                       // { kind = "stored", id = 258, name = "url", type = "::Qor::String8", default = "::Qor::String8()" }
-                       bool qorHandleUrlSerialize();
-                       // { kind = "stored", id = 259, name = "username", type = "::Qor::String8", default = "::Qor::String8()" }
-                       bool qorHandleUsernameSerialize();
-                       // { kind = "stored", id = 260, name = "password", type = "::Qor::String8", default = "::Qor::String8()" }
-                       bool qorHandlePasswordSerialize();
-// ---- end generated: adapter handlers VsConfig ----
-                       )
+class VsConfig::QorNboAttrLogSa : public ::Qor::Entity::QorNboAttrLogSa {
+public:
+    using Entity = VsConfig;
+    class QorNboAttrLogSaAdapter_;
+    QorNboAttrLogSa(Qor_BitSet const& bits, ::Qor::Ptr<VsConfig> const& entity, unsigned int n,
+                    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry);
+    ~QorNboAttrLogSa() override;
+    void hasNotificationActiveIs(bool b) override;
+    void qorDoZombieReactors(bool b) override;
+    void notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& e) override;
+    void syncModeIs(SyncMode m) override;
+    // The mirrored entity, null when the adapter has none (or one of another type).
+    ::Qor::Ptr<VsConfig> notifier() const;
+    ::Qor::Entity const* qorNotifierEntity() const override;
+    ::Qor::Entity* qorNotifierEntity() override;
+    ::Qor::AttributeId handleAttrFlowOut(::Qor::AttributeId aid) override;
+    void freeResyncState(::Qor::Ptr<::Qor::NboAttrLog::FlowOut> const& fo) override;
+    void doSerializeOrphan() override;
+    // The observer that delivers this level's notifications.
+    QorNboAttrLogSaAdapter_* qorObserver() const noexcept { return qorObserver_.ptr(); }
+
+protected:
+    ::Qor::Ptr<QorNboAttrLogSaAdapter_> qorObserver_;
+
+public:
+    // isNondestructing (6): every root type's
+    virtual void onIsNondestructing();
+    // { kind = "stored", id = 258, name = "url", type = "::Qor::String8", default = "::Qor::String8()" }
+    virtual void onUrl();
+    // { kind = "stored", id = 259, name = "username", type = "::Qor::String8", default = "::Qor::String8()" }
+    virtual void onUsername();
+    // { kind = "stored", id = 260, name = "password", type = "::Qor::String8", default = "::Qor::String8()" }
+    virtual void onPassword();
+    class FlowOut;
+    ::Qor::Ptr<::Qor::NboAttrLog::FlowOut> flowOutIs(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                                                     ::Qor::ConnectDesc const& desc, bool b,
+                                                     ::Qor::AttributeId start) override;
+    ::Qor::Ptr<FlowOut> flowOut() const;
+    void handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,
+                                   unsigned int size, ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) override;
+    void doNotification(::Qor::AttributeId aid, void* arg) override;
+    void qorInstantiateSerialize() override;
+    void doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) override;
+    void handleAttrTransaction(::Qor::AttributeId aid, AttrTransactionType type, unsigned int n) override;
+    // { kind = "stored", id = 258, name = "url", type = "::Qor::String8", default = "::Qor::String8()" }
+    bool qorHandleUrlSerialize();
+    // { kind = "stored", id = 259, name = "username", type = "::Qor::String8", default = "::Qor::String8()" }
+    bool qorHandleUsernameSerialize();
+    // { kind = "stored", id = 260, name = "password", type = "::Qor::String8", default = "::Qor::String8()" }
+    bool qorHandlePasswordSerialize();
+};
+// ---- end generated: adapter VsConfig ----
 // ---- generated: observer VsConfig ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 class VsConfig::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public VsConfig::Notifiee {
@@ -705,20 +992,56 @@ private:
     ::Qor::Ptr<X::QorNboAttrLogSa> x##NboAttrLogAdapter(::Qor::Ptr<X const> const& member) const; \
     ::Qor::Ptr<X::QorNboAttrLogSa> x##NboAttrLogAdapter(::Qor::Ptr<X const> const& member);
 
-RUZIZUVE_SA_ROOT_CLASS(VS, RUZIZUVE_SA_FLOWOUT_ACCESS() RUZIZUVE_SA_INBOUND() RUZIZUVE_SA_TRANSACTION()
-                       RUZIZUVE_SA_VS_COLLECTIONS(RUZIZUVE_SA_VS_MEMBER_DECL)
-                       void doNotification(::Qor::AttributeId aid, void* arg) override;
-                       void qorInstantiateSerialize() override;
-                       void doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) override;
-                       // The member adapters this adapter mounted or bound, by
-                       // collection and name: a member that leaves its
-                       // collection takes its adapter off the stream.
-                       using QorMemberAdapters =
-                           std::unordered_map<std::string, ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa>>;
-                       QorMemberAdapters& qorMemberAdapters(::Qor::AttributeId aid) noexcept {
-                           return qorMemberAdapters_[aid - 258];
-                       }
-                       private: QorMemberAdapters qorMemberAdapters_[5]; public:)
+// ---- generated: adapter VS ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+class VS::QorNboAttrLogSa : public ::Qor::Entity::QorNboAttrLogSa {
+public:
+    using Entity = VS;
+    class QorNboAttrLogSaAdapter_;
+    QorNboAttrLogSa(Qor_BitSet const& bits, ::Qor::Ptr<VS> const& entity, unsigned int n,
+                    ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* channelEntry);
+    ~QorNboAttrLogSa() override;
+    void hasNotificationActiveIs(bool b) override;
+    void qorDoZombieReactors(bool b) override;
+    void notifierIs(::Qor::Ptr<::Qor::PtrInterface const> const& e) override;
+    void syncModeIs(SyncMode m) override;
+    // The mirrored entity, null when the adapter has none (or one of another type).
+    ::Qor::Ptr<VS> notifier() const;
+    ::Qor::Entity const* qorNotifierEntity() const override;
+    ::Qor::Entity* qorNotifierEntity() override;
+    ::Qor::AttributeId handleAttrFlowOut(::Qor::AttributeId aid) override;
+    void freeResyncState(::Qor::Ptr<::Qor::NboAttrLog::FlowOut> const& fo) override;
+    void doSerializeOrphan() override;
+    // The observer that delivers this level's notifications.
+    QorNboAttrLogSaAdapter_* qorObserver() const noexcept { return qorObserver_.ptr(); }
+
+protected:
+    ::Qor::Ptr<QorNboAttrLogSaAdapter_> qorObserver_;
+
+public:
+    // isNondestructing (6): every root type's
+    virtual void onIsNondestructing();
+    class FlowOut;
+    ::Qor::Ptr<::Qor::NboAttrLog::FlowOut> flowOutIs(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                                                     ::Qor::ConnectDesc const& desc, bool b,
+                                                     ::Qor::AttributeId start) override;
+    ::Qor::Ptr<FlowOut> flowOut() const;
+    void handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,
+                                   unsigned int size, ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) override;
+    void handleAttrTransaction(::Qor::AttributeId aid, AttrTransactionType type, unsigned int n) override;
+    RUZIZUVE_SA_VS_COLLECTIONS(RUZIZUVE_SA_VS_MEMBER_DECL)
+    void doNotification(::Qor::AttributeId aid, void* arg) override;
+    void qorInstantiateSerialize() override;
+    void doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) override;
+    // The member adapters this adapter mounted or bound, by collection and name:
+    // a member that leaves its collection takes its adapter off the stream.
+    using QorMemberAdapters = std::unordered_map<std::string, ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa>>;
+    QorMemberAdapters& qorMemberAdapters(::Qor::AttributeId aid) noexcept { return qorMemberAdapters_[aid - 258]; }
+
+    private:
+    QorMemberAdapters qorMemberAdapters_[5];
+};
+// ---- end generated: adapter VS ----
 // ---- generated: observer VS ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 class VS::QorNboAttrLogSa::QorNboAttrLogSaAdapter_ : public VS::Notifiee {
