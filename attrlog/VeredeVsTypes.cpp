@@ -2039,86 +2039,6 @@ bool VsConfig::QorNboAttrLogSa::qorHandlePasswordSerialize() {
 }
 // ---- end generated: adapter handlers VsConfig ----
 
-// What the templates know of collection x (identifier id, member type X) of
-// VS, and the adapter's members for it.
-#define RUZIZUVE_SA_DEFINE_VS_COLLECTION(X, x, id)                                               \
-    namespace detail {                                                                           \
-    template <>                                                                                  \
-    struct SaKeyed<VS, id> {                                                                     \
-        using Owner = VS;                                                                        \
-        using Member = X;                                                                        \
-        using MemberSa = X::QorNboAttrLogSa;                                                     \
-        using Key = ::Qor::Name;                                                                 \
-        using Map = ::Qor::HashMap<X, ::Qor::Name, X>;                                           \
-        using FlowOut = VS::QorNboAttrLogSa::FlowOut;                                            \
-        static constexpr bool members = true;                                                    \
-        static constexpr ::Qor::AttributeId aid = id;                                            \
-        static constexpr char const* attrName = #x;                                              \
-        static Map const& set(VS const& vs) noexcept { return vs.x##Map(); }                     \
-        static ::Qor::Ptr<X> find(VS const& vs, ::Qor::Name const& n) { return vs.x(n); }       \
-        static ::Qor::Ptr<X> create(VS& vs, ::Qor::Name const& n, VsDataType t) {               \
-            return vs.x##Is(n, t);                                                               \
-        }                                                                                        \
-        static ::Qor::Ptr<X> del(VS& vs, ::Qor::Name const& n) { return vs.x##Del(n); }         \
-        static auto& dirty(SaFlowOutBase& fo) noexcept {                                         \
-            return static_cast<FlowOut&>(fo).qorIs##X##Dirty();                                  \
-        }                                                                                        \
-        static void dirtyIs(SaFlowOutBase& fo, ::Qor::Name const& n) {                           \
-            static_cast<FlowOut&>(fo).qorIs##X##DirtyIs(n, true);                                \
-        }                                                                                        \
-        static bool dirtyDel(SaFlowOutBase& fo, ::Qor::Name const& n) {                          \
-            return static_cast<FlowOut&>(fo).qorIs##X##DirtyDel(n);                              \
-        }                                                                                        \
-        static void sing(SaBase& sa, ::Qor::Name const& n, X const* m) {                         \
-            static_cast<VS::QorNboAttrLogSa&>(sa).qorHandle##X##SerializeSing(                   \
-                n, ::Qor::Ptr<X>(const_cast<X*>(m)));                                            \
-        }                                                                                        \
-        static bool coll(SaBase& sa) {                                                           \
-            return static_cast<VS::QorNboAttrLogSa&>(sa).qorHandle##X##SerializeColl();          \
-        }                                                                                        \
-        static void reactor(VS::QorNboAttrLogSa& sa, ::Qor::Name const& n) { sa.on##X(n); }      \
-        static ::Qor::Ptr<MemberSa> adapterIs(VS::QorNboAttrLogSa& sa,                           \
-                                              ::Qor::PtrInterface::NotifieeConst::Qor_BitSet b,  \
-                                              ::Qor::Ptr<X> const& m, unsigned int n,            \
-                                              ::Qor::Ptr<::Qor::NboAttrLog::Out> const& o,       \
-                                              ::Qor::PtrInterface* p) {                          \
-            return sa.x##NboAttrLogAdapterIs(b, m, n, o, p);                                     \
-        }                                                                                        \
-        static ::Qor::Ptr<MemberSa> adapterDel(VS::QorNboAttrLogSa& sa, ::Qor::Ptr<X> const& m) { \
-            return sa.x##NboAttrLogAdapterDel(m);                                                \
-        }                                                                                        \
-    };                                                                                           \
-    }                                                                                            \
-    void VS::QorNboAttrLogSa::on##X(::Qor::Name name) {                                          \
-        ::RuzizuVE::detail::qorVsReactor<::RuzizuVE::detail::SaKeyed<VS, id>>(*this, name);      \
-    }                                                                                            \
-    void VS::QorNboAttrLogSa::qorHandle##X##SerializeSing(::Qor::Name name,                      \
-                                                          ::Qor::Ptr<X> const& member) {         \
-        ::RuzizuVE::detail::qorVsWriter<::RuzizuVE::detail::SaKeyed<VS, id>>(*this, name, member); \
-    }                                                                                            \
-    bool VS::QorNboAttrLogSa::qorHandle##X##SerializeColl() {                                    \
-        return ::RuzizuVE::detail::qorKeyedStage<::RuzizuVE::detail::SaKeyed<VS, id>>(*this);    \
-    }                                                                                            \
-    ::Qor::Ptr<X::QorNboAttrLogSa> VS::QorNboAttrLogSa::x##NboAttrLogAdapterIs(                  \
-        Qor_BitSet bits, ::Qor::Ptr<X> const& member, unsigned int n,                            \
-        ::Qor::Ptr<::Qor::NboAttrLog::Out> const&, ::Qor::PtrInterface* parent) {                \
-        return ::RuzizuVE::detail::qorVsAdapterIs<::RuzizuVE::detail::SaKeyed<VS, id>>(          \
-            *this, bits, member, n, parent);                                                     \
-    }                                                                                            \
-    ::Qor::Ptr<X::QorNboAttrLogSa> VS::QorNboAttrLogSa::x##NboAttrLogAdapterDel(                 \
-        ::Qor::Ptr<X> const& member) {                                                           \
-        return ::RuzizuVE::detail::qorVsAdapterDel<::RuzizuVE::detail::SaKeyed<VS, id>>(*this,   \
-                                                                                       member);  \
-    }                                                                                            \
-    ::Qor::Ptr<X::QorNboAttrLogSa> VS::QorNboAttrLogSa::x##NboAttrLogAdapter(                    \
-        ::Qor::Ptr<X const> const&) const {                                                      \
-        return nullptr;                                                                          \
-    }                                                                                            \
-    ::Qor::Ptr<X::QorNboAttrLogSa> VS::QorNboAttrLogSa::x##NboAttrLogAdapter(                    \
-        ::Qor::Ptr<X const> const&) {                                                            \
-        return nullptr;                                                                          \
-    }
-
 // The five collections' transactions are issued as the adapter is built.
 // ---- generated: adapter VS ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
@@ -2245,9 +2165,313 @@ bool VS::QorNboAttrLogSa::FlowOut::hasDirtyAttributes() const {
     return ::Qor::Ptr<FlowOut>(static_cast<FlowOut*>(::Qor::StreamAdapter::flowOut().ptr()));
 }
 // ---- end generated: flow out VS ----
-RUZIZUVE_SA_VS_COLLECTIONS(RUZIZUVE_SA_DEFINE_VS_COLLECTION)
 // ---- generated: adapter handlers VS ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+// { kind = "collection", id = 258, name = "cluster", member = "::RuzizuVE::Cluster" }
+namespace detail {
+template <>
+struct SaKeyed<VS, 258> {
+    using Owner = VS;
+    using Member = Cluster;
+    using MemberSa = Cluster::QorNboAttrLogSa;
+    using Key = ::Qor::Name;
+    using Map = ::Qor::HashMap<Cluster, ::Qor::Name, Cluster>;
+    using FlowOut = VS::QorNboAttrLogSa::FlowOut;
+    static constexpr bool members = true;
+    static constexpr ::Qor::AttributeId aid = 258;
+    static constexpr char const* attrName = "cluster";
+    static Map const& set(VS const& vs) noexcept { return vs.clusterMap(); }
+    static ::Qor::Ptr<Cluster> find(VS const& vs, ::Qor::Name const& n) { return vs.cluster(n); }
+    static ::Qor::Ptr<Cluster> create(VS& vs, ::Qor::Name const& n, VsDataType t) { return vs.clusterIs(n, t); }
+    static ::Qor::Ptr<Cluster> del(VS& vs, ::Qor::Name const& n) { return vs.clusterDel(n); }
+    static auto& dirty(SaFlowOutBase& fo) noexcept { return static_cast<FlowOut&>(fo).qorIsClusterDirty(); }
+    static void dirtyIs(SaFlowOutBase& fo, ::Qor::Name const& n) {
+        static_cast<FlowOut&>(fo).qorIsClusterDirtyIs(n, true);
+    }
+    static bool dirtyDel(SaFlowOutBase& fo, ::Qor::Name const& n) {
+        return static_cast<FlowOut&>(fo).qorIsClusterDirtyDel(n);
+    }
+    static void sing(SaBase& sa, ::Qor::Name const& n, Cluster const* m) {
+        static_cast<VS::QorNboAttrLogSa&>(sa).qorHandleClusterSerializeSing(n, ::Qor::Ptr<Cluster>(const_cast<Cluster*>(m)));
+    }
+    static bool coll(SaBase& sa) { return static_cast<VS::QorNboAttrLogSa&>(sa).qorHandleClusterSerializeColl(); }
+    static void reactor(VS::QorNboAttrLogSa& sa, ::Qor::Name const& n) { sa.onCluster(n); }
+    static ::Qor::Ptr<MemberSa> adapterIs(VS::QorNboAttrLogSa& sa, ::Qor::PtrInterface::NotifieeConst::Qor_BitSet b,
+                                          ::Qor::Ptr<Cluster> const& m, unsigned int n,
+                                          ::Qor::Ptr<::Qor::NboAttrLog::Out> const& o, ::Qor::PtrInterface* p) {
+        return sa.clusterNboAttrLogAdapterIs(b, m, n, o, p);
+    }
+    static ::Qor::Ptr<MemberSa> adapterDel(VS::QorNboAttrLogSa& sa, ::Qor::Ptr<Cluster> const& m) {
+        return sa.clusterNboAttrLogAdapterDel(m);
+    }
+};
+}  // namespace detail
+void VS::QorNboAttrLogSa::onCluster(::Qor::Name name) {
+    ::RuzizuVE::detail::qorVsReactor<::RuzizuVE::detail::SaKeyed<VS, 258>>(*this, name);
+}
+void VS::QorNboAttrLogSa::qorHandleClusterSerializeSing(::Qor::Name name, ::Qor::Ptr<Cluster> const& member) {
+    ::RuzizuVE::detail::qorVsWriter<::RuzizuVE::detail::SaKeyed<VS, 258>>(*this, name, member);
+}
+bool VS::QorNboAttrLogSa::qorHandleClusterSerializeColl() {
+    return ::RuzizuVE::detail::qorKeyedStage<::RuzizuVE::detail::SaKeyed<VS, 258>>(*this);
+}
+::Qor::Ptr<Cluster::QorNboAttrLogSa> VS::QorNboAttrLogSa::clusterNboAttrLogAdapterIs(Qor_BitSet bits, ::Qor::Ptr<Cluster> const& member, unsigned int n,
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const&, ::Qor::PtrInterface* parent) {
+    return ::RuzizuVE::detail::qorVsAdapterIs<::RuzizuVE::detail::SaKeyed<VS, 258>>(*this, bits, member, n, parent);
+}
+::Qor::Ptr<Cluster::QorNboAttrLogSa> VS::QorNboAttrLogSa::clusterNboAttrLogAdapterDel(::Qor::Ptr<Cluster> const& member) {
+    return ::RuzizuVE::detail::qorVsAdapterDel<::RuzizuVE::detail::SaKeyed<VS, 258>>(*this, member);
+}
+::Qor::Ptr<Cluster::QorNboAttrLogSa> VS::QorNboAttrLogSa::clusterNboAttrLogAdapter(::Qor::Ptr<Cluster const> const&) const {
+    return nullptr;
+}
+::Qor::Ptr<Cluster::QorNboAttrLogSa> VS::QorNboAttrLogSa::clusterNboAttrLogAdapter(::Qor::Ptr<Cluster const> const&) {
+    return nullptr;
+}
+// { kind = "collection", id = 259, name = "multicastAddrRange", member = "::RuzizuVE::MulticastAddrRange" }
+namespace detail {
+template <>
+struct SaKeyed<VS, 259> {
+    using Owner = VS;
+    using Member = MulticastAddrRange;
+    using MemberSa = MulticastAddrRange::QorNboAttrLogSa;
+    using Key = ::Qor::Name;
+    using Map = ::Qor::HashMap<MulticastAddrRange, ::Qor::Name, MulticastAddrRange>;
+    using FlowOut = VS::QorNboAttrLogSa::FlowOut;
+    static constexpr bool members = true;
+    static constexpr ::Qor::AttributeId aid = 259;
+    static constexpr char const* attrName = "multicastAddrRange";
+    static Map const& set(VS const& vs) noexcept { return vs.multicastAddrRangeMap(); }
+    static ::Qor::Ptr<MulticastAddrRange> find(VS const& vs, ::Qor::Name const& n) { return vs.multicastAddrRange(n); }
+    static ::Qor::Ptr<MulticastAddrRange> create(VS& vs, ::Qor::Name const& n, VsDataType t) { return vs.multicastAddrRangeIs(n, t); }
+    static ::Qor::Ptr<MulticastAddrRange> del(VS& vs, ::Qor::Name const& n) { return vs.multicastAddrRangeDel(n); }
+    static auto& dirty(SaFlowOutBase& fo) noexcept { return static_cast<FlowOut&>(fo).qorIsMulticastAddrRangeDirty(); }
+    static void dirtyIs(SaFlowOutBase& fo, ::Qor::Name const& n) {
+        static_cast<FlowOut&>(fo).qorIsMulticastAddrRangeDirtyIs(n, true);
+    }
+    static bool dirtyDel(SaFlowOutBase& fo, ::Qor::Name const& n) {
+        return static_cast<FlowOut&>(fo).qorIsMulticastAddrRangeDirtyDel(n);
+    }
+    static void sing(SaBase& sa, ::Qor::Name const& n, MulticastAddrRange const* m) {
+        static_cast<VS::QorNboAttrLogSa&>(sa).qorHandleMulticastAddrRangeSerializeSing(n, ::Qor::Ptr<MulticastAddrRange>(const_cast<MulticastAddrRange*>(m)));
+    }
+    static bool coll(SaBase& sa) { return static_cast<VS::QorNboAttrLogSa&>(sa).qorHandleMulticastAddrRangeSerializeColl(); }
+    static void reactor(VS::QorNboAttrLogSa& sa, ::Qor::Name const& n) { sa.onMulticastAddrRange(n); }
+    static ::Qor::Ptr<MemberSa> adapterIs(VS::QorNboAttrLogSa& sa, ::Qor::PtrInterface::NotifieeConst::Qor_BitSet b,
+                                          ::Qor::Ptr<MulticastAddrRange> const& m, unsigned int n,
+                                          ::Qor::Ptr<::Qor::NboAttrLog::Out> const& o, ::Qor::PtrInterface* p) {
+        return sa.multicastAddrRangeNboAttrLogAdapterIs(b, m, n, o, p);
+    }
+    static ::Qor::Ptr<MemberSa> adapterDel(VS::QorNboAttrLogSa& sa, ::Qor::Ptr<MulticastAddrRange> const& m) {
+        return sa.multicastAddrRangeNboAttrLogAdapterDel(m);
+    }
+};
+}  // namespace detail
+void VS::QorNboAttrLogSa::onMulticastAddrRange(::Qor::Name name) {
+    ::RuzizuVE::detail::qorVsReactor<::RuzizuVE::detail::SaKeyed<VS, 259>>(*this, name);
+}
+void VS::QorNboAttrLogSa::qorHandleMulticastAddrRangeSerializeSing(::Qor::Name name, ::Qor::Ptr<MulticastAddrRange> const& member) {
+    ::RuzizuVE::detail::qorVsWriter<::RuzizuVE::detail::SaKeyed<VS, 259>>(*this, name, member);
+}
+bool VS::QorNboAttrLogSa::qorHandleMulticastAddrRangeSerializeColl() {
+    return ::RuzizuVE::detail::qorKeyedStage<::RuzizuVE::detail::SaKeyed<VS, 259>>(*this);
+}
+::Qor::Ptr<MulticastAddrRange::QorNboAttrLogSa> VS::QorNboAttrLogSa::multicastAddrRangeNboAttrLogAdapterIs(Qor_BitSet bits, ::Qor::Ptr<MulticastAddrRange> const& member, unsigned int n,
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const&, ::Qor::PtrInterface* parent) {
+    return ::RuzizuVE::detail::qorVsAdapterIs<::RuzizuVE::detail::SaKeyed<VS, 259>>(*this, bits, member, n, parent);
+}
+::Qor::Ptr<MulticastAddrRange::QorNboAttrLogSa> VS::QorNboAttrLogSa::multicastAddrRangeNboAttrLogAdapterDel(::Qor::Ptr<MulticastAddrRange> const& member) {
+    return ::RuzizuVE::detail::qorVsAdapterDel<::RuzizuVE::detail::SaKeyed<VS, 259>>(*this, member);
+}
+::Qor::Ptr<MulticastAddrRange::QorNboAttrLogSa> VS::QorNboAttrLogSa::multicastAddrRangeNboAttrLogAdapter(::Qor::Ptr<MulticastAddrRange const> const&) const {
+    return nullptr;
+}
+::Qor::Ptr<MulticastAddrRange::QorNboAttrLogSa> VS::QorNboAttrLogSa::multicastAddrRangeNboAttrLogAdapter(::Qor::Ptr<MulticastAddrRange const> const&) {
+    return nullptr;
+}
+// { kind = "collection", id = 260, name = "networkScope", member = "::RuzizuVE::NetworkScope" }
+namespace detail {
+template <>
+struct SaKeyed<VS, 260> {
+    using Owner = VS;
+    using Member = NetworkScope;
+    using MemberSa = NetworkScope::QorNboAttrLogSa;
+    using Key = ::Qor::Name;
+    using Map = ::Qor::HashMap<NetworkScope, ::Qor::Name, NetworkScope>;
+    using FlowOut = VS::QorNboAttrLogSa::FlowOut;
+    static constexpr bool members = true;
+    static constexpr ::Qor::AttributeId aid = 260;
+    static constexpr char const* attrName = "networkScope";
+    static Map const& set(VS const& vs) noexcept { return vs.networkScopeMap(); }
+    static ::Qor::Ptr<NetworkScope> find(VS const& vs, ::Qor::Name const& n) { return vs.networkScope(n); }
+    static ::Qor::Ptr<NetworkScope> create(VS& vs, ::Qor::Name const& n, VsDataType t) { return vs.networkScopeIs(n, t); }
+    static ::Qor::Ptr<NetworkScope> del(VS& vs, ::Qor::Name const& n) { return vs.networkScopeDel(n); }
+    static auto& dirty(SaFlowOutBase& fo) noexcept { return static_cast<FlowOut&>(fo).qorIsNetworkScopeDirty(); }
+    static void dirtyIs(SaFlowOutBase& fo, ::Qor::Name const& n) {
+        static_cast<FlowOut&>(fo).qorIsNetworkScopeDirtyIs(n, true);
+    }
+    static bool dirtyDel(SaFlowOutBase& fo, ::Qor::Name const& n) {
+        return static_cast<FlowOut&>(fo).qorIsNetworkScopeDirtyDel(n);
+    }
+    static void sing(SaBase& sa, ::Qor::Name const& n, NetworkScope const* m) {
+        static_cast<VS::QorNboAttrLogSa&>(sa).qorHandleNetworkScopeSerializeSing(n, ::Qor::Ptr<NetworkScope>(const_cast<NetworkScope*>(m)));
+    }
+    static bool coll(SaBase& sa) { return static_cast<VS::QorNboAttrLogSa&>(sa).qorHandleNetworkScopeSerializeColl(); }
+    static void reactor(VS::QorNboAttrLogSa& sa, ::Qor::Name const& n) { sa.onNetworkScope(n); }
+    static ::Qor::Ptr<MemberSa> adapterIs(VS::QorNboAttrLogSa& sa, ::Qor::PtrInterface::NotifieeConst::Qor_BitSet b,
+                                          ::Qor::Ptr<NetworkScope> const& m, unsigned int n,
+                                          ::Qor::Ptr<::Qor::NboAttrLog::Out> const& o, ::Qor::PtrInterface* p) {
+        return sa.networkScopeNboAttrLogAdapterIs(b, m, n, o, p);
+    }
+    static ::Qor::Ptr<MemberSa> adapterDel(VS::QorNboAttrLogSa& sa, ::Qor::Ptr<NetworkScope> const& m) {
+        return sa.networkScopeNboAttrLogAdapterDel(m);
+    }
+};
+}  // namespace detail
+void VS::QorNboAttrLogSa::onNetworkScope(::Qor::Name name) {
+    ::RuzizuVE::detail::qorVsReactor<::RuzizuVE::detail::SaKeyed<VS, 260>>(*this, name);
+}
+void VS::QorNboAttrLogSa::qorHandleNetworkScopeSerializeSing(::Qor::Name name, ::Qor::Ptr<NetworkScope> const& member) {
+    ::RuzizuVE::detail::qorVsWriter<::RuzizuVE::detail::SaKeyed<VS, 260>>(*this, name, member);
+}
+bool VS::QorNboAttrLogSa::qorHandleNetworkScopeSerializeColl() {
+    return ::RuzizuVE::detail::qorKeyedStage<::RuzizuVE::detail::SaKeyed<VS, 260>>(*this);
+}
+::Qor::Ptr<NetworkScope::QorNboAttrLogSa> VS::QorNboAttrLogSa::networkScopeNboAttrLogAdapterIs(Qor_BitSet bits, ::Qor::Ptr<NetworkScope> const& member, unsigned int n,
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const&, ::Qor::PtrInterface* parent) {
+    return ::RuzizuVE::detail::qorVsAdapterIs<::RuzizuVE::detail::SaKeyed<VS, 260>>(*this, bits, member, n, parent);
+}
+::Qor::Ptr<NetworkScope::QorNboAttrLogSa> VS::QorNboAttrLogSa::networkScopeNboAttrLogAdapterDel(::Qor::Ptr<NetworkScope> const& member) {
+    return ::RuzizuVE::detail::qorVsAdapterDel<::RuzizuVE::detail::SaKeyed<VS, 260>>(*this, member);
+}
+::Qor::Ptr<NetworkScope::QorNboAttrLogSa> VS::QorNboAttrLogSa::networkScopeNboAttrLogAdapter(::Qor::Ptr<NetworkScope const> const&) const {
+    return nullptr;
+}
+::Qor::Ptr<NetworkScope::QorNboAttrLogSa> VS::QorNboAttrLogSa::networkScopeNboAttrLogAdapter(::Qor::Ptr<NetworkScope const> const&) {
+    return nullptr;
+}
+// { kind = "collection", id = 261, name = "vniRange", member = "::RuzizuVE::VniRange" }
+namespace detail {
+template <>
+struct SaKeyed<VS, 261> {
+    using Owner = VS;
+    using Member = VniRange;
+    using MemberSa = VniRange::QorNboAttrLogSa;
+    using Key = ::Qor::Name;
+    using Map = ::Qor::HashMap<VniRange, ::Qor::Name, VniRange>;
+    using FlowOut = VS::QorNboAttrLogSa::FlowOut;
+    static constexpr bool members = true;
+    static constexpr ::Qor::AttributeId aid = 261;
+    static constexpr char const* attrName = "vniRange";
+    static Map const& set(VS const& vs) noexcept { return vs.vniRangeMap(); }
+    static ::Qor::Ptr<VniRange> find(VS const& vs, ::Qor::Name const& n) { return vs.vniRange(n); }
+    static ::Qor::Ptr<VniRange> create(VS& vs, ::Qor::Name const& n, VsDataType t) { return vs.vniRangeIs(n, t); }
+    static ::Qor::Ptr<VniRange> del(VS& vs, ::Qor::Name const& n) { return vs.vniRangeDel(n); }
+    static auto& dirty(SaFlowOutBase& fo) noexcept { return static_cast<FlowOut&>(fo).qorIsVniRangeDirty(); }
+    static void dirtyIs(SaFlowOutBase& fo, ::Qor::Name const& n) {
+        static_cast<FlowOut&>(fo).qorIsVniRangeDirtyIs(n, true);
+    }
+    static bool dirtyDel(SaFlowOutBase& fo, ::Qor::Name const& n) {
+        return static_cast<FlowOut&>(fo).qorIsVniRangeDirtyDel(n);
+    }
+    static void sing(SaBase& sa, ::Qor::Name const& n, VniRange const* m) {
+        static_cast<VS::QorNboAttrLogSa&>(sa).qorHandleVniRangeSerializeSing(n, ::Qor::Ptr<VniRange>(const_cast<VniRange*>(m)));
+    }
+    static bool coll(SaBase& sa) { return static_cast<VS::QorNboAttrLogSa&>(sa).qorHandleVniRangeSerializeColl(); }
+    static void reactor(VS::QorNboAttrLogSa& sa, ::Qor::Name const& n) { sa.onVniRange(n); }
+    static ::Qor::Ptr<MemberSa> adapterIs(VS::QorNboAttrLogSa& sa, ::Qor::PtrInterface::NotifieeConst::Qor_BitSet b,
+                                          ::Qor::Ptr<VniRange> const& m, unsigned int n,
+                                          ::Qor::Ptr<::Qor::NboAttrLog::Out> const& o, ::Qor::PtrInterface* p) {
+        return sa.vniRangeNboAttrLogAdapterIs(b, m, n, o, p);
+    }
+    static ::Qor::Ptr<MemberSa> adapterDel(VS::QorNboAttrLogSa& sa, ::Qor::Ptr<VniRange> const& m) {
+        return sa.vniRangeNboAttrLogAdapterDel(m);
+    }
+};
+}  // namespace detail
+void VS::QorNboAttrLogSa::onVniRange(::Qor::Name name) {
+    ::RuzizuVE::detail::qorVsReactor<::RuzizuVE::detail::SaKeyed<VS, 261>>(*this, name);
+}
+void VS::QorNboAttrLogSa::qorHandleVniRangeSerializeSing(::Qor::Name name, ::Qor::Ptr<VniRange> const& member) {
+    ::RuzizuVE::detail::qorVsWriter<::RuzizuVE::detail::SaKeyed<VS, 261>>(*this, name, member);
+}
+bool VS::QorNboAttrLogSa::qorHandleVniRangeSerializeColl() {
+    return ::RuzizuVE::detail::qorKeyedStage<::RuzizuVE::detail::SaKeyed<VS, 261>>(*this);
+}
+::Qor::Ptr<VniRange::QorNboAttrLogSa> VS::QorNboAttrLogSa::vniRangeNboAttrLogAdapterIs(Qor_BitSet bits, ::Qor::Ptr<VniRange> const& member, unsigned int n,
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const&, ::Qor::PtrInterface* parent) {
+    return ::RuzizuVE::detail::qorVsAdapterIs<::RuzizuVE::detail::SaKeyed<VS, 261>>(*this, bits, member, n, parent);
+}
+::Qor::Ptr<VniRange::QorNboAttrLogSa> VS::QorNboAttrLogSa::vniRangeNboAttrLogAdapterDel(::Qor::Ptr<VniRange> const& member) {
+    return ::RuzizuVE::detail::qorVsAdapterDel<::RuzizuVE::detail::SaKeyed<VS, 261>>(*this, member);
+}
+::Qor::Ptr<VniRange::QorNboAttrLogSa> VS::QorNboAttrLogSa::vniRangeNboAttrLogAdapter(::Qor::Ptr<VniRange const> const&) const {
+    return nullptr;
+}
+::Qor::Ptr<VniRange::QorNboAttrLogSa> VS::QorNboAttrLogSa::vniRangeNboAttrLogAdapter(::Qor::Ptr<VniRange const> const&) {
+    return nullptr;
+}
+// { kind = "collection", id = 262, name = "vxlanSegment", member = "::RuzizuVE::VxlanSegment" }
+namespace detail {
+template <>
+struct SaKeyed<VS, 262> {
+    using Owner = VS;
+    using Member = VxlanSegment;
+    using MemberSa = VxlanSegment::QorNboAttrLogSa;
+    using Key = ::Qor::Name;
+    using Map = ::Qor::HashMap<VxlanSegment, ::Qor::Name, VxlanSegment>;
+    using FlowOut = VS::QorNboAttrLogSa::FlowOut;
+    static constexpr bool members = true;
+    static constexpr ::Qor::AttributeId aid = 262;
+    static constexpr char const* attrName = "vxlanSegment";
+    static Map const& set(VS const& vs) noexcept { return vs.vxlanSegmentMap(); }
+    static ::Qor::Ptr<VxlanSegment> find(VS const& vs, ::Qor::Name const& n) { return vs.vxlanSegment(n); }
+    static ::Qor::Ptr<VxlanSegment> create(VS& vs, ::Qor::Name const& n, VsDataType t) { return vs.vxlanSegmentIs(n, t); }
+    static ::Qor::Ptr<VxlanSegment> del(VS& vs, ::Qor::Name const& n) { return vs.vxlanSegmentDel(n); }
+    static auto& dirty(SaFlowOutBase& fo) noexcept { return static_cast<FlowOut&>(fo).qorIsVxlanSegmentDirty(); }
+    static void dirtyIs(SaFlowOutBase& fo, ::Qor::Name const& n) {
+        static_cast<FlowOut&>(fo).qorIsVxlanSegmentDirtyIs(n, true);
+    }
+    static bool dirtyDel(SaFlowOutBase& fo, ::Qor::Name const& n) {
+        return static_cast<FlowOut&>(fo).qorIsVxlanSegmentDirtyDel(n);
+    }
+    static void sing(SaBase& sa, ::Qor::Name const& n, VxlanSegment const* m) {
+        static_cast<VS::QorNboAttrLogSa&>(sa).qorHandleVxlanSegmentSerializeSing(n, ::Qor::Ptr<VxlanSegment>(const_cast<VxlanSegment*>(m)));
+    }
+    static bool coll(SaBase& sa) { return static_cast<VS::QorNboAttrLogSa&>(sa).qorHandleVxlanSegmentSerializeColl(); }
+    static void reactor(VS::QorNboAttrLogSa& sa, ::Qor::Name const& n) { sa.onVxlanSegment(n); }
+    static ::Qor::Ptr<MemberSa> adapterIs(VS::QorNboAttrLogSa& sa, ::Qor::PtrInterface::NotifieeConst::Qor_BitSet b,
+                                          ::Qor::Ptr<VxlanSegment> const& m, unsigned int n,
+                                          ::Qor::Ptr<::Qor::NboAttrLog::Out> const& o, ::Qor::PtrInterface* p) {
+        return sa.vxlanSegmentNboAttrLogAdapterIs(b, m, n, o, p);
+    }
+    static ::Qor::Ptr<MemberSa> adapterDel(VS::QorNboAttrLogSa& sa, ::Qor::Ptr<VxlanSegment> const& m) {
+        return sa.vxlanSegmentNboAttrLogAdapterDel(m);
+    }
+};
+}  // namespace detail
+void VS::QorNboAttrLogSa::onVxlanSegment(::Qor::Name name) {
+    ::RuzizuVE::detail::qorVsReactor<::RuzizuVE::detail::SaKeyed<VS, 262>>(*this, name);
+}
+void VS::QorNboAttrLogSa::qorHandleVxlanSegmentSerializeSing(::Qor::Name name, ::Qor::Ptr<VxlanSegment> const& member) {
+    ::RuzizuVE::detail::qorVsWriter<::RuzizuVE::detail::SaKeyed<VS, 262>>(*this, name, member);
+}
+bool VS::QorNboAttrLogSa::qorHandleVxlanSegmentSerializeColl() {
+    return ::RuzizuVE::detail::qorKeyedStage<::RuzizuVE::detail::SaKeyed<VS, 262>>(*this);
+}
+::Qor::Ptr<VxlanSegment::QorNboAttrLogSa> VS::QorNboAttrLogSa::vxlanSegmentNboAttrLogAdapterIs(Qor_BitSet bits, ::Qor::Ptr<VxlanSegment> const& member, unsigned int n,
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const&, ::Qor::PtrInterface* parent) {
+    return ::RuzizuVE::detail::qorVsAdapterIs<::RuzizuVE::detail::SaKeyed<VS, 262>>(*this, bits, member, n, parent);
+}
+::Qor::Ptr<VxlanSegment::QorNboAttrLogSa> VS::QorNboAttrLogSa::vxlanSegmentNboAttrLogAdapterDel(::Qor::Ptr<VxlanSegment> const& member) {
+    return ::RuzizuVE::detail::qorVsAdapterDel<::RuzizuVE::detail::SaKeyed<VS, 262>>(*this, member);
+}
+::Qor::Ptr<VxlanSegment::QorNboAttrLogSa> VS::QorNboAttrLogSa::vxlanSegmentNboAttrLogAdapter(::Qor::Ptr<VxlanSegment const> const&) const {
+    return nullptr;
+}
+::Qor::Ptr<VxlanSegment::QorNboAttrLogSa> VS::QorNboAttrLogSa::vxlanSegmentNboAttrLogAdapter(::Qor::Ptr<VxlanSegment const> const&) {
+    return nullptr;
+}
 namespace {
 // One stage of the flush: a scalar through its reactor, a text through its
 // writer, a keyed collection through its pass.

@@ -970,27 +970,6 @@ private:
 };
 // ---- end generated: flow out VsConfig ----
 
-// ---- generated: VS collections ----
-// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
-// The collections of VS: the member type (the collection's name,
-// capitalised, names the adapter's members), the collection, its identifier.
-#define RUZIZUVE_SA_VS_COLLECTIONS(M) M(Cluster, cluster, 258) M(MulticastAddrRange, multicastAddrRange, 259) M(NetworkScope, networkScope, 260) M(VniRange, vniRange, 261) M(VxlanSegment, vxlanSegment, 262)
-// ---- end generated: VS collections ----
-
-// What the VS adapter has for each collection: the reactor (virtual, in
-// collection order after onIsNondestructing), the member writer, the pass,
-// and the member adapter's operations.
-#define RUZIZUVE_SA_VS_MEMBER_DECL(X, x, id)                                                     \
-    virtual void on##X(::Qor::Name name);                                                        \
-    void qorHandle##X##SerializeSing(::Qor::Name name, ::Qor::Ptr<X> const& member);             \
-    bool qorHandle##X##SerializeColl();                                                          \
-    ::Qor::Ptr<X::QorNboAttrLogSa> x##NboAttrLogAdapterIs(                                       \
-        Qor_BitSet bits, ::Qor::Ptr<X> const& member, unsigned int n,                            \
-        ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* parent);             \
-    ::Qor::Ptr<X::QorNboAttrLogSa> x##NboAttrLogAdapterDel(::Qor::Ptr<X> const& member);         \
-    /* Always null. */                                                                           \
-    ::Qor::Ptr<X::QorNboAttrLogSa> x##NboAttrLogAdapter(::Qor::Ptr<X const> const& member) const; \
-    ::Qor::Ptr<X::QorNboAttrLogSa> x##NboAttrLogAdapter(::Qor::Ptr<X const> const& member);
 
 // ---- generated: adapter VS ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
@@ -1029,7 +1008,56 @@ public:
     void handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,
                                    unsigned int size, ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) override;
     void handleAttrTransaction(::Qor::AttributeId aid, AttrTransactionType type, unsigned int n) override;
-    RUZIZUVE_SA_VS_COLLECTIONS(RUZIZUVE_SA_VS_MEMBER_DECL)
+    // { kind = "collection", id = 258, name = "cluster", member = "::RuzizuVE::Cluster" }
+    virtual void onCluster(::Qor::Name name);
+    void qorHandleClusterSerializeSing(::Qor::Name name, ::Qor::Ptr<Cluster> const& member);
+    bool qorHandleClusterSerializeColl();
+    ::Qor::Ptr<Cluster::QorNboAttrLogSa> clusterNboAttrLogAdapterIs(Qor_BitSet bits, ::Qor::Ptr<Cluster> const& member, unsigned int n,
+                                                                   ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* parent);
+    ::Qor::Ptr<Cluster::QorNboAttrLogSa> clusterNboAttrLogAdapterDel(::Qor::Ptr<Cluster> const& member);
+    // Always null.
+    ::Qor::Ptr<Cluster::QorNboAttrLogSa> clusterNboAttrLogAdapter(::Qor::Ptr<Cluster const> const& member) const;
+    ::Qor::Ptr<Cluster::QorNboAttrLogSa> clusterNboAttrLogAdapter(::Qor::Ptr<Cluster const> const& member);
+    // { kind = "collection", id = 259, name = "multicastAddrRange", member = "::RuzizuVE::MulticastAddrRange" }
+    virtual void onMulticastAddrRange(::Qor::Name name);
+    void qorHandleMulticastAddrRangeSerializeSing(::Qor::Name name, ::Qor::Ptr<MulticastAddrRange> const& member);
+    bool qorHandleMulticastAddrRangeSerializeColl();
+    ::Qor::Ptr<MulticastAddrRange::QorNboAttrLogSa> multicastAddrRangeNboAttrLogAdapterIs(Qor_BitSet bits, ::Qor::Ptr<MulticastAddrRange> const& member, unsigned int n,
+                                                                                         ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* parent);
+    ::Qor::Ptr<MulticastAddrRange::QorNboAttrLogSa> multicastAddrRangeNboAttrLogAdapterDel(::Qor::Ptr<MulticastAddrRange> const& member);
+    // Always null.
+    ::Qor::Ptr<MulticastAddrRange::QorNboAttrLogSa> multicastAddrRangeNboAttrLogAdapter(::Qor::Ptr<MulticastAddrRange const> const& member) const;
+    ::Qor::Ptr<MulticastAddrRange::QorNboAttrLogSa> multicastAddrRangeNboAttrLogAdapter(::Qor::Ptr<MulticastAddrRange const> const& member);
+    // { kind = "collection", id = 260, name = "networkScope", member = "::RuzizuVE::NetworkScope" }
+    virtual void onNetworkScope(::Qor::Name name);
+    void qorHandleNetworkScopeSerializeSing(::Qor::Name name, ::Qor::Ptr<NetworkScope> const& member);
+    bool qorHandleNetworkScopeSerializeColl();
+    ::Qor::Ptr<NetworkScope::QorNboAttrLogSa> networkScopeNboAttrLogAdapterIs(Qor_BitSet bits, ::Qor::Ptr<NetworkScope> const& member, unsigned int n,
+                                                                             ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* parent);
+    ::Qor::Ptr<NetworkScope::QorNboAttrLogSa> networkScopeNboAttrLogAdapterDel(::Qor::Ptr<NetworkScope> const& member);
+    // Always null.
+    ::Qor::Ptr<NetworkScope::QorNboAttrLogSa> networkScopeNboAttrLogAdapter(::Qor::Ptr<NetworkScope const> const& member) const;
+    ::Qor::Ptr<NetworkScope::QorNboAttrLogSa> networkScopeNboAttrLogAdapter(::Qor::Ptr<NetworkScope const> const& member);
+    // { kind = "collection", id = 261, name = "vniRange", member = "::RuzizuVE::VniRange" }
+    virtual void onVniRange(::Qor::Name name);
+    void qorHandleVniRangeSerializeSing(::Qor::Name name, ::Qor::Ptr<VniRange> const& member);
+    bool qorHandleVniRangeSerializeColl();
+    ::Qor::Ptr<VniRange::QorNboAttrLogSa> vniRangeNboAttrLogAdapterIs(Qor_BitSet bits, ::Qor::Ptr<VniRange> const& member, unsigned int n,
+                                                                     ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* parent);
+    ::Qor::Ptr<VniRange::QorNboAttrLogSa> vniRangeNboAttrLogAdapterDel(::Qor::Ptr<VniRange> const& member);
+    // Always null.
+    ::Qor::Ptr<VniRange::QorNboAttrLogSa> vniRangeNboAttrLogAdapter(::Qor::Ptr<VniRange const> const& member) const;
+    ::Qor::Ptr<VniRange::QorNboAttrLogSa> vniRangeNboAttrLogAdapter(::Qor::Ptr<VniRange const> const& member);
+    // { kind = "collection", id = 262, name = "vxlanSegment", member = "::RuzizuVE::VxlanSegment" }
+    virtual void onVxlanSegment(::Qor::Name name);
+    void qorHandleVxlanSegmentSerializeSing(::Qor::Name name, ::Qor::Ptr<VxlanSegment> const& member);
+    bool qorHandleVxlanSegmentSerializeColl();
+    ::Qor::Ptr<VxlanSegment::QorNboAttrLogSa> vxlanSegmentNboAttrLogAdapterIs(Qor_BitSet bits, ::Qor::Ptr<VxlanSegment> const& member, unsigned int n,
+                                                                             ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out, ::Qor::PtrInterface* parent);
+    ::Qor::Ptr<VxlanSegment::QorNboAttrLogSa> vxlanSegmentNboAttrLogAdapterDel(::Qor::Ptr<VxlanSegment> const& member);
+    // Always null.
+    ::Qor::Ptr<VxlanSegment::QorNboAttrLogSa> vxlanSegmentNboAttrLogAdapter(::Qor::Ptr<VxlanSegment const> const& member) const;
+    ::Qor::Ptr<VxlanSegment::QorNboAttrLogSa> vxlanSegmentNboAttrLogAdapter(::Qor::Ptr<VxlanSegment const> const& member);
     void doNotification(::Qor::AttributeId aid, void* arg) override;
     void qorInstantiateSerialize() override;
     void doRemountSelf(::Qor::Ptr<::Qor::NboAttrLog::Out> const& out) override;
