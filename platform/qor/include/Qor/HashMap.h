@@ -144,9 +144,10 @@ public:
     // does.  Measured on delete-all of clusters (160 bytes each, as
     // allocated): at 10,000 members (16,384 buckets) the clusters and their
     // names still fit a 2 MiB second-level cache that the fill has just
-    // warmed, and the lookahead neither costs nor gains there; at 100,000 it
-    // cuts the cost to about a third.  Smaller maps do not call into it at
-    // all.  Growth fetches ahead from the same size.
+    // warmed, and the lookahead gains no time there while it adds about a
+    // quarter to the instructions of a removal; at 100,000 it cuts the cost
+    // to about a third.  Smaller maps do not call into it at all.  Growth
+    // fetches ahead from the same size.
     static constexpr std::uint32_t lookaheadBuckets = 64;
     static constexpr std::uint32_t lookaheadMinBuckets = 32768;
 
