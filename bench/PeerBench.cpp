@@ -466,6 +466,7 @@ private:
         collectionTable("delall");
         collectionTable("fill");
         // How a member's cost grows with the collection's size.
+        if (!values_.at(stat_).count("delall/qor/1000") && !values_.at(stat_).count("fill/qor/1000")) return;
         std::printf("\nper member (%s), this library, against 1k:", stat_.c_str());
         for (char const* step : {"delall", "fill"}) {
             double const small = value(std::string(step) + "/qor/1000");

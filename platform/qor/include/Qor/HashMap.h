@@ -57,8 +57,8 @@ namespace Qor {
     v = ((v >> 1) & 0x55555555u) | ((v & 0x55555555u) << 1);
     v = ((v >> 2) & 0x33333333u) | ((v & 0x33333333u) << 2);
     v = ((v >> 4) & 0x0F0F0F0Fu) | ((v & 0x0F0F0F0Fu) << 4);
-    v = ((v >> 8) & 0x00FF00FFu) | ((v & 0x00FF00FFu) << 8);
-    return (v >> 16) | (v << 16);
+    // The bytes' order in one instruction.
+    return __builtin_bswap32(v);
 }
 
 template <class Entry>
@@ -292,7 +292,8 @@ public:
     Entry* newMember(Ptr<Entry> const& e) {
         if (!e) throwRangeException("null hash map entry");
         Key const& key = Traits::key(*e);
-        return static_cast<Entry*>(insertG(e.ptr(), bitrevHash(key), &key));
+        // The entry's kept position, where it keeps one, saves hashing again.
+        return static_cast<Entry*>(insertG(e.ptr(), bitrevHashOf(*e), &key));
     }
 
     // Removes the key's entry and hands over the map's count; null when absent.
