@@ -62,6 +62,57 @@ std::uint32_t qorKeyedSyncedBit() noexcept {
     return qorStageBit<typename K::Owner>(K::aid);
 }
 
+// A walk of a keyed collection in the map's order, the order of the map's
+// own iterator, which it reads as it is while the change counter holds: a
+// step takes no count and copies no key.  The caller keeps the entry it
+// stands on alive while it works on it; after a change (a removal it made
+// itself), it places the walk after that entry's position with after().
+template <class Map>
+class QorSetWalk {
+public:
+    using Entry = typename Map::EntryType;
+    using Key = typename Map::KeyType;
+
+    explicit QorSetWalk(Map const& map) : map_(map), snapshot_(map.changeCount()) {
+        at(map.findNextG(nullptr, Key(), bucket_));
+    }
+    // At the key's entry, or at the first one after where it would stand.
+    QorSetWalk(Map const& map, Key const& key) : map_(map), snapshot_(map.changeCount()) {
+        at(map.findAtOrAfterG(key, bucket_));
+    }
+
+    Entry const* get() const noexcept { return e_; }
+    Entry const* operator->() const noexcept { return e_; }
+    explicit operator bool() const noexcept { return e_ != nullptr; }
+
+    void next() {
+        if (map_.changeCount() != snapshot_) {
+            after(Map::bitrevHashOf(*e_), Map::Traits::key(*e_));
+            return;
+        }
+        Entry const* n = Map::next(*e_);
+        at(n ? n : map_.findNextBucketG(bucket_));
+    }
+    // The first entry after the position (hash, key), which may have left the map.
+    void after(std::uint32_t bitrevHash, Key const& key) {
+        snapshot_ = map_.changeCount();
+        at(map_.findG(bitrevHash, key, false, bucket_));
+    }
+
+private:
+    void at(Entry const* e) noexcept {
+        e_ = e;
+        if (e_ && map_.bucketCount() >= ::Qor::HashMapGeneric::lookaheadMinBuckets)
+            map_.prefetchAhead(ahead_, bucket_, *e_);
+    }
+
+    Map const& map_;
+    Entry const* e_ = nullptr;
+    std::int32_t bucket_ = -1;
+    std::uint32_t snapshot_;
+    std::uint32_t ahead_ = 0;
+};
+
 // The passes below serve two kinds of keyed collection: a keyed set, whose
 // entries are values under a text key (K::members false), and a VS
 // collection, whose entries are member entities under their names.

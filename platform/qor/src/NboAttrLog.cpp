@@ -128,12 +128,14 @@ ConnectionInSizeAnchor::~ConnectionInSizeAnchor() {
 
 void ByteConnection::In::qorBadBool() { throwAttrLogRecordException("bool neither 0 nor 1"); }
 
-String8 ByteConnection::In::nextString() {
+String8 ByteConnection::In::nextString() { return String8(nextStringView()); }
+
+std::string_view ByteConnection::In::nextStringView() {
     std::uint32_t const len = qorLoadU32(qorPeek(4, "short text length"));
     // Before the sum below, which a 32-bit size_t could wrap.
     if (len > bytesAvailable() - 4) throwAttrLogRecordException("text past the record");
     std::uint8_t const* p = qorTake(4 + std::size_t(len), "text past the record");
-    return String8(reinterpret_cast<char const*>(p + 4), len);
+    return {reinterpret_cast<char const*>(p + 4), len};
 }
 
 Ptr<Connection::In> const& operator>>(Ptr<Connection::In> const& in, String8::Iterator& it) {

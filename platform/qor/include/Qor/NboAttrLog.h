@@ -271,6 +271,10 @@ public:
     int nextint() { return static_cast<int>(nextU32()); }
     // Checks the length against what is there before allocating.
     String8 nextString();
+    // The same text's bytes where they stand in the buffer, valid until the
+    // buffer next changes (an append or a compact): a key that is only
+    // looked up costs no text object.
+    std::string_view nextStringView();
 
 private:
     [[noreturn]] static void qorBadBool();
