@@ -218,6 +218,10 @@ void KeyedSetResyncOut(benchmark::State& state) {
     for (std::int64_t i = 0; i < members; ++i)
         scope->clusterIs(Qor::String8(memberKey(i).c_str()), (i & 1) != 0);
     auto const sa = side.mount(scope, false);
+    // Once outside the time (and the profiler's count): the stream's buffer
+    // then has the room a pass takes, as it has on a stream in use.
+    side.demuxer()->createFlowOut(Qor::Ptr<Qor::StreamAdapter>(sa.ptr()), Qor::ConnectDesc(), false, 387);
+    while (sa->qorRunFlow()) side.out()->take();
     side.out()->take();
     std::uint64_t const bytes0 = side.out()->bytesWritten();
     for (auto _ : state) keyedSetResyncOutPass(side, *sa);
