@@ -218,6 +218,29 @@ TEST(Lifecycle, WeakAdapterKeepsNoCountOnItsEntity) {
     EXPECT_EQ(other->references(), otherRefs);
 }
 
+// Aimed at an entity of another type of the family, an adapter has no
+// entity at its own level, and its base type's level takes the entity as
+// its own: neither reads the other type's entity as one of its own type.
+TEST(Lifecycle, AdapterAimedAtAnotherTypeHasNoEntityOfItsOwnType) {
+    auto const scope = make<NetworkScope>("n");
+    auto const cluster = make<Cluster>("c");
+    AttrLogSide side;
+    auto const sa = Qor::dynamicPtrCast<NetworkScope::QorNboAttrLogSa>(side.mount(scope, false));
+    ASSERT_TRUE(sa);
+    EXPECT_EQ(sa->notifier().ptr(), scope.ptr());
+    sa->notifierIs(Ptr<Qor::PtrInterface const>(cluster));
+    EXPECT_FALSE(sa->notifier());
+    EXPECT_FALSE(sa->qorNotifierEntity());
+    auto& base = static_cast<VsDataModel::QorNboAttrLogSa&>(*sa);
+    EXPECT_EQ(base.notifier().ptr(), static_cast<VsDataModel*>(cluster.ptr()));
+    takeFrames(side);
+    sa->onCluster(Qor::String8("k"));
+    EXPECT_TRUE(takeFrames(side).empty()) << "no member of a set the entity does not have";
+    sa->notifierIs(Ptr<Qor::PtrInterface const>(scope));
+    EXPECT_EQ(sa->notifier().ptr(), scope.ptr());
+    side.demuxer()->reactorDelAll();
+}
+
 TEST(Lifecycle, WeakAdapterOutlivingItsEntityIsSafe) {
     AttrLogSide side;
     Ptr<VsDataModel::QorNboAttrLogSa> sa;
