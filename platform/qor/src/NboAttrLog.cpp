@@ -107,25 +107,6 @@ void Connection::In::qorShort(char const* what) const {
 
 void Connection::In::skip(std::size_t n) { qorTake(n, "skip past the record"); }
 
-void Connection::In::qorLimitPush(std::size_t size) {
-    std::size_t const outer = limit();
-    std::size_t const end = size > outer - pos_ ? outer : pos_ + size;
-    limits_.push_back(end);
-    limit_ = end;
-}
-void Connection::In::qorLimitPop() noexcept {
-    if (!limits_.empty()) limits_.pop_back();
-    qorLimitReset();
-}
-
-ConnectionInSizeAnchor::ConnectionInSizeAnchor(Ptr<Connection::In> const& in, std::size_t size)
-    : in_(in) {
-    if (in_) in_->qorLimitPush(size);
-}
-ConnectionInSizeAnchor::~ConnectionInSizeAnchor() {
-    if (in_) in_->qorLimitPop();
-}
-
 void ByteConnection::In::qorBadBool() { throwAttrLogRecordException("bool neither 0 nor 1"); }
 
 String8 ByteConnection::In::nextString() { return String8(nextStringView()); }

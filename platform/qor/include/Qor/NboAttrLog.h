@@ -222,8 +222,17 @@ public:
     std::uint8_t peekU8() const { return *qorPeek(1, "short byte"); }
 
     // The size anchor's push and pop; a limit never exceeds the one around it.
-    void qorLimitPush(std::size_t size);
-    void qorLimitPop() noexcept;
+    // Inline: every record read opens two.
+    void qorLimitPush(std::size_t size) {
+        std::size_t const outer = limit();
+        std::size_t const end = size > outer - pos_ ? outer : pos_ + size;
+        limits_.push_back(end);
+        limit_ = end;
+    }
+    void qorLimitPop() noexcept {
+        if (!limits_.empty()) limits_.pop_back();
+        qorLimitReset();
+    }
     std::size_t qorLimitDepth() const noexcept { return limits_.size(); }
 
     // The next n bytes, consumed; raises (consuming nothing) when short.
@@ -304,8 +313,14 @@ std::uint64_t textChunkExtent(Connection::In const& in);
 // While it lives, reads yield at most size bytes from the current position.
 class ConnectionInSizeAnchor {
 public:
-    ConnectionInSizeAnchor(Ptr<Connection::In> const& in, std::size_t size);
-    ~ConnectionInSizeAnchor();
+    // From a stream of any derived class without a converted temporary.
+    template <class I, class = std::enable_if_t<std::is_base_of_v<Connection::In, I>>>
+    ConnectionInSizeAnchor(Ptr<I> const& in, std::size_t size) : in_(in.ptr()) {
+        if (in_) in_->qorLimitPush(size);
+    }
+    ~ConnectionInSizeAnchor() {
+        if (in_) in_->qorLimitPop();
+    }
     ConnectionInSizeAnchor(ConnectionInSizeAnchor const&) = delete;
     ConnectionInSizeAnchor& operator=(ConnectionInSizeAnchor const&) = delete;
 
