@@ -586,9 +586,14 @@ inline ::Qor::Ptr<::Qor::NboAttrLog::In> qorReverseOf(::Qor::NboAttrLog::Out con
 template <class T, class F>
 void qorSaWalk(T const& entity, F const& f) {
     using N = typename RootOf<T>::NotifieeConst;
+    using Own = typename T::QorNboAttrLogSa;
     for (N* o = entity.qorNotifieeList().head(); o;) {
         ::Qor::Ptr<N> const hold(o);
-        auto const* sa = dynamic_cast<SaBase const*>(o->qorRawReactor());
+        ::Qor::PtrInterface const* const r = o->qorRawReactor();
+        // Mostly the entity's own type's adapter, which one comparison of
+        // type identities tells without the cast's class walk.
+        SaBase const* sa = r && typeid(*r) == typeid(Own) ? static_cast<Own const*>(r)
+                                                          : dynamic_cast<SaBase const*>(r);
         if (sa && f(const_cast<SaBase*>(sa))) return;
         o = o->qorListLink_;
     }

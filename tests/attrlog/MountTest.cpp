@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AttrLogTestSupport.h"
+#include "Qor/GenericIf.h"
 #include "Qor/StreamAdapter.h"
 
 namespace {
@@ -85,6 +86,23 @@ TEST(Hooks, ForeignAdapterIsReplacedAndLeavesTheDemuxer) {
     EXPECT_NE(own, foreign);
     EXPECT_TRUE(Qor::dynamicPtrCast<SoapStatus::QorNboAttrLogSa>(own));
     EXPECT_FALSE(side.demuxer()->reactor(old));
+}
+
+// The lookup passes over observers that are no stream adapter, such as the
+// generic interface's, which stands last on the entity's list.
+TEST(Hooks, LookupPassesOverObserversThatAreNoAdapter) {
+    auto const e = make<Cluster>("c");
+    Ptr<Qor::GenericIf> const gi = Cluster::_fwkType()->genericIf_(e.ptr(), false);
+    ASSERT_TRUE(gi);
+    AttrLogSide side, other;
+    Ptr<Qor::NboAttrLog::Out const> const out(side.out()), elsewhere(other.out());
+    EXPECT_FALSE(e->qorNboAttrLogSa(out));
+    Ptr<Sa> const sa = side.mount(e, false);
+    EXPECT_EQ(e->qorNotifieeList().count(), 2u);
+    EXPECT_EQ(e->qorNboAttrLogSa(out), sa);
+    EXPECT_FALSE(e->qorNboAttrLogSa(elsewhere));
+    EXPECT_FALSE(e->qorNboAttrLogSaForMsgChannel(sa));
+    side.demuxer()->reactorDelAll();
 }
 
 TEST(Hooks, MessageChannelFindsAnotherAdapterOfTheEntityOnAMarkedLog) {
