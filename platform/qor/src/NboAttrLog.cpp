@@ -141,8 +141,8 @@ void Connection::In::qorShort(char const* what) const {
 
 void Connection::In::skip(std::size_t n) { qorTake(n, "skip past the record"); }
 
-std::uint64_t Connection::In::peekVarint(std::size_t at, std::uint64_t max, char const* what,
-                                         std::size_t& n) const {
+std::uint64_t Connection::In::qorPeekVarintLong(std::size_t at, std::uint64_t max,
+                                                char const* what, std::size_t& n) const {
     std::uint8_t const* const p = qorPeek(at, what) + at;
     std::uint64_t v = 0;
     switch (qorLoadVarint(p, buffer_.data() + limit_, max, v, n)) {

@@ -203,6 +203,10 @@ public:
         qorStoreU32(p + 4, static_cast<std::uint32_t>(v));
     }
     void qorPutVarint(std::uint64_t v) {
+        if (v < 0x80) {
+            *qorAppend(1) = static_cast<std::uint8_t>(v);
+            return;
+        }
         std::uint8_t b[qorVarintMax];
         std::size_t const n = qorStoreVarint(b, v);
         std::memcpy(qorAppend(n), b, n);
@@ -274,6 +278,14 @@ public:
     std::uint8_t peekU8() const { return *qorPeek(1, "short byte"); }
     // A varint of at most max; short or malformed raises, consuming nothing.
     std::uint64_t nextVarint(std::uint64_t max, char const* what) {
+        // Most are one byte: lengths of keys, eids, ids below 64.
+        if (failures_ == 0 && pos_ < limit_) {
+            std::uint8_t const b = buffer_[pos_];
+            if (b < 0x80 && b <= max) {
+                ++pos_;
+                return b;
+            }
+        }
         std::size_t n = 0;
         std::uint64_t const v = peekVarint(0, max, what, n);
         pos_ += n;
@@ -284,7 +296,16 @@ public:
     }
     // The varint that starts `at` bytes past the read position, and its size.
     std::uint64_t peekVarint(std::size_t at, std::uint64_t max, char const* what,
-                             std::size_t& n) const;
+                             std::size_t& n) const {
+        if (failures_ == 0 && at < limit_ - pos_) {
+            std::uint8_t const b = buffer_[pos_ + at];
+            if (b < 0x80 && b <= max) {
+                n = 1;
+                return b;
+            }
+        }
+        return qorPeekVarintLong(at, max, what, n);
+    }
 
     // The size anchor's push and pop; a limit never exceeds the one around it.
     void qorLimitPush(std::size_t size);
@@ -310,6 +331,8 @@ protected:
 private:
     // Raises for a read of qorPeek: an injected failure, else what.
     [[noreturn]] void qorShort(char const* what) const;
+    std::uint64_t qorPeekVarintLong(std::size_t at, std::uint64_t max, char const* what,
+                                    std::size_t& n) const;
     std::size_t limit() const noexcept { return limit_; }
     void qorLimitReset() noexcept { limit_ = limits_.empty() ? buffer_.size() : limits_.back(); }
 
