@@ -313,12 +313,15 @@ void Out::nextHeaderIs(MsgHeader const& h) {
     std::uint8_t const head = recordHead(h);
     qorFrameBegin(head);
     section_ = 0;
-    std::uint8_t* p = qorAppend(headerWireSize(h) - 1);
-    p = storeEidAid(p, h.entityIdLow, h.entityIdHigh, h.attributeId);
+    // Room for the longest header; what the varints leave is given back.
+    constexpr std::size_t longest = 5 * 5 + 2;
+    std::uint8_t* const b = qorAppend(longest);
+    std::uint8_t* p = storeEidAid(b, h.entityIdLow, h.entityIdHigh, h.attributeId);
     if (head & FrameHead::variableSizePresent) *p++ = h.variableSize;
     if (head & FrameHead::fixedSizePresent) p += qorStoreVarint(p, h.fixedSize);
     if (head & FrameHead::furtherWordPresent) p += qorStoreVarint(p, h.furtherWord);
-    if (head & FrameHead::furtherBytePresent) *p = h.furtherByte;
+    if (head & FrameHead::furtherBytePresent) *p++ = h.furtherByte;
+    qorUnappend(longest - static_cast<std::size_t>(p - b));
 }
 
 void Out::currentPayloadSectionIs(unsigned int section) {
@@ -362,10 +365,10 @@ Ptr<Out> const& operator<<(Ptr<Out> const& out, String8 v) {
     std::size_t const n = v.size();
     if (n > std::numeric_limits<std::uint32_t>::max())
         throwInternalException("whole text too long for the log");
-    std::size_t const head = qorVarintSize(n);
-    std::uint8_t* const p = out->qorAppend(head + n);
-    qorStoreVarint(p, n);
+    std::uint8_t* const p = out->qorAppend(5 + n);
+    std::size_t const head = qorStoreVarint(p, n);
     if (n) std::memcpy(p + head, v.data(), n);
+    out->qorUnappend(5 - head);
     return out;
 }
 Ptr<Out> const& operator<<(Ptr<Out> const& out, EntityId const& v) {

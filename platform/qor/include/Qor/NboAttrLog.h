@@ -140,6 +140,10 @@ constexpr std::size_t qorVarintSize(std::uint64_t v) noexcept {
 }
 // Writes v at p; gives the bytes written.
 inline std::size_t qorStoreVarint(std::uint8_t* p, std::uint64_t v) noexcept {
+    if (v < 0x80) {
+        *p = static_cast<std::uint8_t>(v);
+        return 1;
+    }
     std::size_t n = 0;
     while (v >= 0x80) {
         p[n++] = static_cast<std::uint8_t>(v | 0x80);
@@ -223,6 +227,10 @@ public:
         end_ += n;
         return p;
     }
+
+    // Gives back the last n bytes that qorAppend took and nothing filled in:
+    // a writer of varints takes room for their longest form.
+    void qorUnappend(std::size_t n) noexcept { end_ -= n; }
 
     // A new frame drops a record left open by a writer that failed midway, so
     // that no half record ever reaches the peer.  The length takes one byte
