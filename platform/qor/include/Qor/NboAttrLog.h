@@ -286,14 +286,6 @@ public:
     std::uint8_t peekU8() const { return *qorPeek(1, "short byte"); }
     // A varint of at most max; short or malformed raises, consuming nothing.
     std::uint64_t nextVarint(std::uint64_t max, char const* what) {
-        // Most are one byte: lengths of keys, eids, ids below 64.
-        if (failures_ == 0 && pos_ < limit_) {
-            std::uint8_t const b = buffer_[pos_];
-            if (b < 0x80 && b <= max) {
-                ++pos_;
-                return b;
-            }
-        }
         std::size_t n = 0;
         std::uint64_t const v = peekVarint(0, max, what, n);
         pos_ += n;
@@ -305,11 +297,21 @@ public:
     // The varint that starts `at` bytes past the read position, and its size.
     std::uint64_t peekVarint(std::size_t at, std::uint64_t max, char const* what,
                              std::size_t& n) const {
-        if (failures_ == 0 && at < limit_ - pos_) {
-            std::uint8_t const b = buffer_[pos_ + at];
-            if (b < 0x80 && b <= max) {
-                n = 1;
-                return b;
+        // Most take one byte (lengths of keys, eids) or two (attribute ids).
+        std::size_t const left = limit_ - pos_;
+        if (failures_ == 0 && at < left) {
+            std::uint8_t const* const p = buffer_.data() + pos_ + at;
+            if (p[0] < 0x80) {
+                if (p[0] <= max) {
+                    n = 1;
+                    return p[0];
+                }
+            } else if (at + 1 < left && p[1] != 0 && p[1] < 0x80) {
+                std::uint64_t const v = (p[0] & 0x7Fu) | std::uint64_t(p[1]) << 7;
+                if (v <= max) {
+                    n = 2;
+                    return v;
+                }
             }
         }
         return qorPeekVarintLong(at, max, what, n);
