@@ -279,7 +279,6 @@ void PtrInterface::qorZeroReferences() const {
     delete self;
 }
 
-
 void PtrInterface::hasNotificationActiveIs(bool b) { setBits(notificationActiveBit, b); }
 unsigned int PtrInterface::qorAuditErrors(unsigned int) const { return 0; }
 unsigned int PtrInterface::auditErrors(unsigned int) const { return 0; }
