@@ -2,7 +2,6 @@
 
 #include <cassert>
 #include <cstdlib>
-#include <mutex>
 #include <new>
 
 #if RUZIZUVE_WITH_MIMALLOC
@@ -19,92 +18,11 @@ namespace Qor {
 bool VFPtrInterface::enableThreadSafePointers = false;
 
 namespace {
+std::atomic<std::int64_t> bytesOutstanding{0};
+std::atomic<std::uint64_t> allocations{0};
 // Allocations that pass the program's operator new by; per thread, so that
 // counting costs the heap no shared write.
 constinit thread_local std::uint64_t threadHeapAllocations __attribute__((tls_model("initial-exec"))) = 0;
-
-// The sized allocations and the bytes they hold, counted per thread and
-// summed when read: a shared counter costs every allocation and release a
-// locked instruction, which also keeps the processor from overlapping the
-// cache misses of a large container's walk or fill with anything after it.
-// Only its thread writes a tally; an object freed on another thread than the
-// one that made it leaves one tally high and the other low, and the sum is
-// right.
-struct HeapTally {
-    std::atomic<std::int64_t> bytes{0};
-    std::atomic<std::uint64_t> allocations{0};
-    HeapTally* next = nullptr;
-    bool linked = false;
-    bool closed = false;
-};
-constinit thread_local HeapTally tally __attribute__((tls_model("initial-exec")));
-std::mutex talliesMutex;
-HeapTally* tallies = nullptr;
-// What ended threads counted, and what a thread counts after its tally closed.
-std::atomic<std::int64_t> retiredBytes{0};
-std::atomic<std::uint64_t> retiredAllocations{0};
-
-struct TallyRelease {
-    ~TallyRelease() {
-        HeapTally& t = tally;
-        std::lock_guard<std::mutex> lock(talliesMutex);
-        retiredBytes.fetch_add(t.bytes.load(std::memory_order_relaxed), std::memory_order_relaxed);
-        retiredAllocations.fetch_add(t.allocations.load(std::memory_order_relaxed), std::memory_order_relaxed);
-        for (HeapTally** at = &tallies; *at; at = &(*at)->next) {
-            if (*at == &t) {
-                *at = t.next;
-                break;
-            }
-        }
-        t.linked = false;
-        t.closed = true;
-    }
-};
-
-[[gnu::noinline]] void tallyLink(HeapTally& t) {
-    {
-        std::lock_guard<std::mutex> lock(talliesMutex);
-        t.next = tallies;
-        tallies = &t;
-        t.linked = true;
-    }
-    thread_local TallyRelease release;
-    (void)release;
-}
-
-[[gnu::always_inline]] inline void tallyIs(std::int64_t bytes, std::uint64_t allocations) noexcept {
-    HeapTally& t = tally;
-    if (!t.linked) [[unlikely]] {
-        if (t.closed) {
-            retiredBytes.fetch_add(bytes, std::memory_order_relaxed);
-            retiredAllocations.fetch_add(allocations, std::memory_order_relaxed);
-            return;
-        }
-        try {
-            tallyLink(t);
-        } catch (...) {
-            retiredBytes.fetch_add(bytes, std::memory_order_relaxed);
-            retiredAllocations.fetch_add(allocations, std::memory_order_relaxed);
-            return;
-        }
-    }
-    t.bytes.store(t.bytes.load(std::memory_order_relaxed) + bytes, std::memory_order_relaxed);
-    if (allocations)
-        t.allocations.store(t.allocations.load(std::memory_order_relaxed) + allocations, std::memory_order_relaxed);
-}
-
-std::int64_t bytesOutstanding() noexcept {
-    std::lock_guard<std::mutex> lock(talliesMutex);
-    std::int64_t sum = retiredBytes.load(std::memory_order_relaxed);
-    for (HeapTally const* t = tallies; t; t = t->next) sum += t->bytes.load(std::memory_order_relaxed);
-    return sum;
-}
-std::uint64_t allocationsMade() noexcept {
-    std::lock_guard<std::mutex> lock(talliesMutex);
-    std::uint64_t sum = retiredAllocations.load(std::memory_order_relaxed);
-    for (HeapTally const* t = tallies; t; t = t->next) sum += t->allocations.load(std::memory_order_relaxed);
-    return sum;
-}
 }  // namespace
 
 // Counted objects, bucket arrays and the storage of texts come from here.
@@ -150,13 +68,14 @@ void deallocate(void* p, std::size_t size) noexcept {
 
 void* VFPtrInterface::operator new(std::size_t size) {
     void* p = detail::allocate(size);
-    tallyIs(static_cast<std::int64_t>(size), 1);
+    bytesOutstanding.fetch_add(static_cast<std::int64_t>(size), std::memory_order_relaxed);
+    allocations.fetch_add(1, std::memory_order_relaxed);
     return p;
 }
 
 void VFPtrInterface::operator delete(void* p, std::size_t size) noexcept {
     if (!p) return;
-    tallyIs(-static_cast<std::int64_t>(size), 0);
+    bytesOutstanding.fetch_sub(static_cast<std::int64_t>(size), std::memory_order_relaxed);
     detail::deallocate(p, size);
 }
 
@@ -210,9 +129,14 @@ void boxReadyIs(std::uint32_t slot, GenericIf* box, std::size_t size) noexcept {
     cache.readySizes[slot] = static_cast<std::uint32_t>(size);
 }
 
-void boxCounted(std::size_t size) noexcept { tallyIs(static_cast<std::int64_t>(size), 1); }
+void boxCounted(std::size_t size) noexcept {
+    bytesOutstanding.fetch_add(static_cast<std::int64_t>(size), std::memory_order_relaxed);
+    allocations.fetch_add(1, std::memory_order_relaxed);
+}
 
-void boxReleased(std::size_t size) noexcept { tallyIs(-static_cast<std::int64_t>(size), 0); }
+void boxReleased(std::size_t size) noexcept {
+    bytesOutstanding.fetch_sub(static_cast<std::int64_t>(size), std::memory_order_relaxed);
+}
 
 // Cached blocks are of their class's full size, so that any box of the class
 // can take one.
@@ -245,7 +169,7 @@ namespace testing {
 // A box parked idle in this thread's cache is storage returned, like a cached
 // block; the caches of other threads free theirs when they end.
 std::int64_t sizedBytesOutstanding() noexcept {
-    std::int64_t bytes = bytesOutstanding();
+    std::int64_t bytes = bytesOutstanding.load();
     detail::BoxCache const& cache = detail::boxCache;
     for (std::uint32_t s = 0; s < detail::BoxCache::readySlots; ++s) {
         GenericIf const* const box = cache.ready[s];
@@ -255,7 +179,7 @@ std::int64_t sizedBytesOutstanding() noexcept {
     }
     return bytes;
 }
-std::uint64_t sizedAllocations() noexcept { return allocationsMade(); }
+std::uint64_t sizedAllocations() noexcept { return allocations.load(); }
 std::uint64_t heapAllocationsOfThread() noexcept { return threadHeapAllocations; }
 }  // namespace testing
 
@@ -278,6 +202,7 @@ void PtrInterface::qorZeroReferences() const {
     assert((references()) == dyingPin && "a lasting reference was taken on a dying object");
     delete self;
 }
+
 
 void PtrInterface::hasNotificationActiveIs(bool b) { setBits(notificationActiveBit, b); }
 unsigned int PtrInterface::qorAuditErrors(unsigned int) const { return 0; }
