@@ -1136,9 +1136,8 @@ void NetworkScope::QorNboAttrLogSa::handleAttrTransaction(::Qor::AttributeId aid
             switch (aid) {
                 // { kind = "set", id = 387, name = "cluster", key = "::Qor::String8" }
                 case 387:
-                    ::RuzizuVE::detail::qorSetSweep(
-                        *this, type, entity->clusterMap(), [&] { return entity->clusterIterator(); },
-                        [&](::Qor::String8 const& k) { (void)entity->clusterDel(k); });
+                    ::RuzizuVE::detail::qorSetSweep(*this, type, entity->clusterMap(),
+                                    [&](::Qor::String8 const& k) { (void)entity->clusterDel(k); });
                     break;
                 default: break;
             }
@@ -1723,9 +1722,8 @@ void VxlanSegment::QorNboAttrLogSa::handleAttrTransaction(::Qor::AttributeId aid
             switch (aid) {
                 // { kind = "set", id = 390, name = "dvsPortGroup", key = "::Qor::String8" }
                 case 390:
-                    ::RuzizuVE::detail::qorSetSweep(
-                        *this, type, entity->dvsPortGroupMap(), [&] { return entity->dvsPortGroupIterator(); },
-                        [&](::Qor::String8 const& k) { (void)entity->dvsPortGroupDel(k); });
+                    ::RuzizuVE::detail::qorSetSweep(*this, type, entity->dvsPortGroupMap(),
+                                    [&](::Qor::String8 const& k) { (void)entity->dvsPortGroupDel(k); });
                     break;
                 default: break;
             }

@@ -17,6 +17,7 @@
 #include <RuzizuVE/VeredeVsTypes.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -427,6 +428,9 @@ char const* const libraryHeap = "mimalloc";
 char const* const libraryHeap = "operator new";
 #endif
 
+// Members of the collection cases; a million shows what outgrows the caches.
+constexpr std::array<int, 4> collectionSizes{1000, 10000, 100000, 1000000};
+
 double best(std::vector<double> const& v) { return *std::min_element(v.begin(), v.end()); }
 
 // Keeps each median and best, and prints the side-by-side tables of both at
@@ -461,9 +465,18 @@ private:
         if (values_.at(stat_).count("notify/qor/1")) changeTable(peers);
         collectionTable("delall");
         collectionTable("fill");
-        double const small = value("delall/qor/1000"), large = value("delall/qor/100000");
-        if (small > 0 && large > 0)
-            std::printf("\ndelete-all per member (%s), this library, 100k / 1k: %.2f\n", stat_.c_str(), large / small);
+        // How a member's cost grows with the collection's size.
+        if (!values_.at(stat_).count("delall/qor/1000") && !values_.at(stat_).count("fill/qor/1000")) return;
+        std::printf("\nper member (%s), this library, against 1k:", stat_.c_str());
+        for (char const* step : {"delall", "fill"}) {
+            double const small = value(std::string(step) + "/qor/1000");
+            if (small <= 0) continue;
+            std::printf("  %s", step);
+            for (int n : collectionSizes)
+                if (n > 1000 && value(std::string(step) + "/qor/" + std::to_string(n)) > 0)
+                    std::printf(" %dk %.2f", n / 1000, value(std::string(step) + "/qor/" + std::to_string(n)) / small);
+        }
+        std::printf("\n");
     }
 
     void changeTable(std::vector<std::string> const& peers) {
@@ -497,7 +510,7 @@ private:
         for (auto const& p : peers) std::printf(" %10s", p.c_str());
         for (std::size_t i = 1; i < peers.size(); ++i) std::printf(" %14s", ("qor/" + peers[i]).c_str());
         std::printf("\n");
-        for (int n : {1000, 10000, 100000}) {
+        for (int n : collectionSizes) {
             auto const at = [&](std::string const& p) { return value(step + "/" + p + "/" + std::to_string(n)); };
             std::printf("%-10d", n);
             for (auto const& p : peers) std::printf(" %10.2f", at(p));
@@ -520,7 +533,7 @@ void registerCollection(char const* label) {
     for (bool fill : {false, true}) {
         benchmark::RegisterBenchmark((std::string(fill ? "fill/" : "delall/") + label).c_str(),
                                      [fill](benchmark::State& s) { collectionBench<C>(s, fill); })
-            ->RangeMultiplier(10)->Range(1000, 100000)->UseManualTime()->ComputeStatistics("best", best);
+            ->RangeMultiplier(10)->Range(collectionSizes.front(), collectionSizes.back())->UseManualTime()->ComputeStatistics("best", best);
     }
 }
 

@@ -220,6 +220,9 @@ struct RootNotifieeOps {
 // The collections of a container, keyed by their members' names.  The map
 // holds one count per member; while a member, a record has the container as
 // its (uncounted) parent and the collection's identifier as parent attribute.
+// Every member is made here as a Member itself, never as a class derived from
+// it, so the calls of its parent operations name Member's and need no
+// virtual dispatch.
 template <class Member>
 struct Collection {
     using Map = Qor::HashMap<Member, Qor::Name, Member>;
@@ -237,9 +240,9 @@ struct Collection {
     static Qor::Ptr<Member> insert(Owner& owner, Map& map, Qor::AttributeId id, Qor::Name name,
                                    Type type) {
         Qor::Ptr<Member> m = Qor::newCounted<Member>(std::move(name), type);
-        m->parentAttrIdIs(id);
+        m->Member::parentAttrIdIs(id);
         map.newMember(m);
-        m->parentIs(Qor::Ptr<Qor::Entity>(&owner));
+        m->Member::parentIs(Qor::Ptr<Qor::Entity>(&owner));
         return m;
     }
 
@@ -259,7 +262,7 @@ struct Collection {
     static Qor::Ptr<Member> del(Map& map, Qor::Name const& name, Notify const& notify) {
         Qor::Ptr<Member> m = map.memberDel(name);
         if (!m) return m;
-        m->parentIs(nullptr);
+        m->Member::parentIs(nullptr);
         notify(name);
         return m;
     }
@@ -271,7 +274,7 @@ struct Collection {
         // without a copy.  It may still stand on a member removed before.
         Qor::Ptr<Member> m = map.memberTakeG(it);
         if (!m) return nullptr;
-        m->parentIs(nullptr);
+        m->Member::parentIs(nullptr);
         notify(m->qorName());
         return m;
     }
@@ -279,7 +282,7 @@ struct Collection {
     // Members an observer left behind while the container died must not keep
     // pointing at it.
     static void orphanAll(Map& map) {
-        for (typename Map::Iterator it(map); it; ++it) it->parentIs(nullptr);
+        for (typename Map::Iterator it(map); it; ++it) it->Member::parentIs(nullptr);
     }
 };
 

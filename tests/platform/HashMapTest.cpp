@@ -417,6 +417,90 @@ TEST_P(HashMapIteratorSizes, WalkSurvivesRemovalsAndInsertionsAroundIt) {
 INSTANTIATE_TEST_SUITE_P(Keys, HashMapIteratorSizes,
                          ::testing::Values(300, lookaheadSized));
 
+// An entry that runs what it is given when it goes.
+class DyingEntry : public Qor::PtrInterface {
+public:
+    explicit DyingEntry(String8 k) : key(std::move(k)) {}
+    ~DyingEntry() override {
+        if (onDeath) onDeath();
+    }
+    String8 const key;
+    Qor::Ptr<DyingEntry> next;
+    std::function<void()> onDeath;
+};
+using DyingMap = Qor::HashMap<DyingEntry, String8, bool>;
+
+// A walk that takes out each member it stands on and lets it go, so that the
+// walk's step releases it.  Whatever the release sets off decides the rest:
+// the step resumes after the position of the member it passed, not at the
+// successor that member had when it was taken.
+struct TakenWalkCase {
+    char const* name;
+    // Offset, from the taken member's position, of the key the member's death
+    // inserts (+1, -1) or removes (+2); 0 for none.
+    int onDeath;
+    // Whether the walker keeps each taken member, so that the step's release
+    // runs nothing; the walker then removes the key 2 ahead before the step
+    // when onDeath is 2.
+    bool kept;
+};
+std::ostream& operator<<(std::ostream& o, TakenWalkCase const& c) { return o << c.name; }
+class HashMapTakenWalk : public ::testing::TestWithParam<TakenWalkCase> {};
+
+TEST_P(HashMapTakenWalk, ResumesAfterThePassedPosition) {
+    TakenWalkCase const& c = GetParam();
+    std::vector<std::string> const all = sortedByPosition(manyKeys(60));
+    DyingMap m(1);
+    // Every other key: the ones between are free for insertions.
+    for (std::size_t i = 0; i < all.size(); i += 2) insert(m, all[i]);
+    auto indexOf = [&all](String8 const& k) {
+        return static_cast<std::size_t>(std::lower_bound(all.begin(), all.end(), k.str(), positionLess) -
+                                        all.begin());
+    };
+    auto change = [&m, &all, &c](std::size_t i) {
+        if (c.onDeath == 1 && i + 1 < all.size()) insert(m, all[i + 1]);
+        if (c.onDeath == -1 && i > 0) insert(m, all[i - 1]);
+        if (c.onDeath == 2 && i + 2 < all.size()) {
+            EXPECT_TRUE(m.memberDel(String8(all[i + 2])));
+        }
+    };
+
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < all.size(); i += (c.onDeath == 2 ? 4 : 2)) {
+        expected.push_back(all[i]);
+        if (c.onDeath == 1 && i + 1 < all.size()) expected.push_back(all[i + 1]);
+    }
+
+    std::vector<std::string> visited;
+    std::vector<Qor::Ptr<DyingEntry>> keep;
+    for (DyingMap::Iterator it(m); it; ++it) {
+        std::size_t const i = indexOf(it->key);
+        visited.push_back(it->key.str());
+        // Inserted by the walk's own changes: passed over, left in the map.
+        if (i % 2) continue;
+        Qor::Ptr<DyingEntry> taken = m.memberTakeG(it);
+        ASSERT_EQ(taken.ptr(), it.ptr());
+        EXPECT_FALSE(m.memberTakeG(it)) << "taken already";
+        if (c.kept) {
+            keep.push_back(taken);
+            change(i);
+        } else {
+            taken->onDeath = [change, i] { change(i); };
+        }
+    }
+    EXPECT_EQ(visited, expected);
+    EXPECT_EQ(walkBuckets(m), walk(m));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, HashMapTakenWalk,
+                         ::testing::Values(TakenWalkCase{"Nothing", 0, false}, TakenWalkCase{"InsertsAfter", 1, false},
+                                           TakenWalkCase{"InsertsBefore", -1, false},
+                                           TakenWalkCase{"RemovesAhead", 2, false},
+                                           TakenWalkCase{"KeptNothing", 0, true},
+                                           TakenWalkCase{"KeptInsertsAfter", 1, true},
+                                           TakenWalkCase{"KeptRemovesAhead", 2, true}),
+                         [](auto const& info) { return std::string(info.param.name); });
+
 TEST(HashMapIterator, StartsAtTheKeyOrWhereItWouldStand) {
     std::vector<std::string> const keys = sortedByPosition(manyKeys());
     SetMap m(1);

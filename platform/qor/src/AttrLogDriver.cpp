@@ -18,19 +18,16 @@ namespace {
 constexpr EntityId announcementEid(1, 0);
 constexpr AttributeId announcementAid = 136;
 constexpr AttributeId syncModeAid = 135;
-// Kind byte, header and the two tokens.
-constexpr std::size_t minRecordLength = 1 + NboAttrLog::MsgHeader::wireSize + 2;
-// Kind byte, eid, aid, type, n.
-constexpr std::size_t markerLength = 1 + 8 + 4 + 1 + 4;
-
-// The length word of the frame at the read position, or nothing while fewer
-// than four bytes are buffered.  Reads nothing.
-bool peekFrameLength(NboAttrLog::In& in, std::uint32_t& len) {
-    if (in.bufferedBytes() < 4) return false;
-    std::size_t const at = in.readPosition();
-    len = in.nextU32();
-    in.readPositionIs(at);
-    return true;
+// The frame length at the read position: false while its bytes have not all
+// arrived.  Reads nothing; a length that is not a shortest-form 32-bit
+// varint raises.
+bool peekFrameLength(NboAttrLog::In const& in, std::uint32_t& len, std::size_t& n) {
+    switch (in.peekFrameLength(len, n)) {
+    case Connection::VarintRead::whole: return true;
+    case Connection::VarintRead::cut: return false;
+    case Connection::VarintRead::malformed: break;
+    }
+    throwAttrLogRecordException("malformed frame length");
 }
 
 struct RecordStart {
@@ -38,22 +35,13 @@ struct RecordStart {
     std::size_t valueSize = 0;
 };
 
-// Reads a record's header and opening token up to its value field; the
-// reader stands under a limit that ends at the frame's end.
-RecordStart readRecordStart(NboAttrLog::In& in, std::size_t end) {
-    std::size_t const len = end - in.readPosition();
-    if (len < minRecordLength - 1) throwAttrLogRecordException("record shorter than its header");
+// A record's opening token and its closing one at the frame's end, after its
+// header; the reader stands at its value field, under a limit that ends at
+// the frame's end.
+RecordStart readRecordStart(NboAttrLog::MsgHeader const& h, NboAttrLog::In& in, std::size_t end) {
     RecordStart r;
-    NboAttrLog::MsgHeader& h = r.header;
-    std::uint8_t const* const p =
-        in.qorTake(NboAttrLog::MsgHeader::wireSize, "record shorter than its header");
-    h.entityIdLow = Connection::qorLoadU32(p);
-    h.entityIdHigh = Connection::qorLoadU32(p + 4);
-    h.attributeId = static_cast<AttributeId>(Connection::qorLoadU32(p + 8));
-    h.variableSize = p[12];
-    h.fixedSize = Connection::qorLoadU32(p + 13);
-    h.furtherWord = Connection::qorLoadU32(p + 17);
-    h.furtherByte = p[21];
+    r.header = h;
+    if (end - in.readPosition() < 2) throwAttrLogRecordException("record shorter than its header");
     if (in.nextTransactToken() != Connection::Out::TransactToken::begin)
         throwAttrLogRecordException("record without its opening token");
     std::size_t const valueBegin = in.readPosition();
@@ -76,29 +64,24 @@ std::vector<Frame> decodeFrames(std::vector<std::uint8_t> const& bytes) {
     in->append(bytes);
     std::vector<Frame> frames;
     std::uint32_t len = 0;
-    while (peekFrameLength(*in, len)) {
-        if (len > in->bufferedBytes() - 4) throwAttrLogRecordException("frame cut short");
-        in->skip(4);
+    std::size_t prefix = 0;
+    while (in->bufferedBytes() != 0 && peekFrameLength(*in, len, prefix)) {
+        if (len > in->bufferedBytes() - prefix) throwAttrLogRecordException("frame cut short");
+        in->skip(prefix);
         std::size_t const end = in->readPosition() + len;
         ConnectionInSizeAnchor const frame(in, len);
         Frame f;
-        std::uint8_t const kind = in->nextU8();
-        if (kind == static_cast<std::uint8_t>(NboAttrLog::FrameKind::marker)) {
-            if (len != markerLength) throwAttrLogRecordException("marker of the wrong length");
-            f.kind = NboAttrLog::FrameKind::marker;
-            EntityId const eid = in->nextEntityId();
-            f.header.entityIdLow = eid.low;
-            f.header.entityIdHigh = eid.high;
-            f.header.attributeId = in->nextint();
-            f.markerType = in->nextU8();
-            f.markerN = in->nextU32();
-        } else if (kind == static_cast<std::uint8_t>(NboAttrLog::FrameKind::record)) {
-            RecordStart const r = readRecordStart(*in, end);
-            f.header = r.header;
+        NboAttrLog::FrameStart const head = in->nextFrameHead();
+        f.kind = head.kind;
+        f.header = head.header;
+        if (head.kind == NboAttrLog::FrameKind::marker) {
+            if (in->readPosition() != end) throwAttrLogRecordException("marker of the wrong length");
+            f.markerType = head.markerType;
+            f.markerN = head.markerN;
+        } else {
+            RecordStart const r = readRecordStart(head.header, *in, end);
             auto const* p = in->qorTake(r.valueSize, "value past the record");
             f.value.assign(p, p + r.valueSize);
-        } else {
-            throwAttrLogRecordException("unknown frame kind");
         }
         frames.push_back(std::move(f));
         in->readPositionIs(end);
@@ -155,15 +138,21 @@ unsigned int AttrLogSide::pump() {
     Ptr<NboAttrLog::In> const in = in_;
     unsigned int n = 0;
     std::uint32_t len = 0;
+    std::size_t prefix = 0;
     while (true) {
         if (broken_) throwAttrLogRecordException("stream broken by a bad frame length");
-        if (!peekFrameLength(*in, len)) break;
+        try {
+            if (!peekFrameLength(*in, len, prefix)) break;
+        } catch (AttrLogRecordException const&) {
+            broken_ = true;
+            throw;
+        }
         if (len == 0 || len > maxFrameLength) {
             broken_ = true;
             throwAttrLogRecordException("frame length out of range");
         }
-        if (in->bufferedBytes() < 4 + std::size_t(len)) break;
-        in->skip(4);
+        if (in->bufferedBytes() < prefix + std::size_t(len)) break;
+        in->skip(prefix);
         std::size_t const end = in->readPosition() + len;
         ++n;
         try {
@@ -187,16 +176,15 @@ unsigned int AttrLogSide::pump() {
 void AttrLogSide::dispatch(std::size_t end) {
     Ptr<NboAttrLog::Demuxer> const d = in_->demuxer();
     NboAttrLog::In& in = *in_;
-    std::size_t const len = end - in.readPosition();
-    std::uint8_t const kind = in.nextU8();
-    if (kind == static_cast<std::uint8_t>(NboAttrLog::FrameKind::marker)) {
-        if (len != markerLength) throwAttrLogRecordException("marker of the wrong length");
-        EntityId const eid = in.nextEntityId();
-        AttributeId const aid = in.nextint();
-        std::uint8_t const type = in.nextU8();
+    NboAttrLog::FrameStart const head = in.nextFrameHead();
+    if (head.kind == NboAttrLog::FrameKind::marker) {
+        if (in.readPosition() != end) throwAttrLogRecordException("marker of the wrong length");
+        EntityId const eid = head.header.entityId();
+        AttributeId const aid = head.header.attributeId;
+        std::uint8_t const type = head.markerType;
         if (type > StreamAdapter::attrTransactionEnd)
             throwAttrLogRecordException("unknown transaction type");
-        std::uint32_t const count = in.nextU32();
+        std::uint32_t const count = head.markerN;
         ++stats_.markers;
         Ptr<Entity::QorNboAttrLogSa> const sa = d->reactor(eid);
         if (!sa) {
@@ -207,9 +195,7 @@ void AttrLogSide::dispatch(std::size_t end) {
                                   count);
         return;
     }
-    if (kind != static_cast<std::uint8_t>(NboAttrLog::FrameKind::record))
-        throwAttrLogRecordException("unknown frame kind");
-    RecordStart const r = readRecordStart(in, end);
+    RecordStart const r = readRecordStart(head.header, in, end);
     ++stats_.records;
     if (r.header.entityId() == announcementEid && r.header.attributeId == announcementAid) {
         announce(r.valueSize);
@@ -290,14 +276,16 @@ void handIn(Ptr<Entity::QorNboAttrLogSa> const& sa, std::vector<std::uint8_t> co
     auto in = newCounted<NboAttrLog::In>();
     in->append(frame);
     std::uint32_t len = 0;
-    if (!peekFrameLength(*in, len) || len != in->bufferedBytes() - 4)
+    std::size_t prefix = 0;
+    if (!peekFrameLength(*in, len, prefix) || len != in->bufferedBytes() - prefix)
         throwAttrLogRecordException("hand-in is not one whole frame");
-    in->skip(4);
+    in->skip(prefix);
     std::size_t const end = in->readPosition() + len;
     ConnectionInSizeAnchor const whole(in, len);
-    if (in->nextU8() != static_cast<std::uint8_t>(NboAttrLog::FrameKind::record))
+    NboAttrLog::FrameStart const head = in->nextFrameHead();
+    if (head.kind != NboAttrLog::FrameKind::record)
         throwAttrLogRecordException("hand-in is not a record");
-    RecordStart const r = readRecordStart(*in, end);
+    RecordStart const r = readRecordStart(head.header, *in, end);
     ConnectionInSizeAnchor const value(in, r.valueSize);
     sa->handleAttrDeserialization(r.header.attributeId, StreamAdapter::deserializationDefault,
                                   static_cast<unsigned int>(r.valueSize), in);

@@ -13,10 +13,8 @@ QorType* Entity::fwkType() const { return _fwkType(); }
 Name Entity::name() const { return name_; }
 Ptr<Entity const> Entity::parent() const { return Ptr<Entity const>(parent_); }
 Ptr<Entity> Entity::parent() { return Ptr<Entity>(parent_); }
-void Entity::parentIs(Ptr<Entity> const& p) { parent_ = p.ptr(); }
 Ptr<QorAttr const> Entity::parentAttr() const { return nullptr; }
 AttributeId Entity::parentAttrId() const { return parentAttrId_; }
-void Entity::parentAttrIdIs(AttributeId id) { parentAttrId_ = id; }
 
 String8 Entity::fullName() const {
     if (!parent_) return String8("/") + name_;

@@ -37,10 +37,12 @@ public:
     virtual Name name() const;
     virtual Ptr<Entity const> parent() const;
     virtual Ptr<Entity> parent();
-    virtual void parentIs(Ptr<Entity> const& p);
+    // Inline, so that a caller that knows the entity's class stores the
+    // parent without a call.
+    virtual void parentIs(Ptr<Entity> const& p) { parent_ = p.ptr(); }
     virtual Ptr<QorAttr const> parentAttr() const;
     virtual AttributeId parentAttrId() const;
-    virtual void parentAttrIdIs(AttributeId id);
+    virtual void parentAttrIdIs(AttributeId id) { parentAttrId_ = id; }
     virtual String8 uriPath() const;
     virtual String8 fullName() const;
     // The framework's text for its own identifiers and for unknown ones.

@@ -57,8 +57,8 @@ namespace Qor {
     v = ((v >> 1) & 0x55555555u) | ((v & 0x55555555u) << 1);
     v = ((v >> 2) & 0x33333333u) | ((v & 0x33333333u) << 2);
     v = ((v >> 4) & 0x0F0F0F0Fu) | ((v & 0x0F0F0F0Fu) << 4);
-    v = ((v >> 8) & 0x00FF00FFu) | ((v & 0x00FF00FFu) << 8);
-    return (v >> 16) | (v << 16);
+    // The bytes' order in one instruction.
+    return __builtin_bswap32(v);
 }
 
 template <class Entry>
@@ -144,11 +144,12 @@ public:
     // does.  Measured on delete-all of clusters (160 bytes each, as
     // allocated): at 10,000 members (16,384 buckets) the clusters and their
     // names still fit a 2 MiB second-level cache that the fill has just
-    // warmed, and the lookahead neither costs nor gains there; at 100,000 it
-    // cuts the cost to about a third.  Smaller maps do not call into it at
-    // all.  Growth fetches ahead from the same size.
+    // warmed, and the lookahead gains no time there while it adds about a
+    // quarter to the instructions of a removal; at 100,000 it cuts the cost
+    // to about a third.  Smaller maps do not call into it at all.  Growth
+    // fetches ahead from the same size.
     static constexpr std::uint32_t lookaheadBuckets = 64;
-    static constexpr std::uint32_t lookaheadMinBuckets = 16384;
+    static constexpr std::uint32_t lookaheadMinBuckets = 32768;
 
 protected:
     struct Ops {
@@ -197,7 +198,10 @@ protected:
     // makes n the head, taking over the caller's count on it.
     [[gnu::always_inline]] PtrInterface* headExchange(std::uint32_t i, PtrInterface* n, std::uint32_t hash) noexcept {
         PtrInterface* const old = buckets_[i].head.qorTake();
-        buckets_[i].head = Ptr<PtrInterface>::adopt(n);
+        // A swap into the emptied head: an assignment would release what it
+        // replaces, out of line.
+        Ptr<PtrInterface> fresh = Ptr<PtrInterface>::adopt(n);
+        buckets_[i].head.swap(fresh);
         buckets_[i].hash = hash;
         return old;
     }
@@ -288,7 +292,8 @@ public:
     Entry* newMember(Ptr<Entry> const& e) {
         if (!e) throwRangeException("null hash map entry");
         Key const& key = Traits::key(*e);
-        return static_cast<Entry*>(insertG(e.ptr(), bitrevHash(key), &key));
+        // The entry's kept position, where it keeps one, saves hashing again.
+        return static_cast<Entry*>(insertG(e.ptr(), bitrevHashOf(*e), &key));
     }
 
     // Removes the key's entry and hands over the map's count; null when absent.
@@ -349,7 +354,8 @@ public:
         if (prev) {
             auto& link = Traits::link(*prev);
             link.qorTake();
-            link = Ptr<Entry>::adopt(n);
+            Ptr<Entry> fresh = Ptr<Entry>::adopt(n);
+            link.swap(fresh);
         } else {
             headExchange(i, n, n ? bitrevHashOf(*n) : 0);
         }
@@ -358,9 +364,39 @@ public:
     }
 
     // The entry the iterator stands on; null when it stands on none, or on
-    // one that has left the map already.
-    Ptr<Entry> memberTakeG(Iterator const& it) noexcept {
-        return it ? memberTakeG(it.ptr(), bitrevHashOf(*it)) : nullptr;
+    // one that has left the map already.  While the iterator's snapshot
+    // holds, its bucket locates the entry without a lookup, and the entry's
+    // successor, found here, is what the iterator's next step takes: a walk
+    // that removes what it passes needs neither a lookup nor the key.
+    Ptr<Entry> memberTakeG(Iterator& it) noexcept {
+        Entry* const e = it.ptr();
+        if (!e) return nullptr;
+        if (it.map != this || it.snapshot != changeCount() || it.taken || it.bucket < 0)
+            return memberTakeG(e, bitrevHashOf(*e));
+        auto const i = static_cast<std::uint32_t>(it.bucket);
+        Entry* prev = nullptr;
+        Entry* p = this->bucket(i);
+        while (p && p != e) {
+            prev = p;
+            p = next(*p);
+        }
+        if (!p) return nullptr;
+        Entry* const n = Traits::link(*p).qorTake();
+        if (prev) {
+            auto& link = Traits::link(*prev);
+            link.qorTake();
+            Ptr<Entry> fresh = Ptr<Entry>::adopt(n);
+            link.swap(fresh);
+        } else {
+            headExchange(i, n, n ? bitrevHashOf(*n) : 0);
+        }
+        memberRemoved();
+        std::int32_t after = it.bucket;
+        it.after = n ? n : findNextBucketG(after);
+        it.afterBucket = after;
+        it.taken = true;
+        it.snapshot = changeCount();
+        return Ptr<Entry>::adopt(p);
     }
 
     // The same, releasing the map's count (which may destroy e; an exception
@@ -472,6 +508,12 @@ public:
     Ptr<EntryType> current;
     // How far the lookahead has fetched.
     std::uint32_t ahead = 0;
+    // Set when the map's memberTakeG(iterator) has taken `current` out, with
+    // the successor it had then and its bucket (-1 when none): while the
+    // snapshot holds, the next step goes there.
+    bool taken = false;
+    EntryType* after = nullptr;
+    std::int32_t afterBucket = -1;
 
     // Ended, on no map.
     IteratorT() noexcept = default;
@@ -485,7 +527,14 @@ public:
     }
     template <bool C = Const, class = std::enable_if_t<C>>
     IteratorT(IteratorT<false> const& o)
-        : snapshot(o.snapshot), bucket(o.bucket), map(o.map), current(o.current), ahead(o.ahead) {}
+        : snapshot(o.snapshot),
+          bucket(o.bucket),
+          map(o.map),
+          current(o.current),
+          ahead(o.ahead),
+          taken(o.taken),
+          after(o.after),
+          afterBucket(o.afterBucket) {}
 
     IteratorT(IteratorT const&) = default;
     IteratorT(IteratorT&&) noexcept = default;
@@ -503,29 +552,50 @@ public:
 
     // Releasing the entry passed may destroy it, and whatever that sets off
     // may change the map: the successor is settled only after that release.
+    // While the change counter holds, the successor is known without a
+    // lookup, and the key is kept only when the release may run anything.
     IteratorT& operator++() {
-        if (!current || !map) {
+        EntryType* const p = current.ptr();
+        if (!p || !map) {
             bucket = -1;
             current = nullptr;
+            taken = false;
             return *this;
         }
+        if (map->changeCount() == snapshot) [[likely]] {
+            if (!taken) {
+                // Still a member: the map's count keeps it, so dropping the
+                // iterator's runs nothing.
+                EntryType* n = HashMap::next(*p);
+                if (!n) n = map->findNextBucketG(bucket);
+                stepTo(n);
+                return *this;
+            }
+            taken = false;
+            if (!VFPtrInterface::enableThreadSafePointers &&
+                (p->referenceWord() & (PtrInterface::countMask | PtrInterface::parkedBit)) > 1) {
+                // Somebody else holds it too: its release runs nothing.
+                bucket = afterBucket;
+                stepTo(after);
+                return *this;
+            }
+        }
+        taken = false;
         Ptr<EntryType> passed = static_cast<Ptr<EntryType>&&>(current);
         Key const key = Traits::key(*passed);
         std::uint32_t const position = bitrevHashOf(*passed);
-        std::int32_t nextBucket = bucket;
-        Ptr<EntryType> next;
-        if (map->changeCount() == snapshot) {
-            next = HashMap::next(*passed);
-            if (!next) next = map->findNextBucketG(nextBucket);
-        }
+        bool const unchanged = map->changeCount() == snapshot;
         passed = nullptr;
-        if (map->changeCount() == snapshot) {
-            bucket = next ? nextBucket : -1;
+        if (unchanged && map->changeCount() == snapshot) {
+            // Nothing left or joined the map: the successor noted at the
+            // removal is a member still.
+            bucket = afterBucket;
+            Ptr<EntryType> held(after);
+            current.swap(held);
         } else {
-            next = map->findG(position, key, false, bucket);
+            current = map->findG(position, key, false, bucket);
             snapshot = map->changeCount();
         }
-        current = static_cast<Ptr<EntryType>&&>(next);
         if (current && map->bucketCount() >= lookaheadMinBuckets) map->prefetchAhead(ahead, bucket, *current);
         return *this;
     }
@@ -533,6 +603,14 @@ public:
         IteratorT r(*this);
         ++*this;
         return r;
+    }
+
+private:
+    // Moves to n, a member, when the release of the entry left runs nothing.
+    void stepTo(EntryType* n) {
+        Ptr<EntryType> held(n);
+        current.swap(held);
+        if (n && map->bucketCount() >= lookaheadMinBuckets) map->prefetchAhead(ahead, bucket, *n);
     }
 };
 
