@@ -333,14 +333,11 @@ public:
         return findNextBucketG(bucket);
     }
 
-    // Unlinks e, clears its link, lowers the member count and advances the
-    // change counter, and hands the map's count on e to the caller; null,
-    // changing nothing, when e is not in the chain bitrevHash selects.  A
-    // removal that returns the member costs no count of its own this way.
-    // Typed, so that a walk that removes what it passes makes no call here.
-    Ptr<Entry> memberTakeG(Entry const* e, std::uint32_t bitrevHash) noexcept {
-        if (!e) return nullptr;
-        std::uint32_t const i = bucketIndex(bitrevHash);
+    // Unlinks e from bucket i's chain and returns it, the map's count on it
+    // now the caller's; null, changing nothing, when e is not there.  The
+    // counts move along the links: e's count on its successor goes to
+    // whatever pointed at e.
+    Entry* unlinkG(std::uint32_t i, Entry const* e, Entry*& successor) noexcept {
         Entry* prev = nullptr;
         Entry* p = this->bucket(i);
         while (p && p != e) {
@@ -348,8 +345,6 @@ public:
             p = next(*p);
         }
         if (!p) return nullptr;
-        // The counts move along the links: p's count on its successor goes to
-        // whatever pointed at p, and the map's count on p to the caller.
         Entry* const n = Traits::link(*p).qorTake();
         if (prev) {
             auto& link = Traits::link(*prev);
@@ -360,7 +355,19 @@ public:
             headExchange(i, n, n ? bitrevHashOf(*n) : 0);
         }
         memberRemoved();
-        return Ptr<Entry>::adopt(p);
+        successor = n;
+        return p;
+    }
+
+    // Unlinks e, clears its link, lowers the member count and advances the
+    // change counter, and hands the map's count on e to the caller; null,
+    // changing nothing, when e is not in the chain bitrevHash selects.  A
+    // removal that returns the member costs no count of its own this way.
+    // Typed, so that a walk that removes what it passes makes no call here.
+    Ptr<Entry> memberTakeG(Entry const* e, std::uint32_t bitrevHash) noexcept {
+        if (!e) return nullptr;
+        Entry* successor = nullptr;
+        return Ptr<Entry>::adopt(unlinkG(bucketIndex(bitrevHash), e, successor));
     }
 
     // The entry the iterator stands on; null when it stands on none, or on
@@ -373,24 +380,9 @@ public:
         if (!e) return nullptr;
         if (it.map != this || it.snapshot != changeCount() || it.taken || it.bucket < 0)
             return memberTakeG(e, bitrevHashOf(*e));
-        auto const i = static_cast<std::uint32_t>(it.bucket);
-        Entry* prev = nullptr;
-        Entry* p = this->bucket(i);
-        while (p && p != e) {
-            prev = p;
-            p = next(*p);
-        }
+        Entry* n = nullptr;
+        Entry* const p = unlinkG(static_cast<std::uint32_t>(it.bucket), e, n);
         if (!p) return nullptr;
-        Entry* const n = Traits::link(*p).qorTake();
-        if (prev) {
-            auto& link = Traits::link(*prev);
-            link.qorTake();
-            Ptr<Entry> fresh = Ptr<Entry>::adopt(n);
-            link.swap(fresh);
-        } else {
-            headExchange(i, n, n ? bitrevHashOf(*n) : 0);
-        }
-        memberRemoved();
         std::int32_t after = it.bucket;
         it.after = n ? n : findNextBucketG(after);
         it.afterBucket = after;
