@@ -2,6 +2,7 @@
 
 #include "Qor/Exception.h"
 #include "Qor/NboAttrLog.h"
+#include "Qor/StreamAdapter.h"
 #include "Qor/QorType.h"
 
 namespace Qor {

@@ -13,6 +13,7 @@
 
 #include "Qor/Dir.h"
 #include "Qor/NboAttrLog.h"
+#include "Qor/StreamAdapter.h"
 
 namespace Qor::testing {
 
