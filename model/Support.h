@@ -600,6 +600,7 @@ public:                                                                         
         Key key;                                                                                 \
         bool value;                                                                              \
         ::Qor::Ptr<Entry> next;                                                                  \
+        using QorHashMapTraits = ::Qor::HashMapFieldTraits<Entry, &Entry::key, &Entry::next>;    \
     };                                                                                           \
     /* Links an entry for a key that must be absent; notifies nobody. */                         \
     ::Qor::Ptr<Entry> newX(Key key, bool value);                                                 \

@@ -99,6 +99,7 @@ class VsDataModel : public ::Qor::Entity {
         RUZIZUVE_ENTITY_MEMBERS(RUZIZUVE_TABLE_##T)                                              \
         bool isOlderThan(PtrConst const& rhs) const;                                             \
         ::Qor::Ptr<T> fwkHmNext;                                                                 \
+        using QorHashMapTraits = ::Qor::HashMapRecordTraits<T>;                                  \
     };
 RUZIZUVE_VS_RECORD(Cluster)
 RUZIZUVE_VS_RECORD(MulticastAddrRange)
