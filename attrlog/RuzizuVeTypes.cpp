@@ -1,3 +1,5 @@
+// The blocks between "generated" lines are written by scripts/generate from
+// schema/RuzizuVeTypes.toml: the per-type facts the adapter macros below are handed.
 #include "RuzizuVE/attrlog/RuzizuVeTypes.h"
 
 namespace RuzizuVE {
@@ -18,15 +20,24 @@ RUZIZUVE_SA_DEFINE_INBOUND(ViConfig, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_Vi
 RUZIZUVE_SA_DEFINE_TRANSACTION(ViConfig, ::Qor::Entity::QorNboAttrLogSa)
 RUZIZUVE_SA_DEFINE_REPLAY(ViConfig, ::Qor::Entity::QorNboAttrLogSa,
                           RUZIZUVE_SA_NOTIFY_ROOT_CASES(ViConfig))
-bool ViConfig::QorNboAttrLogSa::qorHandleUrlSerialize() { return qorSaStage_ViConfig(*this, 258); }
+// ---- generated: adapter handlers ViConfig ----
+// From schema/RuzizuVeTypes.toml by scripts/generate: edit the schema, not this block.
+// { kind = "stored", id = 258, name = "url", type = "::Qor::String8", default = "::Qor::String8()" }
+bool ViConfig::QorNboAttrLogSa::qorHandleUrlSerialize() {
+    return qorSaStage_ViConfig(*this, 258);
+}
+// { kind = "stored", id = 259, name = "username", type = "::Qor::String8", default = "::Qor::String8()" }
 bool ViConfig::QorNboAttrLogSa::qorHandleUsernameSerialize() {
     return qorSaStage_ViConfig(*this, 259);
 }
+// { kind = "stored", id = 260, name = "password", type = "::Qor::String8", default = "::Qor::String8()" }
 bool ViConfig::QorNboAttrLogSa::qorHandlePasswordSerialize() {
     return qorSaStage_ViConfig(*this, 260);
 }
+// { kind = "stored", id = 262, name = "allowedVlans", type = "::Qor::String8", default = '::Qor::String8("1-4094")' }
 bool ViConfig::QorNboAttrLogSa::qorHandleAllowedVlansSerialize() {
     return qorSaStage_ViConfig(*this, 262);
 }
+// ---- end generated: adapter handlers ViConfig ----
 
 }  // namespace RuzizuVE

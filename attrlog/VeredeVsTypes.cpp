@@ -1,3 +1,5 @@
+// The blocks between "generated" lines are written by scripts/generate from
+// schema/VeredeVsTypes.toml: the per-type facts the adapter macros below are handed.
 #include "RuzizuVE/attrlog/VeredeVsTypes.h"
 #include "RuzizuVE/attrlog/VsSupport.h"
 
@@ -25,12 +27,17 @@ RUZIZUVE_SA_DEFINE_INBOUND(VsDataModel, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE
 RUZIZUVE_SA_DEFINE_TRANSACTION(VsDataModel, ::Qor::Entity::QorNboAttrLogSa)
 RUZIZUVE_SA_DEFINE_REPLAY(VsDataModel, ::Qor::Entity::QorNboAttrLogSa,
                           RUZIZUVE_SA_NOTIFY_ROOT_CASES(VsDataModel))
+// ---- generated: adapter handlers VsDataModel ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+// { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
 bool VsDataModel::QorNboAttrLogSa::qorHandleDisplayNameSerialize() {
     return qorSaStage_VsDataModel(*this, 259);
 }
+// { kind = "stored", id = 260, name = "desc", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
 bool VsDataModel::QorNboAttrLogSa::qorHandleDescSerialize() {
     return qorSaStage_VsDataModel(*this, 260);
 }
+// ---- end generated: adapter handlers VsDataModel ----
 
 RUZIZUVE_SA_DEFINE_HOOKS(Cluster)
 RUZIZUVE_SA_DEFINE_DERIVED(Cluster, VsDataModel)
@@ -40,10 +47,17 @@ RUZIZUVE_SA_DEFINE_INBOUND(Cluster, RUZIZUVE_SA_RECORD_CASES(Cluster))
 RUZIZUVE_SA_DEFINE_TRANSACTION(Cluster, VsDataModel::QorNboAttrLogSa)
 RUZIZUVE_SA_DEFINE_REPLAY(Cluster, VsDataModel::QorNboAttrLogSa,
                           RUZIZUVE_SA_NOTIFY_CASES(RUZIZUVE_TABLE_Cluster))
-bool Cluster::QorNboAttrLogSa::qorHandleDvsSerialize() { return qorSaStage_Cluster(*this, 386); }
+// ---- generated: adapter handlers Cluster ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+// { kind = "stored", id = 386, name = "dvs", type = "::Qor::String8", default = "::Qor::String8()" }
+bool Cluster::QorNboAttrLogSa::qorHandleDvsSerialize() {
+    return qorSaStage_Cluster(*this, 386);
+}
+// { kind = "stored", id = 387, name = "datacenter", type = "::Qor::String8", default = "::Qor::String8()" }
 bool Cluster::QorNboAttrLogSa::qorHandleDatacenterSerialize() {
     return qorSaStage_Cluster(*this, 387);
 }
+// ---- end generated: adapter handlers Cluster ----
 
 RUZIZUVE_SA_DEFINE_HOOKS(MulticastAddrRange)
 RUZIZUVE_SA_DEFINE_DERIVED(MulticastAddrRange, VsDataModel)
@@ -65,9 +79,13 @@ RUZIZUVE_SA_DEFINE_INBOUND(NetworkScope, RUZIZUVE_SA_RECORD_CASES(NetworkScope))
 RUZIZUVE_SA_DEFINE_TRANSACTION(NetworkScope, VsDataModel::QorNboAttrLogSa)
 RUZIZUVE_SA_DEFINE_REPLAY(NetworkScope, VsDataModel::QorNboAttrLogSa,
                           RUZIZUVE_SA_NOTIFY_CASES(RUZIZUVE_TABLE_NetworkScope))
+// ---- generated: adapter handlers NetworkScope ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+// { kind = "stored", id = 386, name = "dataCenter", type = "::Qor::String8", default = "::Qor::String8()" }
 bool NetworkScope::QorNboAttrLogSa::qorHandleDataCenterSerialize() {
     return qorSaStage_NetworkScope(*this, 386);
 }
+// ---- end generated: adapter handlers NetworkScope ----
 
 RUZIZUVE_SA_DEFINE_HOOKS(VniRange)
 RUZIZUVE_SA_DEFINE_DERIVED(VniRange, VsDataModel)
@@ -87,9 +105,13 @@ RUZIZUVE_SA_DEFINE_INBOUND(VxlanSegment, RUZIZUVE_SA_RECORD_CASES(VxlanSegment))
 RUZIZUVE_SA_DEFINE_TRANSACTION(VxlanSegment, VsDataModel::QorNboAttrLogSa)
 RUZIZUVE_SA_DEFINE_REPLAY(VxlanSegment, VsDataModel::QorNboAttrLogSa,
                           RUZIZUVE_SA_NOTIFY_CASES(RUZIZUVE_TABLE_VxlanSegment))
+// ---- generated: adapter handlers VxlanSegment ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+// { kind = "stored", id = 389, name = "networkScope", type = "::Qor::String8", default = "::Qor::String8()" }
 bool VxlanSegment::QorNboAttrLogSa::qorHandleNetworkScopeSerialize() {
     return qorSaStage_VxlanSegment(*this, 389);
 }
+// ---- end generated: adapter handlers VxlanSegment ----
 
 RUZIZUVE_SA_DEFINE_HOOKS(VsConfig)
 RUZIZUVE_SA_DEFINE_ROOT(VsConfig)
@@ -99,13 +121,21 @@ RUZIZUVE_SA_DEFINE_INBOUND(VsConfig, RUZIZUVE_SA_INBOUND_CASES(RUZIZUVE_TABLE_Vs
 RUZIZUVE_SA_DEFINE_TRANSACTION(VsConfig, ::Qor::Entity::QorNboAttrLogSa)
 RUZIZUVE_SA_DEFINE_REPLAY(VsConfig, ::Qor::Entity::QorNboAttrLogSa,
                           RUZIZUVE_SA_NOTIFY_ROOT_CASES(VsConfig))
-bool VsConfig::QorNboAttrLogSa::qorHandleUrlSerialize() { return qorSaStage_VsConfig(*this, 258); }
+// ---- generated: adapter handlers VsConfig ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+// { kind = "stored", id = 258, name = "url", type = "::Qor::String8", default = "::Qor::String8()" }
+bool VsConfig::QorNboAttrLogSa::qorHandleUrlSerialize() {
+    return qorSaStage_VsConfig(*this, 258);
+}
+// { kind = "stored", id = 259, name = "username", type = "::Qor::String8", default = "::Qor::String8()" }
 bool VsConfig::QorNboAttrLogSa::qorHandleUsernameSerialize() {
     return qorSaStage_VsConfig(*this, 259);
 }
+// { kind = "stored", id = 260, name = "password", type = "::Qor::String8", default = "::Qor::String8()" }
 bool VsConfig::QorNboAttrLogSa::qorHandlePasswordSerialize() {
     return qorSaStage_VsConfig(*this, 260);
 }
+// ---- end generated: adapter handlers VsConfig ----
 
 // What the templates know of collection x (identifier id, member type X) of
 // VS, and the adapter's members for it.

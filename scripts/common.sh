@@ -89,7 +89,7 @@ ensure_packages() {
 # What configuring and building the project needs; Google Benchmark is
 # optional (bench/ is skipped without it), so it is not installed here.
 ensure_build_packages() {
-    ensure_packages cmake make g++ googletest libmimalloc-dev
+    ensure_packages cmake make g++ googletest libmimalloc-dev python3
 }
 
 # What the fuzz targets need: Clang and its runtime libraries (libFuzzer, the
