@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <vector>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "Ovrix/IpAddrAttrLog.h"
@@ -229,7 +230,11 @@ inline bool qorSaSendOff(SaBase const& sa) noexcept {
 // The adapter's entity as Owner, or null (none, or detached to another type).
 template <class Owner>
 Owner const* qorSaEntity(SaBase const& sa) noexcept {
-    return dynamic_cast<Owner const*>(sa.::Qor::PtrInterface::NotifieeConst::notifier());
+    ::Qor::PtrInterface const* const e = sa.::Qor::PtrInterface::NotifieeConst::notifier();
+    // Nearly always the entity is of the adapter's own type, which one
+    // comparison of type identities tells without the cast's class walk.
+    if (e && typeid(*e) == typeid(Owner)) return static_cast<Owner const*>(e);
+    return dynamic_cast<Owner const*>(e);
 }
 
 // Refuses a write on a read-only stream that cannot be made writable, with
@@ -582,9 +587,14 @@ inline ::Qor::Ptr<::Qor::NboAttrLog::In> qorReverseOf(::Qor::NboAttrLog::Out con
 template <class T, class F>
 void qorSaWalk(T const& entity, F const& f) {
     using N = typename RootOf<T>::NotifieeConst;
+    using Own = typename T::QorNboAttrLogSa;
     for (N* o = entity.qorNotifieeList().head(); o;) {
         ::Qor::Ptr<N> const hold(o);
-        auto const* sa = dynamic_cast<SaBase const*>(o->qorRawReactor());
+        ::Qor::PtrInterface const* const r = o->qorRawReactor();
+        // Mostly the entity's own type's adapter, which one comparison of
+        // type identities tells without the cast's class walk.
+        SaBase const* sa = r && typeid(*r) == typeid(Own) ? static_cast<Own const*>(r)
+                                                          : dynamic_cast<SaBase const*>(r);
         if (sa && f(const_cast<SaBase*>(sa))) return;
         o = o->qorListLink_;
     }
@@ -725,7 +735,6 @@ struct SaInbound {
     ::Qor::AttributeId aid;
     unsigned int size;
     ::Qor::Ptr<::Qor::NboAttrLog::In> src;
-    ::Qor::Ptr<::Qor::NboAttrLog::FlowIn> flowIn;
     bool writeUpdate;
     // Where the value field starts in src.
     std::size_t valueStart;
@@ -769,9 +778,8 @@ void qorSaInbound(SaBase& sa, ::Qor::AttributeId aid,
         ::Qor::throwInternalException(::Qor::String8("write-update from readonly proxy: ") + name +
                                       " peerName: " + sa.nboAttrLogOut()->peerName());
     }
-    ::Qor::Ptr<::Qor::NboAttrLog::Demuxer> const d = sa.streamDemuxer();
-    SaInbound ctx{sa, aid, size, src, d ? d->flowIn(sa.entityId()) : nullptr, writeUpdate,
-                  src->readPosition(), options};
+    // The entity's inbound flow state is a text's affair: its reader looks it up.
+    SaInbound ctx{sa, aid, size, src, writeUpdate, src->readPosition(), options};
     if (!dispatch(ctx)) sa.doBaseQorNboAttrLogSaMsg(aid, options, size, in);
 }
 
@@ -821,16 +829,17 @@ void qorInboundText(SaInbound& c, Apply const& apply, Resend const& resend) {
         c.src >> it;
     };
     ::Qor::Ptr<::Qor::NboAttrLog::Demuxer> const d = c.sa.streamDemuxer();
+    ::Qor::Ptr<::Qor::NboAttrLog::FlowIn> const flowIn = d ? d->flowIn(c.sa.entityId()) : nullptr;
     // A first chunk is read aside and held only once it is taken: a refused
     // one leaves no partial text behind.
     ::Qor::String8::Iterator* held =
-        c.flowIn ? ::Qor::NboAttrLog::qorFlowInIterator<::Qor::String8::Iterator>(c.flowIn.ptr(),
-                                                                                c.aid, true)
-                 : nullptr;
+        flowIn ? ::Qor::NboAttrLog::qorFlowInIterator<::Qor::String8::Iterator>(flowIn.ptr(),
+                                                                              c.aid, true)
+               : nullptr;
     ::Qor::String8::Iterator local;
     ::Qor::String8::Iterator& it = held ? *held : local;
     readChunk(it);
-    if (held) c.flowIn->qorHeldSync();
+    if (held) flowIn->qorHeldSync();
     if (it.position() != 0) {
         if (held) return;
         if (!d) ::Qor::throwAttrLogRecordException("chunked text without a demuxer");
@@ -838,8 +847,8 @@ void qorInboundText(SaInbound& c, Apply const& apply, Resend const& resend) {
         return;
     }
     ::Qor::String8 const text(it);
-    if (c.flowIn) {
-        ::Qor::NboAttrLog::qorFlowInIteratorDel<::Qor::String8::Iterator>(c.flowIn.ptr(), c.aid);
+    if (flowIn) {
+        ::Qor::NboAttrLog::qorFlowInIteratorDel<::Qor::String8::Iterator>(flowIn.ptr(), c.aid);
         if (d) d->flowInDel(c.sa.entityId());
     }
     apply(text);

@@ -62,13 +62,70 @@ std::uint32_t qorKeyedSyncedBit() noexcept {
     return qorStageBit<typename K::Owner>(K::aid);
 }
 
+// A walk of a keyed collection in the map's order, the order of the map's
+// own iterator, which it reads as it is while the change counter holds: a
+// step takes no count and copies no key.  The caller keeps the entry it
+// stands on alive while it works on it; after a change (a removal it made
+// itself), it places the walk after that entry's position with after().
+template <class Map>
+class QorSetWalk {
+public:
+    using Entry = typename Map::EntryType;
+    using Key = typename Map::KeyType;
+
+    explicit QorSetWalk(Map const& map) : map_(map), snapshot_(map.changeCount()) {
+        at(map.findNextG(nullptr, Key(), bucket_));
+    }
+    // At the key's entry, or at the first one after where it would stand.
+    QorSetWalk(Map const& map, Key const& key) : map_(map), snapshot_(map.changeCount()) {
+        at(map.findAtOrAfterG(key, bucket_));
+    }
+
+    Entry const* get() const noexcept { return e_; }
+    Entry const* ptr() const noexcept { return e_; }
+    Entry const* operator->() const noexcept { return e_; }
+    explicit operator bool() const noexcept { return e_ != nullptr; }
+    QorSetWalk& operator++() {
+        next();
+        return *this;
+    }
+
+    void next() {
+        if (map_.changeCount() != snapshot_) {
+            after(Map::bitrevHashOf(*e_), Map::Traits::key(*e_));
+            return;
+        }
+        Entry const* n = Map::next(*e_);
+        at(n ? n : map_.findNextBucketG(bucket_));
+    }
+    // The first entry after the position (hash, key), which may have left the map.
+    void after(std::uint32_t bitrevHash, Key const& key) {
+        snapshot_ = map_.changeCount();
+        at(map_.findG(bitrevHash, key, false, bucket_));
+    }
+
+private:
+    void at(Entry const* e) noexcept {
+        e_ = e;
+        if (e_ && map_.bucketCount() >= ::Qor::HashMapGeneric::lookaheadMinBuckets)
+            map_.prefetchAhead(ahead_, bucket_, *e_);
+    }
+
+    Map const& map_;
+    Entry const* e_ = nullptr;
+    std::int32_t bucket_ = -1;
+    std::uint32_t snapshot_;
+    std::uint32_t ahead_ = 0;
+};
+
 // The passes below serve two kinds of keyed collection: a keyed set, whose
 // entries are values under a text key (K::members false), and a VS
 // collection, whose entries are member entities under their names.
+// A keyed set's key is the entry's own, valid while the walk stands on it.
 template <class K, class It>
-auto qorKeyAt(It const& it) {
+decltype(auto) qorKeyAt(It const& it) {
     if constexpr (K::members) return ::Qor::Name(it->qorName());
-    else return ::Qor::String8(it->key);
+    else return (it->key);
 }
 template <class K, class It>
 void qorWriteAt(SaBase& sa, It const& it) {
@@ -109,17 +166,12 @@ void qorKeyedRecord(SaBase& sa, ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
     out << SaTok::end;
 }
 
-// The member writer: the record at once, or the key in the dirty map.
+// The member writer past its guard: the record at once, or the key in the
+// dirty map.
 template <class K>
-void qorKeyedWriter(SaBase& sa, ::Qor::String8 const& key, bool value, bool deleted) {
+void qorKeyedWrite(SaBase& sa, ::Qor::Ptr<::Qor::NboAttrLog::Out> const& out,
+                   ::Qor::String8 const& key, bool value, bool deleted) {
     using SA = ::Qor::StreamAdapter;
-    if (qorSaSendSuspended(sa, K::aid)) return;
-    ::Qor::Ptr<SaBase> const hold(&sa);
-    SaApplyingClear const clear(sa, true);
-    if (qorSaSendOff(sa)) return;
-    ::Qor::Ptr<::Qor::NboAttrLog::Out> const out = sa.nboAttrLogOut();
-    if (!out) return;
-    qorSaRefuseReadOnly<typename K::Owner>(sa, K::attrName);
     bool const room = out->hasSufficientBuffer();
     if (sa.flag(SA::flowOutModeBit)) {
         if (sa.flag(SA::flushingBit) || (room && !sa.flag(SA::deferBit))) {
@@ -142,6 +194,19 @@ void qorKeyedWriter(SaBase& sa, ::Qor::String8 const& key, bool value, bool dele
     if (!fo) return;
     if (sa.flag(SA::flowOutModeBit)) fo->attrIdIs(K::aid);
     K::dirtyIs(*fo, key);
+}
+
+// The member writer: its guard, then the write.
+template <class K>
+void qorKeyedWriter(SaBase& sa, ::Qor::String8 const& key, bool value, bool deleted) {
+    if (qorSaSendSuspended(sa, K::aid)) return;
+    ::Qor::Ptr<SaBase> const hold(&sa);
+    SaApplyingClear const clear(sa, true);
+    if (qorSaSendOff(sa)) return;
+    ::Qor::Ptr<::Qor::NboAttrLog::Out> const out = sa.nboAttrLogOut();
+    if (!out) return;
+    qorSaRefuseReadOnly<typename K::Owner>(sa, K::attrName);
+    qorKeyedWrite<K>(sa, out, key, value, deleted);
 }
 
 // Closes the set's pass on the stream.
@@ -178,18 +243,30 @@ bool qorKeyedStage(SaBase& sa) {
 
     bool const synced = qorDirtyWord<Owner>(*fo) & qorKeyedSyncedBit<K>();
     if (!(fo->qorDataBits() & SaFlowOutBase::skipMemberWalkBit) && !synced) {
-        typename Set::IteratorConst it;
-        if (fo->hasBookmark()) {
+        // A keyed set's pass calls no code of anybody else's between its
+        // members, so the set stays as it is and the member writer's guard
+        // answers for every member as it did for the stage above: its writes
+        // go straight past it.  Only a read-only refusal that returns, rather
+        // than throws, is asked again for each member, as the writer does.
+        // A VS member's writer mounts its adapter: that pass walks with the
+        // map's own iterator.
+        using Walk = std::conditional_t<K::members, typename Set::IteratorConst, QorSetWalk<Set>>;
+        bool const direct = !K::members && !sa.flag(SA::readOnlyOutboundBit);
+        auto start = [&]() -> Walk {
             // Resumes at the parked key, or at the first member after it.
-            it = typename Set::IteratorConst(K::set(*e),
-                                             ::Qor::NboAttrLog::qorFlowOutBookmarkDeq<Key>(fo));
-        } else {
+            if (fo->hasBookmark())
+                return Walk(K::set(*e), ::Qor::NboAttrLog::qorFlowOutBookmarkDeq<Key>(fo));
             sa.sendTransactionMarker(K::aid, SA::attrTransactionBegin, 0);
-            it = typename Set::IteratorConst(K::set(*e));
-        }
-        for (; it; ++it) {
-            Key const key = qorKeyAt<K>(it);
-            qorWriteAt<K>(sa, it);
+            return Walk(K::set(*e));
+        };
+        for (Walk it = start(); it; ++it) {
+            decltype(auto) key = qorKeyAt<K>(it);
+            if constexpr (!K::members) {
+                if (direct) qorKeyedWrite<K>(sa, sa.nboAttrLogOut(), key, it->value, false);
+                else qorWriteAt<K>(sa, it);
+            } else {
+                qorWriteAt<K>(sa, it);
+            }
             bool const blocked = fo->blocked();
             if (!blocked) K::dirtyDel(*fo, key);
             if (blocked) {

@@ -20,24 +20,37 @@ constexpr bool qorIsOwnStage(::Qor::AttributeId id, SaStageKind kind) {
 // deletes the members still marked, abort leaves the marks.  A deletion
 // moves the change counter, and the set is walked again until a walk
 // changes nothing.
-template <class Map, class Walk, class Del>
+template <class Map, class Del>
 void qorSetSweep(SaBase& sa, ::Qor::StreamAdapter::AttrTransactionType type, Map const& map,
-                 Walk const& walk, Del const& del) {
+                 Del const& del) {
     using SA = ::Qor::StreamAdapter;
+    using Entry = typename Map::EntryType;
     if (type != SA::attrTransactionBegin && type != SA::attrTransactionEnd) return;
     for (;;) {
         std::uint32_t const before = map.changeCount();
-        for (auto it = walk(); it; ++it) {
-            if (type == SA::attrTransactionBegin) {
-                it->qorMarkedForDeletionIs(true);
-                continue;
+        if (type == SA::attrTransactionBegin) {
+            for (QorSetWalk<Map> w(map); w; w.next()) w->qorMarkedForDeletionIs(true);
+        } else {
+            for (QorSetWalk<Map> w(map); w;) {
+                if (!w->qorMarkedForDeletion()) {
+                    w.next();
+                    continue;
+                }
+                // The walk goes on after the deleted member's position, once
+                // the hold on it is released: what its release sets off may
+                // change the set too.
+                std::uint32_t const position = Map::bitrevHashOf(*w.get());
+                typename Map::KeyType const key = w->key;
+                {
+                    ::Qor::Ptr<Entry const> const hold(w.get());
+                    // The deletion's notification reaches this adapter's
+                    // reactor first, which must not send it back to the peer.
+                    sa.flagIs(SA::applyingBit, true);
+                    SaApplyingClear const clear(sa, true);
+                    del(key);
+                }
+                w.after(position, key);
             }
-            if (!it->qorMarkedForDeletion()) continue;
-            // The deletion's notification reaches this adapter's reactor
-            // first, which must not send it back to the peer.
-            sa.flagIs(SA::applyingBit, true);
-            SaApplyingClear const clear(sa, true);
-            del(it->key);
         }
         if (map.changeCount() == before) return;
     }
@@ -76,6 +89,22 @@ void qorSaTransaction(SaBase& sa, ::Qor::AttributeId aid,
     passOn();
 }
 
+// The entry of a keyed set under the key's bytes, or null: the lookup of
+// the map's operator[] without a text object for the key.
+template <class Map>
+typename Map::EntryType const* qorSetFind(Map const& map, std::string_view key) {
+    std::uint32_t const h = ::Qor::bitReverse(::Qor::textHash(key));
+    for (auto const* e = map.bucket(map.bucketIndex(h)); e; e = Map::next(*e)) {
+        std::uint32_t const eh = Map::bitrevHashOf(*e);
+        if (eh < h) continue;
+        if (eh > h) return nullptr;
+        std::string_view const k = Map::Traits::key(*e).view();
+        if (k == key) return e;
+        if (key < k) return nullptr;
+    }
+    return nullptr;
+}
+
 // A member record of a keyed set: present (+id: key, bool) or removed (-id:
 // key).  A write-update applies it, and a member the peer sends again loses
 // the mark of a running rewrite; a handed-in record is answered with the
@@ -84,21 +113,26 @@ template <class Map, class Set, class Del, class Resend>
 void qorInboundMember(SaInbound& c, Map const& map, Set const& set, Del const& del,
                       Resend const& resend) {
     bool const present = c.aid > 0;
-    ::Qor::String8 const key = c.src->nextString();
+    // Read where it stands: nothing touches the input before the key is
+    // used or copied below.
+    std::string_view const bytes = c.src->nextStringView();
     bool const value = present && c.src->nextbool();
     qorValueRead(c);
+    // A member re-sent unchanged, as most are in a resync: the mutator would
+    // do nothing, so one lookup does, and no text is made for the key.
+    if (c.writeUpdate && present) {
+        if (auto const* entry = qorSetFind(map, bytes); entry && entry->value == value) {
+            entry->qorMarkedForDeletionIs(false);
+            return;
+        }
+    }
+    ::Qor::String8 const key(bytes);
     if (!c.writeUpdate) {
         resend(key);
         return;
     }
     if (!present) {
         del(key);
-        return;
-    }
-    // A member re-sent unchanged, as most are in a resync: the mutator would
-    // do nothing, so one lookup does.
-    if (auto const* entry = map[key]; entry && entry->value == value) {
-        entry->qorMarkedForDeletionIs(false);
         return;
     }
     set(key, value);
@@ -142,9 +176,8 @@ void qorInboundMember(SaInbound& c, Map const& map, Set const& set, Del const& d
 #define RUZIZUVE_SA_SWEEP_CASE(Owner, id, Key, name, Entry, hook, immediateHook, newX, xIs, xDel, \
                                xDelAll, xNotify)                                                 \
     case id:                                                                                     \
-        ::RuzizuVE::detail::qorSetSweep(                                                         \
-            *this, type, entity->name##Map(), [&] { return entity->name##Iterator(); },          \
-            [&](Key const& k) { (void)entity->xDel(k); });                                       \
+        ::RuzizuVE::detail::qorSetSweep(*this, type, entity->name##Map(),                        \
+                                        [&](Key const& k) { (void)entity->xDel(k); });           \
         break;
 
 // T's marker handler on BaseSa's (its base type's adapter, or the framework's).

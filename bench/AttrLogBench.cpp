@@ -7,10 +7,10 @@
 // Flows: a 100 KB text change delivered through the flush (its first chunk
 // at once, the rest by the flow), a long text's inbound half alone, and a
 // keyed set's resync (begin marker, every member, end marker) at 1,000 to
-// 100,000 members, applied on the peer and its outbound half alone.  Built
-// with protobuf, the keyed set both ways: doing the resync's work (from A's
-// set through the link's copies to B's mutator and sweep), and serialised and
-// parsed alone; the ratios printed at the end.
+// 100,000 members, applied on the peer, and its outbound and inbound halves
+// alone.  Built with protobuf, the keyed set both ways: doing the resync's
+// work (from A's set through the link's copies to B's mutator and sweep), and
+// serialised and parsed alone; the ratios printed at the end.
 //
 // A VS resync: 1,000 to 100,000 members over the five collections, every
 // member with its scalars, from A's full-state flow to B's sweeps, with B
@@ -204,7 +204,13 @@ std::string memberKey(std::int64_t i) { return "dvs-portgroup-" + std::to_string
 
 // The outbound half of a resync of a set of range(0) members: an output
 // state that owes the set alone, drained by the flow lifecycle, the stream
-// emptied between flows as a link would.
+// emptied between flows as a link would.  Out of line, so that a profiler
+// can be told to count it alone.
+[[gnu::noinline]] void keyedSetResyncOutPass(Qor::testing::AttrLogSide& side, Qor::StreamAdapter& sa) {
+    side.demuxer()->createFlowOut(Qor::Ptr<Qor::StreamAdapter>(&sa), Qor::ConnectDesc(), false, 387);
+    while (sa.qorRunFlow()) side.out()->take();
+    side.out()->take();
+}
 void KeyedSetResyncOut(benchmark::State& state) {
     std::int64_t const members = state.range(0);
     Qor::testing::AttrLogSide side(Qor::String8("A"));
@@ -212,14 +218,13 @@ void KeyedSetResyncOut(benchmark::State& state) {
     for (std::int64_t i = 0; i < members; ++i)
         scope->clusterIs(Qor::String8(memberKey(i).c_str()), (i & 1) != 0);
     auto const sa = side.mount(scope, false);
+    // Once outside the time (and the profiler's count): the stream's buffer
+    // then has the room a pass takes, as it has on a stream in use.
+    side.demuxer()->createFlowOut(Qor::Ptr<Qor::StreamAdapter>(sa.ptr()), Qor::ConnectDesc(), false, 387);
+    while (sa->qorRunFlow()) side.out()->take();
     side.out()->take();
     std::uint64_t const bytes0 = side.out()->bytesWritten();
-    for (auto _ : state) {
-        side.demuxer()->createFlowOut(Qor::Ptr<Qor::StreamAdapter>(sa.ptr()), Qor::ConnectDesc(),
-                                      false, 387);
-        while (sa->qorRunFlow()) side.out()->take();
-        side.out()->take();
-    }
+    for (auto _ : state) keyedSetResyncOutPass(side, *sa);
     if (sa->flowOut()) state.SkipWithError("pass not complete");
     std::uint64_t const total = static_cast<std::uint64_t>(members) * state.iterations();
     state.counters["wire_bytes_per_member"] = benchmark::Counter(
@@ -234,6 +239,16 @@ BENCHMARK(KeyedSetResyncOut)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark
 // carried to B between flows, and B's pump applies each member and sweeps
 // at the end marker.  B holds the set from the first pass on, so every pass
 // after it re-sends members the peer has, which is what a reconnect does.
+[[gnu::noinline]] void keyedSetResyncPass(Qor::testing::AttrLogSide& a, Qor::testing::AttrLogSide& b,
+                                          Qor::testing::MemoryLink& link, Qor::StreamAdapter& sa) {
+    a.demuxer()->createFlowOut(Qor::Ptr<Qor::StreamAdapter>(&sa), Qor::ConnectDesc(), false, 387);
+    do {
+        link.transfer();
+        b.pump();
+    } while (sa.qorRunFlow());
+    link.transfer();
+    b.pump();
+}
 void KeyedSetResync(benchmark::State& state) {
     std::int64_t const members = state.range(0);
     Qor::testing::AttrLogSide a(Qor::String8("A")), b(Qor::String8("B"));
@@ -249,16 +264,7 @@ void KeyedSetResync(benchmark::State& state) {
     }
     auto const& mirror = *static_cast<NetworkScope const*>(b.created().front().ptr());
     std::uint64_t const bytes0 = a.out()->bytesWritten();
-    for (auto _ : state) {
-        a.demuxer()->createFlowOut(Qor::Ptr<Qor::StreamAdapter>(sa.ptr()), Qor::ConnectDesc(),
-                                   false, 387);
-        do {
-            link.transfer();
-            b.pump();
-        } while (sa->qorRunFlow());
-        link.transfer();
-        b.pump();
-    }
+    for (auto _ : state) keyedSetResyncPass(a, b, link, *sa);
     if (sa->flowOut()) state.SkipWithError("pass not complete");
     if (mirror.clusterCount() != static_cast<std::uint32_t>(members) || b.stats().errors != 0)
         state.SkipWithError("not applied");
@@ -270,6 +276,47 @@ void KeyedSetResync(benchmark::State& state) {
     b.demuxer()->reactorDelAll();
 }
 BENCHMARK(KeyedSetResync)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The inbound half of the same resync: A's full-state flow of the set,
+// captured once as its flows write it (begin marker, every member, end
+// marker), received and applied by B, which holds the set already.  B's
+// answers are emptied, as a link would take them.
+[[gnu::noinline]] void keyedSetResyncInPass(Qor::testing::AttrLogSide& b,
+                                            std::vector<std::vector<std::uint8_t>> const& frames) {
+    for (auto const& f : frames) {
+        b.receive(f);
+        b.pump();
+    }
+    b.out()->take();
+}
+void KeyedSetResyncIn(benchmark::State& state) {
+    std::int64_t const members = state.range(0);
+    Qor::testing::AttrLogSide a(Qor::String8("A")), b(Qor::String8("B"));
+    Qor::testing::MemoryLink link(a, b);
+    auto const scope = Qor::newCounted<NetworkScope>(Qor::Name("scope"), networkScopeType);
+    for (std::int64_t i = 0; i < members; ++i)
+        scope->clusterIs(Qor::String8(memberKey(i).c_str()), (i & 1) != 0);
+    auto const sa = a.mount(scope);
+    link.settle();
+    if (b.created().size() != 1) {
+        state.SkipWithError("no mirror");
+        return;
+    }
+    auto const& mirror = *static_cast<NetworkScope const*>(b.created().front().ptr());
+    std::vector<std::vector<std::uint8_t>> frames;
+    a.demuxer()->createFlowOut(Qor::Ptr<Qor::StreamAdapter>(sa.ptr()), Qor::ConnectDesc(), false, 387);
+    while (sa->qorRunFlow()) frames.push_back(a.out()->take());
+    frames.push_back(a.out()->take());
+    auto const records0 = b.stats().records;
+    for (auto _ : state) keyedSetResyncInPass(b, frames);
+    if (mirror.clusterCount() != static_cast<std::uint32_t>(members) || b.stats().errors != 0 ||
+        std::uint64_t(b.stats().records - records0) < std::uint64_t(members) * state.iterations())
+        state.SkipWithError("not applied");
+    state.SetItemsProcessed(members * static_cast<std::int64_t>(state.iterations()));
+    a.demuxer()->reactorDelAll();
+    b.demuxer()->reactorDelAll();
+}
+BENCHMARK(KeyedSetResyncIn)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // A VS of range(0) members resynchronised whole: the members spread over the
 // five collections (member i the (i / 5)-th of collection i % 5), each with
@@ -788,7 +835,7 @@ public:
         // The same work on both sides first, then against the format alone.
         for (char const* n : {"1000", "10000", "100000"})
             ratio(std::string("KeyedSetResync/") + n, std::string("ProtobufKeyedSetResync/") + n);
-        for (char const* run : {"KeyedSetResync/", "KeyedSetResyncOut/"})
+        for (char const* run : {"KeyedSetResync/", "KeyedSetResyncOut/", "KeyedSetResyncIn/"})
             for (char const* n : {"1000", "10000", "100000"})
                 ratio(std::string(run) + n, std::string("ProtobufKeyedSet/") + n);
         for (char const* peer : {"Equal/", "Empty/"})

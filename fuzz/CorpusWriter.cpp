@@ -90,8 +90,8 @@ struct Writer {
         if (!forReaders) return;
         // A script that walks a record's header, then tries each value reader.
         static constexpr std::uint8_t walk[] = {
-            15 | 7 << 5, 4, 0, 8, 5, 0, 4, 4, 0, 9,  // append all; length, kind, header, token
-            13, 6, 7, 4, 2, 11, 12, 10, 8, 9};       // the value's readers
+            15 | 7 << 5, 25, 26, 9,                 // append all; length, head and header, token
+            13, 6, 7, 4, 2, 11, 12, 10, 8, 9, 25};  // the value's readers
         Bytes seed;
         seed.push_back(sizeof walk);
         seed.insert(seed.end(), std::begin(walk), std::end(walk));

@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
                 case 5: in->nextint(); e.advanced(4); break;
                 case 6: {
                     Qor::String8 const s = in->nextString();
-                    e.advanced(4 + s.size());
+                    e.advanced(Qor::Connection::qorVarintSize(s.size()) + s.size());
                     break;
                 }
                 case 7: in->nextSeconds(); e.advanced(8); break;
@@ -100,14 +100,18 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
                 case 10: in->nextPayloadSection(); e.advanced(2); break;
                 case 11: {
                     Qor::TypeId const t = in->nextTypeId();
-                    e.advanced(1 + 4 + Qor::String8(t.qualifiedName()).size());
+                    std::size_t const n = Qor::String8(t.qualifiedName()).size();
+                    e.advanced(1 + Qor::Connection::qorVarintSize(n) + n);
                     break;
                 }
                 case 12: in->typeIdNext(); e.unmoved(); break;
                 case 13: {
+                    using Qor::Connection::qorVarintSize;
                     std::size_t const had = chunked.text().size();
                     base >> chunked;
-                    e.advanced(12 + chunked.text().size() - had);
+                    std::size_t const n = chunked.text().size() - had;
+                    e.advanced(qorVarintSize(had) + qorVarintSize(n) +
+                               qorVarintSize(chunked.position()) + n);
                     break;
                 }
                 case 14: chunked = Qor::String8::Iterator(); break;
@@ -133,6 +137,20 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
                 case 22: in->qorPeek(arg * 5, "peek"); e.unmoved(); break;
                 case 23: in->qorTake(arg * 5, "take"); e.advanced(arg * 5); break;
                 case 24: in->qorReadFailuresIs(arg & 1); break;
+                case 25: {
+                    std::uint32_t const v = in->nextVarint32("varint");
+                    e.advanced(Qor::Connection::qorVarintSize(v));
+                    break;
+                }
+                case 26: {
+                    std::size_t const at = in->readPosition();
+                    Qor::NboAttrLog::FrameStart const f = in->nextFrameHead();
+                    if (f.kind == Qor::NboAttrLog::FrameKind::record &&
+                        in->readPosition() - at != Qor::NboAttrLog::headerWireSize(f.header))
+                        fail("frame head read by the wrong amount", i + 1);
+                    e.advanced(0);
+                    break;
+                }
                 default: in->nextU8(); e.advanced(1); break;
             }
         } catch (Qor::Exception const&) {

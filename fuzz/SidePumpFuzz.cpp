@@ -34,10 +34,14 @@ void fail(char const* what) {
 // in its options byte, which no whole frame does, still has them.
 std::size_t wholeFrames(std::vector<std::uint8_t> const& bytes) {
     std::size_t at = 0;
-    while (bytes.size() - at >= 4) {
-        std::uint32_t const len = Qor::Connection::qorLoadU32(&bytes[at]);
-        if (len > bytes.size() - at - 4) break;
-        at += 4 + std::size_t(len);
+    while (at < bytes.size()) {
+        std::uint64_t len = 0;
+        std::size_t n = 0;
+        if (Qor::Connection::qorLoadVarint(bytes.data() + at, bytes.data() + bytes.size(),
+                                           0xFFFFFFFFu, len, n) != Qor::Connection::VarintRead::whole)
+            break;
+        if (len > bytes.size() - at - n) break;
+        at += n + std::size_t(len);
     }
     return at;
 }

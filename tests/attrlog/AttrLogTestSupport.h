@@ -78,6 +78,20 @@ inline Bytes valueOf(std::function<void(Ptr<Qor::NboAttrLog::Out> const&)> const
 }
 
 // The frames a side has written since the last take.
+// The varint at v[at], and in k the bytes it takes; false when cut or longer
+// than five bytes.
+inline bool varintAt(Bytes const& v, std::size_t at, std::uint64_t& value, std::size_t& k) {
+    value = 0;
+    for (k = 0; k < 5 && at + k < v.size(); ++k) {
+        value |= std::uint64_t(v[at + k] & 0x7F) << (7 * k);
+        if (!(v[at + k] & 0x80)) {
+            ++k;
+            return true;
+        }
+    }
+    return false;
+}
+
 inline std::vector<Frame> takeFrames(AttrLogSide& side) {
     return Qor::testing::decodeFrames(side.out()->take());
 }

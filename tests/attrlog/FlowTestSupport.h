@@ -31,14 +31,15 @@ inline std::string describe(Frame const& f, AttributeId keyedId = 0) {
     AttributeId const aid = f.header.attributeId;
     if (keyedId == 0 || (aid != keyedId && aid != -keyedId)) return "rec " + std::to_string(aid);
     auto const& v = f.value;
-    if (v.size() < 4) return "short member record";
-    std::size_t const n = std::size_t(v[0]) << 24 | std::size_t(v[1]) << 16 |
-                          std::size_t(v[2]) << 8 | v[3];
-    if (v.size() < 4 + n) return "short member key";
-    std::string const key(v.begin() + 4, v.begin() + 4 + std::ptrdiff_t(n));
-    if (aid < 0) return v.size() == 4 + n ? "-" + key : "removal with a value";
-    if (v.size() != 5 + n) return "member without its value";
-    return "+" + key + "=" + std::to_string(int(v[4 + n]));
+    std::uint64_t n = 0;
+    std::size_t k = 0;
+    if (!varintAt(v, 0, n, k)) return "short member record";
+    if (v.size() < k + n) return "short member key";
+    std::string const key(v.begin() + std::ptrdiff_t(k), v.begin() + std::ptrdiff_t(k + n));
+    std::size_t const at = k + n;
+    if (aid < 0) return v.size() == at ? "-" + key : "removal with a value";
+    if (v.size() != at + 1) return "member without its value";
+    return "+" + key + "=" + std::to_string(int(v[at]));
 }
 
 inline std::vector<std::string> describeAll(std::vector<Frame> const& frames,

@@ -2,6 +2,7 @@
 // The fixture of the inbound tests: A's entity mirrored on B, and the
 // records and markers that A would send, built by hand and handed to B.
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,9 +74,12 @@ template <class N>
 struct KeysHeard : N {
     std::vector<std::string> keys;
     std::string failOn;
+    // Run for each key heard, after it is noted.
+    std::function<void(std::string const&)> then;
     void hear(Qor::String8 const& k) {
         keys.emplace_back(k.c_str());
         if (failOn == k.c_str()) Qor::throwInternalException("observer fails");
+        if (then) then(k.c_str());
     }
     void onNotificationException(AttributeId) override {
         if (!failOn.empty()) Qor::throwInternalException("and reports it");

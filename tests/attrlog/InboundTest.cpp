@@ -231,7 +231,9 @@ TEST(BadInput, MalformedChunksAreRefusedAndKeepThePartialText) {
     auto raw = [](std::uint32_t offset, std::uint32_t length, std::uint32_t remaining,
                   std::size_t bytes) {
         return [=](Ptr<Qor::NboAttrLog::Out> const& o) {
-            o << offset << length << remaining;
+            o->qorPutVarint(offset);
+            o->qorPutVarint(length);
+            o->qorPutVarint(remaining);
             std::string const b(bytes, 'x');
             o->qorPutBytes(b.data(), b.size());
         };

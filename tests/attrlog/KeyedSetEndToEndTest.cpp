@@ -325,15 +325,17 @@ TYPED_TEST(KeyedSetEndToEnd, InterruptedPassResumesAtItsBookmarkAndThePeerEndsEq
             if (r.stop == Stop::pause) {
                 adapterKnobs(*sa).flowOutPaused = on;
             } else if (r.stop == Stop::room) {
+                // A member record takes more than the 10 bytes above the
+                // largest message: about one a round.
                 out->maxMessageSizeIs(on ? 100 : Qor::NboAttrLog::Out::defaultMaxMessageSize);
-                out->capacityIs(on ? 150 : Qor::Connection::Out::defaultCapacity);
+                out->capacityIs(on ? 110 : Qor::Connection::Out::defaultCapacity);
             } else {
                 if (r.stop == Stop::blockAnswered)
                     adapterKnobs(*sa).immediateTransmission =
                         on ? std::optional<bool>(true) : std::nullopt;
                 // Room for about one member record a round; only the record room counts.
                 out->maxMessageSizeIs(on ? 1 : Qor::NboAttrLog::Out::defaultMaxMessageSize);
-                out->capacityIs(on ? Qor::NboAttrLog::Out::scalarRoom + 30
+                out->capacityIs(on ? Qor::NboAttrLog::Out::scalarRoom + 10
                                    : Qor::Connection::Out::defaultCapacity);
             }
         };

@@ -26,7 +26,9 @@ bool mentions(std::vector<Qor::String8> const& errors, char const* what) {
 Bytes chunk(EntityId eid, AttributeId aid, std::uint32_t offset, std::string const& bytes,
             std::uint32_t remaining) {
     return Qor::testing::recordFrame(Header(eid, aid, 1, 0), [&](auto const& o) {
-        o << offset << static_cast<std::uint32_t>(bytes.size()) << remaining;
+        o->qorPutVarint(offset);
+        o->qorPutVarint(bytes.size());
+        o->qorPutVarint(remaining);
         o->qorPutBytes(reinterpret_cast<std::uint8_t const*>(bytes.data()), bytes.size());
     });
 }

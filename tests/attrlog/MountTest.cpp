@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AttrLogTestSupport.h"
+#include "Qor/GenericIf.h"
 #include "Qor/StreamAdapter.h"
 
 namespace {
@@ -85,6 +86,23 @@ TEST(Hooks, ForeignAdapterIsReplacedAndLeavesTheDemuxer) {
     EXPECT_NE(own, foreign);
     EXPECT_TRUE(Qor::dynamicPtrCast<SoapStatus::QorNboAttrLogSa>(own));
     EXPECT_FALSE(side.demuxer()->reactor(old));
+}
+
+// The lookup passes over observers that are no stream adapter, such as the
+// generic interface's, which stands last on the entity's list.
+TEST(Hooks, LookupPassesOverObserversThatAreNoAdapter) {
+    auto const e = make<Cluster>("c");
+    Ptr<Qor::GenericIf> const gi = Cluster::_fwkType()->genericIf_(e.ptr(), false);
+    ASSERT_TRUE(gi);
+    AttrLogSide side, other;
+    Ptr<Qor::NboAttrLog::Out const> const out(side.out()), elsewhere(other.out());
+    EXPECT_FALSE(e->qorNboAttrLogSa(out));
+    Ptr<Sa> const sa = side.mount(e, false);
+    EXPECT_EQ(e->qorNotifieeList().count(), 2u);
+    EXPECT_EQ(e->qorNboAttrLogSa(out), sa);
+    EXPECT_FALSE(e->qorNboAttrLogSa(elsewhere));
+    EXPECT_FALSE(e->qorNboAttrLogSaForMsgChannel(sa));
+    side.demuxer()->reactorDelAll();
 }
 
 TEST(Hooks, MessageChannelFindsAnotherAdapterOfTheEntityOnAMarkedLog) {
@@ -216,6 +234,29 @@ TEST(Lifecycle, WeakAdapterKeepsNoCountOnItsEntity) {
     }
     EXPECT_EQ(e->references(), refs);
     EXPECT_EQ(other->references(), otherRefs);
+}
+
+// Aimed at an entity of another type of the family, an adapter has no
+// entity at its own level, and its base type's level takes the entity as
+// its own: neither reads the other type's entity as one of its own type.
+TEST(Lifecycle, AdapterAimedAtAnotherTypeHasNoEntityOfItsOwnType) {
+    auto const scope = make<NetworkScope>("n");
+    auto const cluster = make<Cluster>("c");
+    AttrLogSide side;
+    auto const sa = Qor::dynamicPtrCast<NetworkScope::QorNboAttrLogSa>(side.mount(scope, false));
+    ASSERT_TRUE(sa);
+    EXPECT_EQ(sa->notifier().ptr(), scope.ptr());
+    sa->notifierIs(Ptr<Qor::PtrInterface const>(cluster));
+    EXPECT_FALSE(sa->notifier());
+    EXPECT_FALSE(sa->qorNotifierEntity());
+    auto& base = static_cast<VsDataModel::QorNboAttrLogSa&>(*sa);
+    EXPECT_EQ(base.notifier().ptr(), static_cast<VsDataModel*>(cluster.ptr()));
+    takeFrames(side);
+    sa->onCluster(Qor::String8("k"));
+    EXPECT_TRUE(takeFrames(side).empty()) << "no member of a set the entity does not have";
+    sa->notifierIs(Ptr<Qor::PtrInterface const>(scope));
+    EXPECT_EQ(sa->notifier().ptr(), scope.ptr());
+    side.demuxer()->reactorDelAll();
 }
 
 TEST(Lifecycle, WeakAdapterOutlivingItsEntityIsSafe) {

@@ -212,9 +212,10 @@ struct Text : One<WebServiceStatus> {
         std::vector<std::uint32_t> offsets;
         for (auto const& f : takeFrames(side)) {
             if (f.kind != Qor::NboAttrLog::FrameKind::record || f.header.attributeId != 268) continue;
-            auto const& v = f.value;
-            offsets.push_back(std::uint32_t(v[0]) << 24 | std::uint32_t(v[1]) << 16 |
-                              std::uint32_t(v[2]) << 8 | v[3]);
+            std::uint64_t offset = 0;
+            std::size_t k = 0;
+            EXPECT_TRUE(varintAt(f.value, 0, offset, k));
+            offsets.push_back(std::uint32_t(offset));
         }
         return offsets;
     }

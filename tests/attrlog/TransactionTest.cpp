@@ -31,6 +31,7 @@ struct ScopeClusters {
     static constexpr AttributeId id = 387;
     using Heard = ClustersHeard;
     static void set(Entity& e, std::string const& k, bool v) { e.clusterIs(Qor::String8(k.c_str()), v); }
+    static void del(Entity& e, std::string const& k) { e.clusterDel(Qor::String8(k.c_str())); }
     static auto walk(Entity const& e) { return e.clusterIteratorConst(); }
 };
 struct SegmentPortGroups {
@@ -40,6 +41,7 @@ struct SegmentPortGroups {
     static void set(Entity& e, std::string const& k, bool v) {
         e.dvsPortGroupIs(Qor::String8(k.c_str()), v);
     }
+    static void del(Entity& e, std::string const& k) { e.dvsPortGroupDel(Qor::String8(k.c_str())); }
     static auto walk(Entity const& e) { return e.dvsPortGroupIteratorConst(); }
 };
 
@@ -163,6 +165,40 @@ TYPED_TEST(KeyedSetRewrite, EndDeletesEveryMarkedMemberOfALargeSet) {
     EXPECT_EQ(membersOf<S>(*m.mirror), sorted(kept));
     EXPECT_EQ(m.heard->keys.size(), all.size() - kept.size());
     EXPECT_TRUE(markedOf<S>(*m.mirror).empty());
+}
+
+// An observer that changes the set while the end deletes from it: hearing
+// of the first deletion, it deletes the member that follows in the walk,
+// marked too, and adds one of its own.  The walk goes on from where it
+// stands, so that every marked member is deleted once, none is met after
+// it has gone, and the new member, which the peer never marked, stays.
+TYPED_TEST(KeyedSetRewrite, EndWalksOnWhenAnObserverChangesTheSet) {
+    using S = TypeParam;
+    for (int size : {2, 3, 40, 300}) {
+        SCOPED_TRACE(size);
+        SetMirror<S> m;
+        Keys all;
+        for (int i = 0; i < size; ++i) all.push_back("m" + std::to_string(i));
+        m.fill(all);
+        m.play("B");
+        Keys order;
+        for (auto it = S::walk(*m.mirror); it; ++it) order.emplace_back(it->key.c_str());
+        bool changed = false;
+        m.heard->then = [&](std::string const& k) {
+            if (changed || k != order[0]) return;
+            changed = true;
+            S::del(*m.mirror, order[1]);
+            S::set(*m.mirror, "added", true);
+        };
+        m.play("E");
+        m.heard->then = nullptr;
+        EXPECT_EQ(membersOf<S>(*m.mirror), Keys{"added"});
+        Keys expected = all;
+        expected.push_back("added");
+        EXPECT_EQ(sorted(m.heard->keys), sorted(expected)) << "each change heard once";
+        EXPECT_FALSE(m.sa->flag(SA::applyingBit));
+        EXPECT_EQ(m.p.b.stats().errors, 0u);
+    }
 }
 
 // An exception out of a deletion: the applying flag is clear, the members

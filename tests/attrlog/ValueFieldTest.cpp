@@ -29,7 +29,9 @@ Bytes operator+(Bytes a, Bytes const& b) {
 Bytes chunk(std::uint32_t offset, char const* text, std::uint32_t remaining) {
     std::string const t(text);
     return valueOf([&](Ptr<Qor::NboAttrLog::Out> const& o) {
-        o << offset << static_cast<std::uint32_t>(t.size()) << remaining;
+        o->qorPutVarint(offset);
+        o->qorPutVarint(t.size());
+        o->qorPutVarint(remaining);
         o->qorPutBytes(t.data(), t.size());
     });
 }

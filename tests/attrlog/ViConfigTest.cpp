@@ -53,11 +53,10 @@ struct Vi {
                 continue;
             }
             auto const& v = f.value;
-            std::uint32_t off = 0;
-            if (f.header.variableSize && v.size() >= 4)
-                off = std::uint32_t(v[0]) << 24 | std::uint32_t(v[1]) << 16 |
-                      std::uint32_t(v[2]) << 8 | v[3];
-            out.emplace_back(f.header.attributeId, off);
+            std::uint64_t off = 0;
+            std::size_t k = 0;
+            if (!f.header.variableSize || !varintAt(v, 0, off, k)) off = 0;
+            out.emplace_back(f.header.attributeId, std::uint32_t(off));
         }
         return out;
     }
@@ -176,9 +175,10 @@ TEST(ViConfigOutbound, FlushReturnsTheIdentifierToResumeAt) {
         AttributeId want;
         Chunks written;
     };
-    // Room for the abort marker (22 bytes) and one short record, after which
-    // less than a message is free.
-    std::size_t const justOne = 32768 + 22 + 20;
+    // Room for the abort marker and one short record, after which less than a
+    // message is free: the record takes more than the 5 bytes left over.  The
+    // marker's size follows the eid's, so it is measured for each row.
+    std::size_t const justOne = 1;
     std::vector<Row> const rows{
         {"7 is no stage", 7, 0x3f, false, 0, false, 0, {{-259, 1}}},
         {"300 is no stage", 300, 0x3f, false, 0, false, 0, {{-259, 1}}},
@@ -205,7 +205,10 @@ TEST(ViConfigOutbound, FlushReturnsTheIdentifierToResumeAt) {
         v.fo()->qorDataBitsIs(FlowOut::blockedBit);  // cleared by every flush
         adapterKnobs(*v.sa).flowOutPaused = r.paused;
         if (r.refuse) adapterKnobs(*v.sa).immediateTransmission = false;
-        if (r.room) v.roomIs(r.room);
+        if (r.room == justOne)
+            v.roomIs(32768 + Qor::testing::markerFrame(v.sa->entityId(), 259, 1, 0).size() + 5);
+        else if (r.room)
+            v.roomIs(r.room);
         EXPECT_EQ(v.sa->handleAttrFlowOut(r.start), r.want);
         EXPECT_EQ(v.chunks(), r.written);
         EXPECT_TRUE(v.fo()->pendingAborts().empty());

@@ -108,21 +108,22 @@ inline std::optional<MemberRecord> memberRecordOf(Frame const& f) {
     if (f.kind != Qor::NboAttrLog::FrameKind::record || !isCollectionId(f.header.attributeId))
         return std::nullopt;
     auto const& v = f.value;
-    if (v.size() < 4) return std::nullopt;
-    std::size_t const n = u32At(v, 0);
-    if (v.size() < 4 + n) return std::nullopt;
+    std::uint64_t n = 0;
+    std::size_t k = 0;
+    if (!varintAt(v, 0, n, k) || v.size() < k + n) return std::nullopt;
     MemberRecord r;
     r.header = f.header;
     r.add = f.header.attributeId > 0;
     r.id = r.add ? f.header.attributeId : -f.header.attributeId;
-    r.name.assign(v.begin() + 4, v.begin() + 4 + std::ptrdiff_t(n));
+    r.name.assign(v.begin() + std::ptrdiff_t(k), v.begin() + std::ptrdiff_t(k + n));
+    std::size_t const at = k + n;
     if (!r.add) {
-        if (v.size() != 4 + n) return std::nullopt;
+        if (v.size() != at) return std::nullopt;
         return r;
     }
-    if (v.size() != 4 + n + 12) return std::nullopt;
-    r.type = int(u32At(v, 4 + n));
-    r.eid = EntityId(u32At(v, 8 + n), u32At(v, 12 + n));
+    if (v.size() != at + 12) return std::nullopt;
+    r.type = int(u32At(v, at));
+    r.eid = EntityId(u32At(v, at + 4), u32At(v, at + 8));
     return r;
 }
 

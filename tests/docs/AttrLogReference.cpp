@@ -413,12 +413,20 @@ void errorsSection() {
     {
         AttrLogSide side(Qor::String8("A"));
         side.receive(Bytes{0, 0, 0, 0});
-        row(fails([&] { side.pump(); }), "a frame's length word is 0 or above `AttrLogSide::maxFrameLength` (16 MiB)",
+        row(fails([&] { side.pump(); }), "a frame's length is 0 or above `AttrLogSide::maxFrameLength` (16 MiB)",
             "the peer is no attribute-log peer, or bytes were lost: nothing after it can be framed");
         row(fails([&] { side.pump(); }), "every later `pump()` of a side whose stream broke",
             "a side kept after a bad frame length: drop it and serve the next connection with a new one");
     }
-    row(pumped(Bytes{0, 0, 0, 1, 7}), "a frame whose kind byte is neither record (0) nor marker (1)", "a peer of another protocol");
+    row(pumped(Bytes{0x81, 0x00, 0}),
+        "a frame's length that is not a varint of 32 bits in its shortest form; the stream breaks as above",
+        "the peer is no attribute-log peer, or bytes were lost");
+    row(pumped(Bytes{1, 2}), "a frame whose head byte's kind is neither record (0) nor marker (1)", "a peer of another protocol");
+    row(pumped(Bytes{1, 0x40}), "a record whose head byte sets a flag this version does not know", "a peer of a newer protocol");
+    row(pumped(Bytes{6, 0x04, 3, 2, 0x84, 0x04, 1}), "a record header holding a field marked present with its usual value",
+        "a corrupted record: each header has one encoding");
+    row(pumped(Bytes{4, 0, 0x83, 0x00, 2}), "a varint (here the header's eid) longer than its shortest form, or past its field's width",
+        "a corrupted record: each value has one encoding");
     row(pumped(Qor::testing::markerFrame(peerEid, 259, 5, 0)), "a marker of a type other than begin (0), abort (1), end (2)",
         "a peer of a newer protocol");
     row(pumped(Qor::testing::recordFrame(Header(peerEid, 259, 0, 4), [](Ptr<Qor::NboAttrLog::Out> const& o) { o << true; })),
@@ -497,7 +505,7 @@ void errorsSection() {
         Bytes badBool = Qor::testing::recordFrame(Header(vsa->entityId(), 261, 0, 1),
                                                   [](Ptr<Qor::NboAttrLog::Out> const& o) { o << true; });
         // The value byte stands between the header and the closing token.
-        badBool.at(4 + 1 + Header::wireSize + 1) = 2;
+        badBool.at(1 + Qor::NboAttrLog::headerWireSize(Header(vsa->entityId(), 261, 0, 1)) + 1) = 2;
         side.receive(badBool);
         row(fails([&] { side.pump(); }), "a bool that is neither 0 nor 1", "a corrupted record");
         auto const session = make<RuzizuVE::SessionStatus>("session");
@@ -528,7 +536,7 @@ void errorsSection() {
         row(fails([&] { side.pump(); }), "a sync-mode record (135) with a mode above 3", "a peer of a newer protocol");
         row(fails([&] { side.roleIs(Qor::NboAttrLog::PeerRole::second); }),
             "`roleIs` on a demuxer that has handed out an eid", "a role set after mounting");
-        row(fails([&] { Qor::testing::handIn(vsa, Bytes{0, 0, 0, 1, 0}); }), "a record frame too short for its header and tokens (here handed in with `handIn`)", "a cut or corrupted frame");
+        row(fails([&] { Qor::testing::handIn(vsa, Bytes{1, 0}); }), "a record frame too short for its header and tokens (here handed in with `handIn`)", "a cut or corrupted frame");
         side.demuxer()->entityIdUnavailableIs(true);
         row(fails([&] { side.mount(make<RuzizuVE::VsConfig>("c1"), true); }),
             "test knob `Demuxer::entityIdUnavailableIs(true)`: every eid assignment on the demuxer fails", "a test");
@@ -560,10 +568,12 @@ void introSection() {
     line();
     line("## Frames");
     line();
-    line("A frame is a 32-bit length and a kind byte: 0 a record, 1 a marker.");
+    line("A frame is its length (a varint) and a head byte whose low two bits give its kind: 0 a record, 1 a");
+    line("marker. The bytes of each, and of every value, are in [wire.md](wire.md).");
     line();
-    static_assert(Header::wireSize == 22);
-    line("- A **record** carries a header of " + std::to_string(Header::wireSize) + " bytes, written below as");
+    line("- A **record** carries a header of " +
+         std::to_string(Qor::NboAttrLog::headerWireSize(Header(EntityId(3, 1), 387, 1, 0))) +
+         " bytes for a small eid and a keyed-set member's attribute id, written below as");
     line("  `{eid, attribute id, variable size, fixed size, further word, further byte}` (`Qor::NboAttrLog::MsgHeader`),");
     line("  then token 1, the value field, token 3. A header with variable size 0 declares the value field's");
     line("  size as its fixed size. A negative attribute id removes a member.");

@@ -119,7 +119,10 @@ TEST(AttrLogIn, ValueCutAtAnyByteRaisesAndConsumesNothing) {
 Bytes chunkBytes(std::uint32_t offset, std::uint32_t len, std::uint32_t remaining, Bytes data) {
     auto out = Qor::newCounted<Out>();
     out->nextHeaderIs(Qor::NboAttrLog::MsgHeader(Qor::EntityId(), 0, 1, 0));
-    out << Tok::begin << offset << len << remaining;
+    out << Tok::begin;
+    out->qorPutVarint(offset);
+    out->qorPutVarint(len);
+    out->qorPutVarint(remaining);
     out->qorPutBytes(data.data(), data.size());
     out << Tok::end;
     return Qor::testing::decodeFrames(out->take()).at(0).value;
@@ -141,16 +144,23 @@ TEST(AttrLogIn, MalformedValuesAreRefused) {
     Qor::String8::Iterator const complete(Qor::String8("ab"), 0);
     BadCase const cases[] = {
         {"bool of 2", {2}, [](auto const& in) { in->nextbool(); }},
-        {"text length past the value",
-         {0, 0, 0, 9, 'a', 'b'},
+        {"text length past the value", {9, 'a', 'b'}, [](auto const& in) { in->nextString(); }},
+        {"huge text length",
+         {0xFF, 0xFF, 0xFF, 0xFF, 0x0F},
          [](auto const& in) { in->nextString(); }},
-        {"huge text length", {0xFF, 0xFF, 0xFF, 0xFF}, [](auto const& in) { in->nextString(); }},
+        {"text length past 32 bits",
+         {0x80, 0x80, 0x80, 0x80, 0x10},
+         [](auto const& in) { in->nextString(); }},
+        {"text length in a longer form", {0x82, 0x00, 'a', 'b'}, [](auto const& in) {
+             in->nextString();
+         }},
+        {"text length of eleven bytes",
+         {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x00},
+         [](auto const& in) { in->nextString(); }},
         {"token neither 1 nor 3", {2}, [](auto const& in) { in->nextTransactToken(); }},
         {"section without its mark", {0x00, 1}, [](auto const& in) { in->nextPayloadSection(); }},
         {"type id without its mark", {0, 0, 0, 0}, [](auto const& in) { in->nextTypeId(); }},
-        {"type id with a short name",
-         {0xFD, 0, 0, 0, 5, 'a'},
-         [](auto const& in) { in->nextTypeId(); }},
+        {"type id with a short name", {0xFD, 5, 'a'}, [](auto const& in) { in->nextTypeId(); }},
         {"chunk length past the value", chunkBytes(0, 9, 0, {'a', 'b'}), chunk(fresh)},
         {"first chunk at offset 2", chunkBytes(2, 1, 0, {'a'}), chunk(fresh)},
         {"chunk out of sequence", chunkBytes(1, 1, 2, {'c'}), chunk(twoOfFive)},
@@ -158,6 +168,9 @@ TEST(AttrLogIn, MalformedValuesAreRefused) {
         {"remainder differs from the one announced", chunkBytes(2, 1, 0, {'c'}), chunk(twoOfFive)},
         {"chunk after the last", chunkBytes(2, 1, 0, {'c'}), chunk(complete)},
         {"text longer than a position can hold", chunkBytes(0, 1, 0x7FFFFFFF, {'c'}), chunk(fresh)},
+        {"chunk offset in a longer form", {0x80, 0x00, 1, 0, 'c'}, chunk(fresh)},
+        {"chunk length in a longer form", {0, 0x81, 0x00, 0, 'c'}, chunk(fresh)},
+        {"chunk remainder past 32 bits", {0, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0x1F, 'c'}, chunk(fresh)},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);

@@ -31,14 +31,30 @@ Bytes cat(std::initializer_list<Bytes> parts) {
     for (auto const& p : parts) all.insert(all.end(), p.begin(), p.end());
     return all;
 }
+// LEB128, written out here apart from the library's writer.
+Bytes varint(std::uint64_t v) {
+    Bytes b;
+    for (; v >= 0x80; v >>= 7) b.push_back(std::uint8_t(v | 0x80));
+    b.push_back(std::uint8_t(v));
+    return b;
+}
+std::uint32_t rotated(std::uint32_t high) { return high << 1 | high >> 31; }
+std::uint32_t zigzag(std::int32_t v) { return std::uint32_t(v) << 1 ^ std::uint32_t(v >> 31); }
+// The head byte and header fields, the last four only when they differ from
+// 1, 0, 0, 0.
 Bytes header(std::uint32_t lo, std::uint32_t hi, std::int32_t aid, std::uint8_t var,
              std::uint32_t fixed, std::uint32_t word = 0, std::uint8_t byte = 0) {
-    return cat({u32(lo), u32(hi), u32(std::uint32_t(aid)), {var}, u32(fixed), u32(word), {byte}});
+    std::uint8_t const head = std::uint8_t((var != 1 ? 0x04 : 0) | (fixed ? 0x08 : 0) |
+                                           (word ? 0x10 : 0) | (byte ? 0x20 : 0));
+    Bytes h = cat({{head}, varint(lo), varint(rotated(hi)), varint(zigzag(aid))});
+    if (var != 1) h.push_back(var);
+    if (fixed) h = cat({h, varint(fixed)});
+    if (word) h = cat({h, varint(word)});
+    if (byte) h.push_back(byte);
+    return h;
 }
-// A whole data frame around a header and payload.
-Bytes frame(Bytes const& body, std::uint8_t kind = 0) {
-    return cat({u32(std::uint32_t(body.size() + 1)), {kind}, body});
-}
+// A whole frame around a head byte, header and payload.
+Bytes frame(Bytes const& body) { return cat({varint(body.size()), body}); }
 
 Ptr<Out> openRecord() {
     auto out = Qor::newCounted<Out>();
@@ -51,8 +67,12 @@ Ptr<Out> openRecord() {
 TEST(AttrLogOut, ScalarRecordIsHeaderTokensAndValueBehindItsLength) {
     auto out = openRecord();
     out << Tok::begin << 2 << Tok::end;
-    EXPECT_TRUE(sameBytes(out->take(), frame(cat({header(5, 7, 258, 1, 0), {1}, u32(2), {3}}))));
+    // Length 11; head 0; eid 5 and 7 rotated; aid 258 zigzagged.
+    Bytes const expected{11, 0, 5, 14, 0x84, 0x04, 1, 0, 0, 0, 2, 3};
+    EXPECT_TRUE(sameBytes(out->take(), expected));
+    EXPECT_TRUE(sameBytes(expected, frame(cat({header(5, 7, 258, 1, 0), {1}, u32(2), {3}}))));
     EXPECT_EQ(out->framesWritten(), 1u);
+    EXPECT_EQ(out->bytesWritten(), expected.size());
 }
 
 TEST(AttrLogOut, HeaderCarriesEveryField) {
@@ -60,8 +80,28 @@ TEST(AttrLogOut, HeaderCarriesEveryField) {
     out->nextHeaderIs(
         Qor::NboAttrLog::MsgHeader(Qor::EntityId(0x01020304, 0xA0B0C0D0), -387, 1, 0, 151, 9));
     out << Tok::begin << Tok::end;
+    Bytes const expected{17,   0x30, 0x84, 0x86, 0x88, 0x08, 0xA1, 0x83, 0x86,
+                         0x8B, 0x04, 0x85, 0x06, 0x97, 0x01, 9,    1,    3};
+    EXPECT_TRUE(sameBytes(out->take(), expected));
     EXPECT_TRUE(sameBytes(
-        out->take(), frame(cat({header(0x01020304, 0xA0B0C0D0, -387, 1, 0, 151, 9), {1}, {3}}))));
+        expected, frame(cat({header(0x01020304, 0xA0B0C0D0, -387, 1, 0, 151, 9), {1}, {3}}))));
+}
+
+// A frame longer than 127 bytes takes a longer length, moved in front of the
+// frame when it closes; the bytes written count it.
+TEST(AttrLogOut, LongFramesTakeALongerLength) {
+    for (std::size_t n : {std::size_t(120), std::size_t(121), std::size_t(16379), std::size_t(16380),
+                          std::size_t(1) << 21}) {
+        SCOPED_TRACE(n);
+        auto out = openRecord();
+        Bytes const filler(n, 0xAB);
+        out << Tok::begin;
+        out->qorPutBytes(filler.data(), filler.size());
+        out << Tok::end;
+        Bytes const expected = frame(cat({header(5, 7, 258, 1, 0), {1}, filler, {3}}));
+        EXPECT_TRUE(sameBytes(out->take(), expected));
+        EXPECT_EQ(out->bytesWritten(), expected.size());
+    }
 }
 
 struct WriterCase {
@@ -79,12 +119,15 @@ TEST(AttrLogOut, WritersEncodeInNetworkByteOrder) {
         {"unsigned", [](auto const& o) { o << 0x01020304u; }, {1, 2, 3, 4}},
         {"int", [](auto const& o) { o << -2; }, {0xFF, 0xFF, 0xFF, 0xFE}},
         {"double", [&](auto const& o) { o << seconds; }, {0x3F, 0xF8, 0, 0, 0, 0, 0, 0}},
-        {"whole text", [](auto const& o) { o << Qor::String8("ab"); }, {0, 0, 0, 2, 'a', 'b'}},
-        {"empty text", [](auto const& o) { o << Qor::String8(); }, {0, 0, 0, 0}},
+        {"whole text", [](auto const& o) { o << Qor::String8("ab"); }, {2, 'a', 'b'}},
+        {"empty text", [](auto const& o) { o << Qor::String8(); }, {0}},
+        {"text of 200 bytes",
+         [](auto const& o) { o << Qor::String8(std::string(200, 'z')); },
+         cat({{0xC8, 0x01}, Bytes(200, 'z')})},
         {"entity id", [](auto const& o) { o << Qor::EntityId(3, 9); }, {0, 0, 0, 3, 0, 0, 0, 9}},
         {"type id",
          [](auto const& o) { o << Qor::TypeId("N::T"); },
-         {0xFD, 0, 0, 0, 4, 'N', ':', ':', 'T'}},
+         {0xFD, 4, 'N', ':', ':', 'T'}},
         {"section", [](auto const& o) { o->currentPayloadSectionIs(3); }, {0xFE, 3}},
         {"ip address",
          [](auto const& o) { o << Ovrix::IpAddr::fromOctets(10, 1, 2, 3); },
@@ -153,11 +196,15 @@ TEST(AttrLogOut, FramesSurviveGrowthAndTakesWithARecordOpen) {
     ASSERT_EQ(frames.size(), 2000u);
     for (std::uint32_t i = 0; i < 2000; i += 333) {
         EXPECT_EQ(frames[i].header.entityIdLow, i);
-        EXPECT_EQ(frames[i].value.size(), 8 + i % 300);
+        EXPECT_EQ(frames[i].value.size(), 4 + (i % 300 < 128 ? 1 : 2) + i % 300);
     }
-    EXPECT_EQ(out->unsentBytes(), 5 + Qor::NboAttrLog::MsgHeader::wireSize + 1 + 4 + 4 + 9999 % 300);
+    // Its length byte, header, token 1, the u32 and the text with its length.
+    EXPECT_EQ(out->unsentBytes(),
+              1 + Qor::NboAttrLog::headerWireSize(Qor::NboAttrLog::MsgHeader(
+                      Qor::EntityId(9999, 0), 258, 1, 0)) +
+                  1 + 4 + 1 + 9999 % 300);
     write(7, true);
-    EXPECT_TRUE(sameBytes(out->take(), frame(cat({header(7, 0, 258, 1, 0), {1}, u32(7), u32(7),
+    EXPECT_TRUE(sameBytes(out->take(), frame(cat({header(7, 0, 258, 1, 0), {1}, u32(7), {7},
                                                   Bytes(7, 'h'), {3}}))));
     EXPECT_EQ(out->unsentBytes(), 0u);
 }
@@ -174,7 +221,10 @@ TEST(AttrLogOut, ValueOutsideARecordIsRefused) {
 TEST(AttrLogOut, MarkerFrame) {
     auto out = Qor::newCounted<Out>();
     out->transactionMarkerIs(Qor::EntityId(3, 1), 387, 2, 0);
-    EXPECT_TRUE(sameBytes(out->take(), frame(cat({u32(3), u32(1), u32(387), {2}, u32(0)}), 1)));
+    EXPECT_TRUE(sameBytes(out->take(), {7, 1, 3, 2, 0x86, 0x06, 2, 0}));
+    out->transactionMarkerIs(Qor::EntityId(0xFFFFFFFF, 0x80000001), -1, 255, 0xFFFFFFFF);
+    EXPECT_TRUE(sameBytes(out->take(), frame(cat({{1}, varint(0xFFFFFFFF), {3}, {1}, {255},
+                                                  varint(0xFFFFFFFF)}))));
 }
 
 struct ChunkCase {
@@ -213,9 +263,9 @@ TEST(AttrLogOut, TextGoesInChunksOfTheConfiguredSize) {
             Bytes const piece(text.begin() + offset, text.begin() + offset + len);
             EXPECT_TRUE(sameBytes(out->take(), frame(cat({header(0, 0, 0, 0, 0),
                                                           {1},
-                                                          u32(offset),
-                                                          u32(len),
-                                                          u32(remaining),
+                                                          varint(offset),
+                                                          varint(len),
+                                                          varint(remaining),
                                                           piece,
                                                           {3}}))));
             offset += len;
@@ -258,7 +308,9 @@ TEST(AttrLogOut, RoomFollowsCapacityReadinessAndUnsentBytes) {
         if (c.unsent) {
             out->nextHeaderIs(Qor::NboAttrLog::MsgHeader());
             out << Tok::begin;
-            Bytes filler(c.unsent - 4 - 1 - 22 - 2, 0);
+            // Length, head byte, header fields (0, 0, 0 and variable-size
+            // flag 0), tokens.
+            Bytes filler(c.unsent - 1 - 1 - 3 - 1 - 2, 0);
             out->qorPutBytes(filler.data(), filler.size());
             out << Tok::end;
         }

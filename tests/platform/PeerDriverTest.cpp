@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ using attrlogtest::Gauge;
 using attrlogtest::GaugeSa;
 using attrlogtest::labelAid;
 using attrlogtest::Peers;
+using attrlogtest::sameBytes;
 using Bytes = std::vector<std::uint8_t>;
 using Qor::EntityId;
 using Qor::Ptr;
@@ -317,11 +319,10 @@ struct MalformedCase {
     std::function<Bytes(EntityId)> frame;
 };
 
-Bytes rawFrame(std::uint8_t kind, Bytes const& body) {
-    Bytes f(5 + body.size(), 0);
-    f[3] = std::uint8_t(body.size() + 1);
-    f[4] = kind;
-    std::copy(body.begin(), body.end(), f.begin() + 5);
+// A frame of at most 127 bytes: its length, head byte and body.
+Bytes rawFrame(std::uint8_t head, Bytes const& body) {
+    Bytes f{std::uint8_t(body.size() + 1), head};
+    f.insert(f.end(), body.begin(), body.end());
     return f;
 }
 
@@ -332,26 +333,78 @@ TEST(PeerDriverBadInput, MalformedFramesRaiseAndThePumpGoesOn) {
     MalformedCase const cases[] = {
         {"unknown frame kind",
          [](EntityId) {
+             return rawFrame(2, {1, 2, 3});
+         }},
+        {"unknown frame kind with flags",
+         [](EntityId) {
              return rawFrame(7, {1, 2, 3});
+         }},
+        {"unknown header flag",
+         [](EntityId e) {
+             Bytes f = countRecord(e, [](auto const& o) { o << 1u; });
+             f[1] |= 0x40;
+             return f;
          }},
         {"record shorter than its header",
          [](EntityId) {
-             return rawFrame(0, {0, 0, 0, 1});
+             return rawFrame(0, {5, 14});
+         }},
+        {"record without room for its tokens",
+         [](EntityId) {
+             return rawFrame(0, {5, 14, 0x84, 0x04, 1});
+         }},
+        {"variable-size flag present with its usual value",
+         [](EntityId e) {
+             Bytes f = countRecord(e, [](auto const& o) { o << 1u; });
+             std::size_t const at = Qor::NboAttrLog::headerWireSize(Header(e, countAid, 1, 0));
+             f.insert(f.begin() + 1 + at, 1);
+             f[0] += 1;
+             f[1] |= 0x04;
+             return f;
+         }},
+        {"further word present with its usual value",
+         [](EntityId e) {
+             Bytes f = countRecord(e, [](auto const& o) { o << 1u; });
+             std::size_t const at = Qor::NboAttrLog::headerWireSize(Header(e, countAid, 1, 0));
+             f.insert(f.begin() + 1 + at, 0);
+             f[0] += 1;
+             f[1] |= 0x10;
+             return f;
+         }},
+        {"entity id in a longer form",
+         [](EntityId e) {
+             Bytes f = countRecord(e, [](auto const& o) { o << 1u; });
+             std::size_t const at = Qor::NboAttrLog::headerWireSize(Header(e, 0, 1, 0)) - 1;
+             // The high word's last byte, then a zero group after it.
+             f[at] |= 0x80;
+             f.insert(f.begin() + 1 + at, 0);
+             f[0] += 1;
+             return f;
+         }},
+        {"marker with header flags",
+         [](EntityId e) {
+             Bytes f = Qor::testing::markerFrame(e, 387, 2, 0);
+             f[1] |= 0x08;
+             return f;
          }},
         {"marker of the wrong length",
          [](EntityId) {
-             return rawFrame(1, {0, 0, 0, 3, 0});
+             return rawFrame(1, {3, 2, 0x86, 0x06, 2, 0, 0});
+         }},
+        {"marker cut short",
+         [](EntityId) {
+             return rawFrame(1, {3, 2, 0x86, 0x06, 2});
          }},
         {"marker of an unknown type",
          [](EntityId e) {
              Bytes f = Qor::testing::markerFrame(e, 387, 2, 0);
-             f[4 + 1 + 12] = 3;
+             f[f.size() - 2] = 3;
              return f;
          }},
         {"no opening token",
          [](EntityId e) {
              Bytes f = countRecord(e, [](auto const& o) { o << 1u; });
-             f[4 + 1 + 22] = 3;
+             f[1 + Qor::NboAttrLog::headerWireSize(Header(e, countAid, 1, 0))] = 3;
              return f;
          }},
         {"no closing token",
@@ -367,13 +420,19 @@ TEST(PeerDriverBadInput, MalformedFramesRaiseAndThePumpGoesOn) {
          }},
         {"text chunk past the frame",
          [](EntityId e) {
-             return Qor::testing::recordFrame(Header(e, labelAid, 1, 0),
-                                              [](auto const& o) { o << 0u << 9u << 0u << 7u; });
+             return Qor::testing::recordFrame(Header(e, labelAid, 1, 0), [](auto const& o) {
+                 o->qorPutVarint(0);
+                 o->qorPutVarint(9);
+                 o->qorPutVarint(0);
+                 o << 7u;
+             });
          }},
         {"first chunk at an offset",
          [](EntityId e) {
              return Qor::testing::recordFrame(Header(e, labelAid, 1, 0), [](auto const& o) {
-                 o << 3u << 1u << 0u;
+                 o->qorPutVarint(3);
+                 o->qorPutVarint(1);
+                 o->qorPutVarint(0);
                  o->qorPutU8('x');
              });
          }},
@@ -414,7 +473,7 @@ TEST(PeerDriverBadInput, MalformedFramesRaiseAndThePumpGoesOn) {
                  section(o, 1);
                  o << Qor::TypeId(attrlogtest::gaugeTypeName);
                  section(o, 3);
-                 o << 10u;  // a name made of section 4
+                 o->qorPutVarint(10);  // a name made of section 4
                  section(o, 4);
                  o << EntityId(13, 1);
              });
@@ -436,11 +495,80 @@ TEST(PeerDriverBadInput, MalformedFramesRaiseAndThePumpGoesOn) {
     }
 }
 
+// A frame length that is not a length breaks the stream for good: nothing
+// after it can be framed.
 TEST(PeerDriverBadInput, FrameLengthOutOfRangeBreaksTheStream) {
-    AttrLogSide side;
-    side.receive({0xFF, 0xFF, 0xFF, 0xFF, 0});
-    EXPECT_THROW(side.pump(), Qor::AttrLogRecordException);
-    EXPECT_THROW(side.pump(), Qor::AttrLogRecordException);
+    struct Row {
+        char const* what;
+        Bytes bytes;
+    };
+    Row const rows[] = {
+        {"zero", {0, 0}},
+        {"past the largest frame", {0x81, 0x80, 0x80, 0x08}},
+        {"past 32 bits", {0x80, 0x80, 0x80, 0x80, 0x10, 0}},
+        {"longer form of 1", {0x81, 0x00, 0}},
+        {"longer form of a long length", {0xFF, 0xFF, 0xFF, 0xFF, 0}},
+        {"eleven bytes", Bytes(11, 0x80)},
+    };
+    for (Row const& r : rows) {
+        SCOPED_TRACE(r.what);
+        AttrLogSide side;
+        side.receive(r.bytes);
+        EXPECT_THROW(side.pump(), Qor::AttrLogRecordException);
+        side.receive(Qor::testing::markerFrame(EntityId(3, 1), 387, 0, 0));
+        EXPECT_THROW(side.pump(), Qor::AttrLogRecordException);
+        EXPECT_EQ(side.stats().markers, 0u);
+    }
+    // The largest frame's length, or a length still arriving, waits for the
+    // rest of the frame.
+    for (Bytes const& waiting : {Bytes{0x80, 0x80, 0x80, 0x08}, Bytes{0x80, 0x80}}) {
+        AttrLogSide side;
+        side.receive(waiting);
+        EXPECT_EQ(side.pump(), 0u);
+        EXPECT_EQ(side.in()->bufferedBytes(), waiting.size());
+    }
+}
+
+// Each header field at its extremes comes back exactly, and a frame cut
+// anywhere in its header is refused.
+TEST(PeerDriverFrames, EveryHeaderFieldRoundTripsAtItsExtremes) {
+    using H = Qor::NboAttrLog::MsgHeader;
+    std::uint32_t const u32max = 0xFFFFFFFFu;
+    H const headers[] = {
+        H(EntityId(0, 0), 0, 0, 4),  // variable size 0: the fixed size is the value's
+        H(EntityId(1, 0), 136, 1, 0),
+        H(EntityId(u32max, u32max), std::numeric_limits<Qor::AttributeId>::max(), 255, u32max, u32max,
+          255),
+        H(EntityId(0x7F, 0x80000000u), std::numeric_limits<Qor::AttributeId>::min(), 2, 1, 1, 1),
+        H(EntityId(0x80, 0x7FFFFFFFu), -1, 1, 0, 151, 0),
+        H(EntityId(0x3FFF, 0x40), -387, 0, 4),
+        H(EntityId(0x4000, 0x80000001u), 387, 1, 0x80, 0x3FFF, 0x80),
+    };
+    for (H const& h : headers) {
+        SCOPED_TRACE(std::to_string(h.entityIdLow) + "/" + std::to_string(h.entityIdHigh) + " " +
+                     std::to_string(h.attributeId));
+        Bytes const f = Qor::testing::recordFrame(h, [](auto const& o) { o << 0xA5A5A5A5u; });
+        EXPECT_EQ(f.size(), 1 + Qor::NboAttrLog::headerWireSize(h) + 2 + 4);
+        auto const frames = Qor::testing::decodeFrames(f);
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(frames[0].header, h);
+        EXPECT_TRUE(sameBytes(frames[0].value, {0xA5, 0xA5, 0xA5, 0xA5}));
+        // The same header and the marker fields.
+        auto const m = Qor::testing::decodeFrames(
+            Qor::testing::markerFrame(h.entityId(), h.attributeId, h.variableSize, h.fixedSize));
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_EQ(m[0].kind, Qor::NboAttrLog::FrameKind::marker);
+        EXPECT_EQ(m[0].header.entityId(), h.entityId());
+        EXPECT_EQ(m[0].header.attributeId, h.attributeId);
+        EXPECT_EQ(m[0].markerType, h.variableSize);
+        EXPECT_EQ(m[0].markerN, h.fixedSize);
+        for (std::size_t n = 0; n < Qor::NboAttrLog::headerWireSize(h); ++n) {
+            SCOPED_TRACE(n);
+            Bytes cut{std::uint8_t(n)};
+            cut.insert(cut.end(), f.begin() + 1, f.begin() + 1 + std::ptrdiff_t(n));
+            EXPECT_THROW(Qor::testing::decodeFrames(cut), Qor::AttrLogRecordException);
+        }
+    }
 }
 
 TEST(PeerDriverRoads, UnknownEidIsCountedAndSkipped) {

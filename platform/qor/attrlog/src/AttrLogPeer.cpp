@@ -15,28 +15,19 @@ namespace Qor {
 
 namespace detail {
 
-bool peekFrameLength(NboAttrLog::In& in, std::uint32_t& len) {
-    if (in.bufferedBytes() < 4) return false;
-    std::size_t const at = in.readPosition();
-    len = in.nextU32();
-    in.readPositionIs(at);
-    return true;
+bool peekFrameLength(NboAttrLog::In const& in, std::uint32_t& len, std::size_t& n) {
+    switch (in.peekFrameLength(len, n)) {
+    case Connection::VarintRead::whole: return true;
+    case Connection::VarintRead::cut: return false;
+    case Connection::VarintRead::malformed: break;
+    }
+    throwAttrLogRecordException("malformed frame length");
 }
 
-RecordStart readRecordStart(NboAttrLog::In& in, std::size_t end) {
-    std::size_t const len = end - in.readPosition();
-    if (len < minRecordLength - 1) throwAttrLogRecordException("record shorter than its header");
+RecordStart readRecordStart(NboAttrLog::MsgHeader const& h, NboAttrLog::In& in, std::size_t end) {
     RecordStart r;
-    NboAttrLog::MsgHeader& h = r.header;
-    std::uint8_t const* const p =
-        in.qorTake(NboAttrLog::MsgHeader::wireSize, "record shorter than its header");
-    h.entityIdLow = Connection::qorLoadU32(p);
-    h.entityIdHigh = Connection::qorLoadU32(p + 4);
-    h.attributeId = static_cast<AttributeId>(Connection::qorLoadU32(p + 8));
-    h.variableSize = p[12];
-    h.fixedSize = Connection::qorLoadU32(p + 13);
-    h.furtherWord = Connection::qorLoadU32(p + 17);
-    h.furtherByte = p[21];
+    r.header = h;
+    if (end - in.readPosition() < 2) throwAttrLogRecordException("record shorter than its header");
     if (in.nextTransactToken() != Connection::Out::TransactToken::begin)
         throwAttrLogRecordException("record without its opening token");
     std::size_t const valueBegin = in.readPosition();
@@ -54,7 +45,6 @@ RecordStart readRecordStart(NboAttrLog::In& in, std::size_t end) {
 
 using detail::announcementAid;
 using detail::announcementEid;
-using detail::markerLength;
 using detail::peekFrameLength;
 using detail::readRecordStart;
 using detail::RecordStart;
@@ -90,15 +80,21 @@ unsigned int AttrLogSide::pump() {
     Ptr<NboAttrLog::In> const in = in_;
     unsigned int n = 0;
     std::uint32_t len = 0;
+    std::size_t prefix = 0;
     while (true) {
         if (broken_) throwAttrLogRecordException("stream broken by a bad frame length");
-        if (!peekFrameLength(*in, len)) break;
+        try {
+            if (!peekFrameLength(*in, len, prefix)) break;
+        } catch (AttrLogRecordException const&) {
+            broken_ = true;
+            throw;
+        }
         if (len == 0 || len > maxFrameLength) {
             broken_ = true;
             throwAttrLogRecordException("frame length out of range");
         }
-        if (in->bufferedBytes() < 4 + std::size_t(len)) break;
-        in->skip(4);
+        if (in->bufferedBytes() < prefix + std::size_t(len)) break;
+        in->skip(prefix);
         std::size_t const end = in->readPosition() + len;
         ++n;
         try {
@@ -122,16 +118,15 @@ unsigned int AttrLogSide::pump() {
 void AttrLogSide::dispatch(std::size_t end) {
     Ptr<NboAttrLog::Demuxer> const d = in_->demuxer();
     NboAttrLog::In& in = *in_;
-    std::size_t const len = end - in.readPosition();
-    std::uint8_t const kind = in.nextU8();
-    if (kind == static_cast<std::uint8_t>(NboAttrLog::FrameKind::marker)) {
-        if (len != markerLength) throwAttrLogRecordException("marker of the wrong length");
-        EntityId const eid = in.nextEntityId();
-        AttributeId const aid = in.nextint();
-        std::uint8_t const type = in.nextU8();
+    NboAttrLog::FrameStart const head = in.nextFrameHead();
+    if (head.kind == NboAttrLog::FrameKind::marker) {
+        if (in.readPosition() != end) throwAttrLogRecordException("marker of the wrong length");
+        EntityId const eid = head.header.entityId();
+        AttributeId const aid = head.header.attributeId;
+        std::uint8_t const type = head.markerType;
         if (type > StreamAdapter::attrTransactionEnd)
             throwAttrLogRecordException("unknown transaction type");
-        std::uint32_t const count = in.nextU32();
+        std::uint32_t const count = head.markerN;
         ++stats_.markers;
         Ptr<Entity::QorNboAttrLogSa> const sa = d->reactor(eid);
         if (!sa) {
@@ -142,9 +137,7 @@ void AttrLogSide::dispatch(std::size_t end) {
                                   count);
         return;
     }
-    if (kind != static_cast<std::uint8_t>(NboAttrLog::FrameKind::record))
-        throwAttrLogRecordException("unknown frame kind");
-    RecordStart const r = readRecordStart(in, end);
+    RecordStart const r = readRecordStart(head.header, in, end);
     ++stats_.records;
     if (r.header.entityId() == announcementEid && r.header.attributeId == announcementAid) {
         announce(r.valueSize);

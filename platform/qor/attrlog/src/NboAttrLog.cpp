@@ -15,6 +15,31 @@ void throwAttrLogRecordException(char const* what) {
 
 using Connection::qorLoadU32;
 using Connection::qorStoreU32;
+using Connection::qorStoreVarint;
+using Connection::qorVarintSize;
+using Connection::VarintRead;
+
+Connection::VarintRead Connection::qorLoadVarint(std::uint8_t const* p, std::uint8_t const* end,
+                                                 std::uint64_t max, std::uint64_t& v,
+                                                 std::size_t& n) noexcept {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < qorVarintMax; ++i) {
+        if (p + i == end) return VarintRead::cut;
+        std::uint8_t const b = p[i];
+        std::uint64_t const group = b & 0x7F;
+        // The tenth byte holds the top bit of 64 and nothing more.
+        if (i == qorVarintMax - 1 && group > 1) return VarintRead::malformed;
+        value |= group << (7 * i);
+        if (b & 0x80) continue;
+        // A last byte of 0 after others is a longer form of a shorter value.
+        if (i > 0 && b == 0) return VarintRead::malformed;
+        if (value > max) return VarintRead::malformed;
+        v = value;
+        n = i + 1;
+        return VarintRead::whole;
+    }
+    return VarintRead::malformed;
+}
 
 // Output.
 
@@ -29,25 +54,33 @@ void Connection::Out::qorGrow(std::size_t n) {
     buffer_.resize(std::max({need, buffer_.size() * 2, std::size_t(4096)}));
 }
 
-void Connection::Out::qorFrameBegin(std::uint8_t kind) {
+void Connection::Out::qorFrameBegin(std::uint8_t head) {
     if (frameOpen_) end_ = frameStart_;
     frameStart_ = end_;
     frameOpen_ = true;
-    std::uint8_t* const p = qorAppend(5);
-    qorStoreU32(p, 0);  // the length, patched at the end
-    p[4] = kind;
+    std::uint8_t* const p = qorAppend(2);
+    p[0] = 0;  // the length, filled in at the end
+    p[1] = head;
 }
 
 void Connection::Out::qorFrameEnd() {
     if (!frameOpen_) qorNotOpen();
-    std::size_t const len = end_ - frameStart_ - 4;
+    std::size_t const len = end_ - frameStart_ - 1;
     if (len > std::numeric_limits<std::uint32_t>::max())
         throwInternalException("attribute-log record too long");
-    qorStoreU32(buffer_.data() + frameStart_, static_cast<std::uint32_t>(len));
+    std::size_t const n = qorVarintSize(len);
+    if (n > 1) {
+        // Most frames are short: one move for a long one beats reserving five
+        // bytes in every one.
+        qorAppend(n - 1);
+        std::uint8_t* const start = buffer_.data() + frameStart_;
+        std::memmove(start + n, start + 1, len);
+    }
+    qorStoreVarint(buffer_.data() + frameStart_, len);
     frameOpen_ = false;
     closedEnd_ = end_;
     ++framesWritten_;
-    bytesWritten_ += len + 4;
+    bytesWritten_ += len + n;
 }
 
 std::vector<std::uint8_t> Connection::Out::take() {
@@ -67,11 +100,12 @@ Ptr<Connection::Out> const& operator<<(Ptr<Connection::Out> const& out,
     std::size_t const len = text.size();
     std::size_t const pos = it.position() < 0 ? 0 : static_cast<std::size_t>(it.position());
     std::size_t const n = std::min(out->chunkSize(), len - pos);
-    std::uint8_t* const p = out->qorAppend(12 + n);
-    qorStoreU32(p, static_cast<std::uint32_t>(pos));
-    qorStoreU32(p + 4, static_cast<std::uint32_t>(n));
-    qorStoreU32(p + 8, static_cast<std::uint32_t>(len - pos - n));
-    if (n) std::memcpy(p + 12, text.data() + pos, n);
+    std::size_t const head = qorVarintSize(pos) + qorVarintSize(n) + qorVarintSize(len - pos - n);
+    std::uint8_t* p = out->qorAppend(head + n);
+    p += qorStoreVarint(p, pos);
+    p += qorStoreVarint(p, n);
+    p += qorStoreVarint(p, len - pos - n);
+    if (n) std::memcpy(p, text.data() + pos, n);
     // An empty text is complete only once its position has moved.
     it.positionIs(len == 0 ? 1 : static_cast<std::int32_t>(pos + n));
     return out;
@@ -107,40 +141,41 @@ void Connection::In::qorShort(char const* what) const {
 
 void Connection::In::skip(std::size_t n) { qorTake(n, "skip past the record"); }
 
-void Connection::In::qorLimitPush(std::size_t size) {
-    std::size_t const outer = limit();
-    std::size_t const end = size > outer - pos_ ? outer : pos_ + size;
-    limits_.push_back(end);
-    limit_ = end;
-}
-void Connection::In::qorLimitPop() noexcept {
-    if (!limits_.empty()) limits_.pop_back();
-    qorLimitReset();
-}
-
-ConnectionInSizeAnchor::ConnectionInSizeAnchor(Ptr<Connection::In> const& in, std::size_t size)
-    : in_(in) {
-    if (in_) in_->qorLimitPush(size);
-}
-ConnectionInSizeAnchor::~ConnectionInSizeAnchor() {
-    if (in_) in_->qorLimitPop();
+std::uint64_t Connection::In::qorPeekVarintLong(std::size_t at, std::uint64_t max,
+                                                char const* what, std::size_t& n) const {
+    std::uint8_t const* const p = qorPeek(at, what) + at;
+    std::uint64_t v = 0;
+    switch (qorLoadVarint(p, buffer_.data() + limit_, max, v, n)) {
+    case VarintRead::whole: return v;
+    case VarintRead::cut: throwAttrLogRecordException(what);
+    case VarintRead::malformed: break;
+    }
+    throwAttrLogRecordException("varint not in its shortest form or out of range");
 }
 
 void ByteConnection::In::qorBadBool() { throwAttrLogRecordException("bool neither 0 nor 1"); }
 
-String8 ByteConnection::In::nextString() {
-    std::uint32_t const len = qorLoadU32(qorPeek(4, "short text length"));
+String8 ByteConnection::In::nextString() { return String8(nextStringView()); }
+
+std::string_view ByteConnection::In::nextStringView() {
+    std::size_t head = 0;
+    std::uint64_t const len = peekVarint(0, 0xFFFFFFFFu, "short text length", head);
     // Before the sum below, which a 32-bit size_t could wrap.
-    if (len > bytesAvailable() - 4) throwAttrLogRecordException("text past the record");
-    std::uint8_t const* p = qorTake(4 + std::size_t(len), "text past the record");
-    return String8(reinterpret_cast<char const*>(p + 4), len);
+    if (len > bytesAvailable() - head) throwAttrLogRecordException("text past the record");
+    std::uint8_t const* p = qorTake(head + std::size_t(len), "text past the record");
+    return {reinterpret_cast<char const*>(p + head), static_cast<std::size_t>(len)};
 }
 
 Ptr<Connection::In> const& operator>>(Ptr<Connection::In> const& in, String8::Iterator& it) {
-    std::uint8_t const* h = in->qorPeek(12, "short text chunk");
-    std::uint32_t const offset = qorLoadU32(h);
-    std::uint32_t const n = qorLoadU32(h + 4);
-    std::uint32_t const remaining = qorLoadU32(h + 8);
+    std::size_t head = 0, k = 0;
+    auto const field = [&] {
+        std::uint64_t const v = in->peekVarint(head, 0xFFFFFFFFu, "short text chunk", k);
+        head += k;
+        return static_cast<std::uint32_t>(v);
+    };
+    std::uint32_t const offset = field();
+    std::uint32_t const n = field();
+    std::uint32_t const remaining = field();
     std::size_t const received = it.received();
     if (offset != received) throwAttrLogRecordException("text chunk out of sequence");
     if (received != 0 && it.position() == 0)
@@ -149,15 +184,16 @@ Ptr<Connection::In> const& operator>>(Ptr<Connection::In> const& in, String8::It
         throwAttrLogRecordException("text chunk size differs from the one announced");
     if (std::uint64_t(offset) + n + remaining > std::numeric_limits<std::int32_t>::max())
         throwAttrLogRecordException("text too long");
-    if (n > in->bytesAvailable() - 12) throwAttrLogRecordException("text chunk past the record");
+    if (n > in->bytesAvailable() - head)
+        throwAttrLogRecordException("text chunk past the record");
     // A first chunk with more to come starts a text that the stream holds
     // until its last chunk: it must fit the stream's limit.
     if (received == 0 && it.position() == 0 && remaining != 0) {
         if (auto const* log = dynamic_cast<NboAttrLog::In const*>(in.ptr()); log && log->demuxer())
             log->demuxer()->partialTextAdmit(std::size_t(n) + remaining);
     }
-    std::uint8_t const* p = in->qorTake(12 + std::size_t(n), "text chunk past the record");
-    char const* const bytes = reinterpret_cast<char const*>(p + 12);
+    std::uint8_t const* p = in->qorTake(head + std::size_t(n), "text chunk past the record");
+    char const* const bytes = reinterpret_cast<char const*>(p + head);
     if (received == 0 && remaining == 0) it.textIs(String8(bytes, n));
     else it.append(bytes, n, std::size_t(offset) + n + remaining);
     it.positionIs(remaining);
@@ -165,7 +201,11 @@ Ptr<Connection::In> const& operator>>(Ptr<Connection::In> const& in, String8::It
 }
 
 std::uint64_t textChunkExtent(Connection::In const& in) {
-    return 12 + std::uint64_t(qorLoadU32(in.qorPeek(12, "short text chunk") + 4));
+    std::size_t a = 0, b = 0, c = 0;
+    in.peekVarint(0, 0xFFFFFFFFu, "short text chunk", a);
+    std::uint64_t const n = in.peekVarint(a, 0xFFFFFFFFu, "short text chunk", b);
+    in.peekVarint(a + b, 0xFFFFFFFFu, "short text chunk", c);
+    return a + b + c + n;
 }
 
 // The announced length is the peer's word: room beyond this waits for the
@@ -212,17 +252,59 @@ void Out::reverseLogIs(Ptr<In> const& in) noexcept {
 
 std::size_t Out::maxMessageSize() const { return maxMessageSize_; }
 
+namespace {
+
+// The high word's top bit marks the second peer's eids: rotated, it costs a
+// bit instead of four bytes.
+constexpr std::uint32_t rotateHigh(std::uint32_t w) noexcept { return std::rotl(w, 1); }
+constexpr std::uint32_t unrotateHigh(std::uint32_t w) noexcept { return std::rotr(w, 1); }
+
+std::uint8_t recordHead(MsgHeader const& h) noexcept {
+    std::uint8_t head = static_cast<std::uint8_t>(FrameKind::record);
+    if (h.variableSize != 1) head |= FrameHead::variableSizePresent;
+    if (h.fixedSize != 0) head |= FrameHead::fixedSizePresent;
+    if (h.furtherWord != 0) head |= FrameHead::furtherWordPresent;
+    if (h.furtherByte != 0) head |= FrameHead::furtherBytePresent;
+    return head;
+}
+
+std::size_t eidAidSize(std::uint32_t low, std::uint32_t high, AttributeId aid) noexcept {
+    return qorVarintSize(low) + qorVarintSize(rotateHigh(high)) +
+           qorVarintSize(Connection::qorZigzag(aid));
+}
+
+std::uint8_t* storeEidAid(std::uint8_t* p, std::uint32_t low, std::uint32_t high,
+                          AttributeId aid) noexcept {
+    p += qorStoreVarint(p, low);
+    p += qorStoreVarint(p, rotateHigh(high));
+    p += qorStoreVarint(p, Connection::qorZigzag(aid));
+    return p;
+}
+
+}  // namespace
+
+std::size_t headerWireSize(MsgHeader const& h) noexcept {
+    std::uint8_t const head = recordHead(h);
+    return 1 + eidAidSize(h.entityIdLow, h.entityIdHigh, h.attributeId) +
+           (head & FrameHead::variableSizePresent ? 1 : 0) +
+           (head & FrameHead::fixedSizePresent ? qorVarintSize(h.fixedSize) : 0) +
+           (head & FrameHead::furtherWordPresent ? qorVarintSize(h.furtherWord) : 0) +
+           (head & FrameHead::furtherBytePresent ? 1 : 0);
+}
+
 void Out::nextHeaderIs(MsgHeader const& h) {
-    qorFrameBegin(static_cast<std::uint8_t>(FrameKind::record));
+    std::uint8_t const head = recordHead(h);
+    qorFrameBegin(head);
     section_ = 0;
-    std::uint8_t* const p = qorAppend(MsgHeader::wireSize);
-    qorStoreU32(p, h.entityIdLow);
-    qorStoreU32(p + 4, h.entityIdHigh);
-    qorStoreU32(p + 8, static_cast<std::uint32_t>(h.attributeId));
-    p[12] = h.variableSize;
-    qorStoreU32(p + 13, h.fixedSize);
-    qorStoreU32(p + 17, h.furtherWord);
-    p[21] = h.furtherByte;
+    // Room for the longest header; what the varints leave is given back.
+    constexpr std::size_t longest = 5 * 5 + 2;
+    std::uint8_t* const b = qorAppend(longest);
+    std::uint8_t* p = storeEidAid(b, h.entityIdLow, h.entityIdHigh, h.attributeId);
+    if (head & FrameHead::variableSizePresent) *p++ = h.variableSize;
+    if (head & FrameHead::fixedSizePresent) p += qorStoreVarint(p, h.fixedSize);
+    if (head & FrameHead::furtherWordPresent) p += qorStoreVarint(p, h.furtherWord);
+    if (head & FrameHead::furtherBytePresent) *p++ = h.furtherByte;
+    qorUnappend(longest - static_cast<std::size_t>(p - b));
 }
 
 void Out::currentPayloadSectionIs(unsigned int section) {
@@ -234,12 +316,10 @@ void Out::currentPayloadSectionIs(unsigned int section) {
 
 void Out::transactionMarkerIs(EntityId eid, AttributeId aid, std::uint8_t type, std::uint32_t n) {
     qorFrameBegin(static_cast<std::uint8_t>(FrameKind::marker));
-    std::uint8_t* const p = qorAppend(17);
-    qorStoreU32(p, eid.low);
-    qorStoreU32(p + 4, eid.high);
-    qorStoreU32(p + 8, static_cast<std::uint32_t>(aid));
-    p[12] = type;
-    qorStoreU32(p + 13, n);
+    std::uint8_t* p = qorAppend(eidAidSize(eid.low, eid.high, aid) + 1 + qorVarintSize(n));
+    p = storeEidAid(p, eid.low, eid.high, aid);
+    *p++ = type;
+    qorStoreVarint(p, n);
     qorFrameEnd();
 }
 
@@ -266,9 +346,12 @@ Ptr<Out> const& operator<<(Ptr<Out> const& out, double const& v) {
 }
 Ptr<Out> const& operator<<(Ptr<Out> const& out, String8 v) {
     std::size_t const n = v.size();
-    std::uint8_t* const p = out->qorAppend(4 + n);
-    qorStoreU32(p, static_cast<std::uint32_t>(n));
-    if (n) std::memcpy(p + 4, v.data(), n);
+    if (n > std::numeric_limits<std::uint32_t>::max())
+        throwInternalException("whole text too long for the log");
+    std::uint8_t* const p = out->qorAppend(5 + n);
+    std::size_t const head = qorStoreVarint(p, n);
+    if (n) std::memcpy(p + head, v.data(), n);
+    out->qorUnappend(5 - head);
     return out;
 }
 Ptr<Out> const& operator<<(Ptr<Out> const& out, EntityId const& v) {
@@ -311,6 +394,64 @@ unsigned int In::nextPayloadSection() {
     if (p[0] != Out::sectionByte) throwAttrLogRecordException("payload section expected");
     qorTake(2, "short payload section");
     return p[1];
+}
+
+FrameStart In::nextFrameHead() {
+    std::size_t const start = readPosition();
+    FrameStart f;
+    try {
+        std::uint8_t const head = nextU8();
+        std::uint8_t const kind = head & FrameHead::kindMask;
+        if (kind == static_cast<std::uint8_t>(FrameKind::marker)) {
+            if (head != kind) throwAttrLogRecordException("marker with header flags");
+            f.kind = FrameKind::marker;
+        } else if (kind != static_cast<std::uint8_t>(FrameKind::record)) {
+            throwAttrLogRecordException("unknown frame kind");
+        } else if (head & ~FrameHead::recordMask) {
+            throwAttrLogRecordException("unknown header flags");
+        }
+        MsgHeader& h = f.header;
+        h.entityIdLow = nextVarint32("short entity id");
+        h.entityIdHigh = unrotateHigh(nextVarint32("short entity id"));
+        h.attributeId = Connection::qorUnzigzag(nextVarint32("short attribute id"));
+        if (f.kind == FrameKind::marker) {
+            f.markerType = nextU8();
+            f.markerN = nextVarint32("short marker count");
+            return f;
+        }
+        // A present field holding its usual value would be a second encoding
+        // of the same header.
+        auto const odd = [] { throwAttrLogRecordException("header field present with its usual value"); };
+        h.variableSize = 1;
+        if (head & FrameHead::variableSizePresent) {
+            if (peekU8() == 1) odd();
+            h.variableSize = nextU8();
+        }
+        if (head & FrameHead::fixedSizePresent) {
+            h.fixedSize = nextVarint32("short fixed size");
+            if (h.fixedSize == 0) odd();
+        }
+        if (head & FrameHead::furtherWordPresent) {
+            h.furtherWord = nextVarint32("short further word");
+            if (h.furtherWord == 0) odd();
+        }
+        if (head & FrameHead::furtherBytePresent) {
+            if (peekU8() == 0) odd();
+            h.furtherByte = nextU8();
+        }
+    } catch (...) {
+        readPositionIs(start);
+        throw;
+    }
+    return f;
+}
+
+Connection::VarintRead In::peekFrameLength(std::uint32_t& len, std::size_t& n) const {
+    std::uint64_t v = 0;
+    VarintRead const r = Connection::qorLoadVarint(qorUnread(), qorUnread() + bytesAvailable(),
+                                                   0xFFFFFFFFu, v, n);
+    if (r == VarintRead::whole) len = static_cast<std::uint32_t>(v);
+    return r;
 }
 
 bool In::typeIdNext() const { return bytesAvailable() > 0 && peekU8() == Out::typeIdByte; }

@@ -11,16 +11,6 @@ void PtrInterface::subWord(std::uint32_t delta) const noexcept {
     else word_.store(word_.load(std::memory_order_relaxed) - delta, std::memory_order_relaxed);
 }
 
-void PtrInterface::setBits(std::uint32_t bits, bool on) const noexcept {
-    if (enableThreadSafePointers) {
-        if (on) word_.fetch_or(bits, std::memory_order_relaxed);
-        else word_.fetch_and(~bits, std::memory_order_relaxed);
-        return;
-    }
-    std::uint32_t w = word_.load(std::memory_order_relaxed);
-    word_.store(on ? (w | bits) : (w & ~bits), std::memory_order_relaxed);
-}
-
 void PtrInterface::qorZeroReferences() const {
     auto* self = const_cast<PtrInterface*>(this);
     addWord(dyingPin);
@@ -35,8 +25,6 @@ void PtrInterface::qorZeroReferences() const {
     assert((references()) == dyingPin && "a lasting reference was taken on a dying object");
     delete self;
 }
-
-void PtrInterface::qorMarkedForDeletionIs(bool b) const noexcept { setBits(markedForDeletionBit, b); }
 
 void PtrInterface::hasNotificationActiveIs(bool b) { setBits(notificationActiveBit, b); }
 unsigned int PtrInterface::qorAuditErrors(unsigned int) const { return 0; }

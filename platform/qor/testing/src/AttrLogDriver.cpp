@@ -14,7 +14,6 @@
 
 namespace Qor::testing {
 
-using detail::markerLength;
 using detail::peekFrameLength;
 using detail::readRecordStart;
 using detail::RecordStart;
@@ -27,29 +26,24 @@ std::vector<Frame> decodeFrames(std::vector<std::uint8_t> const& bytes) {
     in->append(bytes);
     std::vector<Frame> frames;
     std::uint32_t len = 0;
-    while (peekFrameLength(*in, len)) {
-        if (len > in->bufferedBytes() - 4) throwAttrLogRecordException("frame cut short");
-        in->skip(4);
+    std::size_t prefix = 0;
+    while (in->bufferedBytes() != 0 && peekFrameLength(*in, len, prefix)) {
+        if (len > in->bufferedBytes() - prefix) throwAttrLogRecordException("frame cut short");
+        in->skip(prefix);
         std::size_t const end = in->readPosition() + len;
         ConnectionInSizeAnchor const frame(in, len);
         Frame f;
-        std::uint8_t const kind = in->nextU8();
-        if (kind == static_cast<std::uint8_t>(NboAttrLog::FrameKind::marker)) {
-            if (len != markerLength) throwAttrLogRecordException("marker of the wrong length");
-            f.kind = NboAttrLog::FrameKind::marker;
-            EntityId const eid = in->nextEntityId();
-            f.header.entityIdLow = eid.low;
-            f.header.entityIdHigh = eid.high;
-            f.header.attributeId = in->nextint();
-            f.markerType = in->nextU8();
-            f.markerN = in->nextU32();
-        } else if (kind == static_cast<std::uint8_t>(NboAttrLog::FrameKind::record)) {
-            RecordStart const r = readRecordStart(*in, end);
-            f.header = r.header;
+        NboAttrLog::FrameStart const head = in->nextFrameHead();
+        f.kind = head.kind;
+        f.header = head.header;
+        if (head.kind == NboAttrLog::FrameKind::marker) {
+            if (in->readPosition() != end) throwAttrLogRecordException("marker of the wrong length");
+            f.markerType = head.markerType;
+            f.markerN = head.markerN;
+        } else {
+            RecordStart const r = readRecordStart(head.header, *in, end);
             auto const* p = in->qorTake(r.valueSize, "value past the record");
             f.value.assign(p, p + r.valueSize);
-        } else {
-            throwAttrLogRecordException("unknown frame kind");
         }
         frames.push_back(std::move(f));
         in->readPositionIs(end);
@@ -79,14 +73,16 @@ void handIn(Ptr<Entity::QorNboAttrLogSa> const& sa, std::vector<std::uint8_t> co
     auto in = newCounted<NboAttrLog::In>();
     in->append(frame);
     std::uint32_t len = 0;
-    if (!peekFrameLength(*in, len) || len != in->bufferedBytes() - 4)
+    std::size_t prefix = 0;
+    if (!peekFrameLength(*in, len, prefix) || len != in->bufferedBytes() - prefix)
         throwAttrLogRecordException("hand-in is not one whole frame");
-    in->skip(4);
+    in->skip(prefix);
     std::size_t const end = in->readPosition() + len;
     ConnectionInSizeAnchor const whole(in, len);
-    if (in->nextU8() != static_cast<std::uint8_t>(NboAttrLog::FrameKind::record))
+    NboAttrLog::FrameStart const head = in->nextFrameHead();
+    if (head.kind != NboAttrLog::FrameKind::record)
         throwAttrLogRecordException("hand-in is not a record");
-    RecordStart const r = readRecordStart(*in, end);
+    RecordStart const r = readRecordStart(head.header, *in, end);
     ConnectionInSizeAnchor const value(in, r.valueSize);
     sa->handleAttrDeserialization(r.header.attributeId, StreamAdapter::deserializationDefault,
                                   static_cast<unsigned int>(r.valueSize), in);

@@ -4,20 +4,31 @@
 // readers.  The stream adapters, demuxers and flows stand on it
 // (Qor/StreamAdapter.h).
 //
-// Wire format, every number big-endian:
-//   frame        u32 length of what follows, u8 kind (0 data record, 1 marker)
-//   data record  u32 eid low, u32 eid high, i32 aid, u8 variable-size flag,
-//                u32 fixed size, u32 further word, u8 further byte, payload
-//   marker       u32 eid low, u32 eid high, i32 aid, u8 type, u32 n
+// Wire format.  A varint is LEB128 (seven bits a byte, least significant
+// group first, the top bit set on every byte but the last), always in its
+// shortest form: a readable value has one encoding, so a longer form, or one
+// past the field's width, is refused.  Fixed-width numbers are big-endian.
+//   frame        varint length of what follows, then the frame's head byte:
+//                bits 0-1 kind (0 data record, 1 marker); for a record, bits
+//                2-5 say which of the header's last four fields differ from
+//                their usual value and follow; bits 6-7 are 0
+//   data record  head byte, varint eid low, varint eid high rotated left by
+//                one bit (the role bit comes first), zigzag varint aid, then
+//                those present of: u8 variable-size flag (usually 1), varint
+//                fixed size (0), varint further word (0), u8 further byte
+//                (0); then the payload
+//   marker       head byte 1, varint eid low, rotated varint eid high,
+//                zigzag varint aid, u8 type, varint n
 //   token, bool  one byte (bool 0 or 1)
 //   u32, int     four bytes; u16 two
 //   double       IEEE-754 binary64 bits as a u64
-//   whole text   u32 length, bytes
-//   EntityId     low word, then high word
+//   whole text   varint length, bytes
+//   EntityId     eight bytes: low word, then high word
 //   section      0xFE, k           TypeId  0xFD, whole text
-//   text chunk   u32 offset, u32 length, u32 bytes remaining after it, bytes
+//   text chunk   varint offset, varint length, varint bytes remaining after
+//                it, bytes
 // A data record's payload opens with token 1 and closes with token 3; the
-// frame's length is patched when token 3 is written.
+// frame's length is filled in when token 3 is written.
 
 #include <bit>
 #include <cstddef>
@@ -117,6 +128,45 @@ inline std::uint16_t qorLoadU16(std::uint8_t const* p) noexcept {
     return static_cast<std::uint16_t>(p[0] << 8 | p[1]);
 }
 
+// LEB128.  Ten bytes hold any 64-bit value; a 32-bit field takes five.
+constexpr std::size_t qorVarintMax = 10;
+constexpr std::size_t qorVarintSize(std::uint64_t v) noexcept {
+    std::size_t n = 1;
+    while (v >= 0x80) {
+        v >>= 7;
+        ++n;
+    }
+    return n;
+}
+// Writes v at p; gives the bytes written.
+inline std::size_t qorStoreVarint(std::uint8_t* p, std::uint64_t v) noexcept {
+    if (v < 0x80) {
+        *p = static_cast<std::uint8_t>(v);
+        return 1;
+    }
+    std::size_t n = 0;
+    while (v >= 0x80) {
+        p[n++] = static_cast<std::uint8_t>(v | 0x80);
+        v >>= 7;
+    }
+    p[n++] = static_cast<std::uint8_t>(v);
+    return n;
+}
+enum class VarintRead : std::uint8_t { whole, cut, malformed };
+// Reads the varint in [p, end) into v and its size into n: cut when the bytes
+// end before its last byte, malformed when it is longer than its shortest
+// form or exceeds max.  Reads nothing past end.
+VarintRead qorLoadVarint(std::uint8_t const* p, std::uint8_t const* end, std::uint64_t max,
+                         std::uint64_t& v, std::size_t& n) noexcept;
+
+// Signed values travel zigzagged, so that a small negative one is short too.
+constexpr std::uint32_t qorZigzag(std::int32_t v) noexcept {
+    return (static_cast<std::uint32_t>(v) << 1) ^ static_cast<std::uint32_t>(v >> 31);
+}
+constexpr std::int32_t qorUnzigzag(std::uint32_t v) noexcept {
+    return static_cast<std::int32_t>((v >> 1) ^ (0u - (v & 1)));
+}
+
 // Buffers whole frames until the link takes them.  Writes past the room still
 // succeed: room is advice to writers, which a flush may ignore.
 class Out : public PtrInterface {
@@ -156,6 +206,15 @@ public:
         qorStoreU32(p, static_cast<std::uint32_t>(v >> 32));
         qorStoreU32(p + 4, static_cast<std::uint32_t>(v));
     }
+    void qorPutVarint(std::uint64_t v) {
+        if (v < 0x80) {
+            *qorAppend(1) = static_cast<std::uint8_t>(v);
+            return;
+        }
+        std::uint8_t b[qorVarintMax];
+        std::size_t const n = qorStoreVarint(b, v);
+        std::memcpy(qorAppend(n), b, n);
+    }
     void qorPutBytes(void const* p, std::size_t n) {
         if (n) std::memcpy(qorAppend(n), p, n);
     }
@@ -169,9 +228,14 @@ public:
         return p;
     }
 
+    // Gives back the last n bytes that qorAppend took and nothing filled in:
+    // a writer of varints takes room for their longest form.
+    void qorUnappend(std::size_t n) noexcept { end_ -= n; }
+
     // A new frame drops a record left open by a writer that failed midway, so
-    // that no half record ever reaches the peer.
-    void qorFrameBegin(std::uint8_t kind);
+    // that no half record ever reaches the peer.  The length takes one byte
+    // until the frame ends; a longer frame moves up to make room for it.
+    void qorFrameBegin(std::uint8_t head);
     void qorFrameEnd();
 
 private:
@@ -220,10 +284,51 @@ public:
 
     std::uint8_t nextU8() { return *qorTake(1, "short byte"); }
     std::uint8_t peekU8() const { return *qorPeek(1, "short byte"); }
+    // A varint of at most max; short or malformed raises, consuming nothing.
+    std::uint64_t nextVarint(std::uint64_t max, char const* what) {
+        std::size_t n = 0;
+        std::uint64_t const v = peekVarint(0, max, what, n);
+        pos_ += n;
+        return v;
+    }
+    std::uint32_t nextVarint32(char const* what) {
+        return static_cast<std::uint32_t>(nextVarint(0xFFFFFFFFu, what));
+    }
+    // The varint that starts `at` bytes past the read position, and its size.
+    std::uint64_t peekVarint(std::size_t at, std::uint64_t max, char const* what,
+                             std::size_t& n) const {
+        // Most take one byte (lengths of keys, eids) or two (attribute ids).
+        std::size_t const left = limit_ - pos_;
+        if (failures_ == 0 && at < left) {
+            std::uint8_t const* const p = buffer_.data() + pos_ + at;
+            if (p[0] < 0x80) {
+                if (p[0] <= max) {
+                    n = 1;
+                    return p[0];
+                }
+            } else if (at + 1 < left && p[1] != 0 && p[1] < 0x80) {
+                std::uint64_t const v = (p[0] & 0x7Fu) | std::uint64_t(p[1]) << 7;
+                if (v <= max) {
+                    n = 2;
+                    return v;
+                }
+            }
+        }
+        return qorPeekVarintLong(at, max, what, n);
+    }
 
     // The size anchor's push and pop; a limit never exceeds the one around it.
-    void qorLimitPush(std::size_t size);
-    void qorLimitPop() noexcept;
+    // Inline: every record read opens two.
+    void qorLimitPush(std::size_t size) {
+        std::size_t const outer = limit();
+        std::size_t const end = size > outer - pos_ ? outer : pos_ + size;
+        limits_.push_back(end);
+        limit_ = end;
+    }
+    void qorLimitPop() noexcept {
+        if (!limits_.empty()) limits_.pop_back();
+        qorLimitReset();
+    }
     std::size_t qorLimitDepth() const noexcept { return limits_.size(); }
 
     // The next n bytes, consumed; raises (consuming nothing) when short.
@@ -239,10 +344,14 @@ public:
 
 protected:
     std::uint8_t* qorBufferAt(std::size_t at) noexcept { return buffer_.data() + at; }
+    // The bytes from the read position to the limit, without a read.
+    std::uint8_t const* qorUnread() const noexcept { return buffer_.data() + pos_; }
 
 private:
     // Raises for a read of qorPeek: an injected failure, else what.
     [[noreturn]] void qorShort(char const* what) const;
+    std::uint64_t qorPeekVarintLong(std::size_t at, std::uint64_t max, char const* what,
+                                    std::size_t& n) const;
     std::size_t limit() const noexcept { return limit_; }
     void qorLimitReset() noexcept { limit_ = limits_.empty() ? buffer_.size() : limits_.back(); }
 
@@ -271,6 +380,10 @@ public:
     int nextint() { return static_cast<int>(nextU32()); }
     // Checks the length against what is there before allocating.
     String8 nextString();
+    // The same text's bytes where they stand in the buffer, valid until the
+    // buffer next changes (an append or a compact): a key that is only
+    // looked up costs no text object.
+    std::string_view nextStringView();
 
 private:
     [[noreturn]] static void qorBadBool();
@@ -300,8 +413,14 @@ std::uint64_t textChunkExtent(Connection::In const& in);
 // While it lives, reads yield at most size bytes from the current position.
 class ConnectionInSizeAnchor {
 public:
-    ConnectionInSizeAnchor(Ptr<Connection::In> const& in, std::size_t size);
-    ~ConnectionInSizeAnchor();
+    // From a stream of any derived class without a converted temporary.
+    template <class I, class = std::enable_if_t<std::is_base_of_v<Connection::In, I>>>
+    ConnectionInSizeAnchor(Ptr<I> const& in, std::size_t size) : in_(in.ptr()) {
+        if (in_) in_->qorLimitPush(size);
+    }
+    ~ConnectionInSizeAnchor() {
+        if (in_) in_->qorLimitPop();
+    }
     ConnectionInSizeAnchor(ConnectionInSizeAnchor const&) = delete;
     ConnectionInSizeAnchor& operator=(ConnectionInSizeAnchor const&) = delete;
 
@@ -323,8 +442,6 @@ struct MsgHeader {
     std::uint32_t furtherWord = 0;
     std::uint8_t furtherByte = 0;
 
-    static constexpr std::size_t wireSize = 22;
-
     constexpr MsgHeader() noexcept = default;
     constexpr MsgHeader(EntityId eid, AttributeId aid, std::uint8_t varSize, std::uint32_t fixed,
                         std::uint32_t word = 0, std::uint8_t byte = 0) noexcept
@@ -340,6 +457,28 @@ struct MsgHeader {
 };
 
 enum class FrameKind : std::uint8_t { record = 0, marker = 1 };
+
+// The head byte of a frame: its kind, and for a record which of the header's
+// last four fields are present, each absent one holding its usual value.
+namespace FrameHead {
+constexpr std::uint8_t kindMask = 0x03;
+constexpr std::uint8_t variableSizePresent = 0x04;  // else 1
+constexpr std::uint8_t fixedSizePresent = 0x08;     // else 0
+constexpr std::uint8_t furtherWordPresent = 0x10;   // else 0
+constexpr std::uint8_t furtherBytePresent = 0x20;   // else 0
+constexpr std::uint8_t recordMask = kindMask | 0x3C;
+}  // namespace FrameHead
+
+// The bytes a record's head byte and header take on the wire.
+std::size_t headerWireSize(MsgHeader const& h) noexcept;
+
+// What a frame's head says, read by In::nextFrameHead.
+struct FrameStart {
+    FrameKind kind = FrameKind::record;
+    MsgHeader header;  // a marker fills eid and aid only
+    std::uint8_t markerType = 0;
+    std::uint32_t markerN = 0;
+};
 
 class Out : public Connection::Out {
 public:
@@ -389,6 +528,13 @@ public:
     double nextSeconds();
     EntityId nextEntityId();
     Connection::Out::TransactToken nextTransactToken();
+    // A frame's head byte and its header or marker fields; the reader then
+    // stands at a record's payload or a marker's end.
+    FrameStart nextFrameHead();
+    // The length word of the frame at the read position and the bytes it
+    // takes: cut while its bytes have not all arrived, malformed when it is
+    // not a shortest-form varint of 32 bits.  Reads nothing.
+    Connection::VarintRead peekFrameLength(std::uint32_t& len, std::size_t& n) const;
     // A section switch (0xFE k): gives k.
     unsigned int nextPayloadSection();
     TypeId nextTypeId();

@@ -86,7 +86,8 @@ public:
     bool isNondestructing() const noexcept { return ((referenceWord() & ~parkedBit) >> 24) == 0x1Fu; }
     bool hasNotificationActive() const noexcept { return referenceWord() & notificationActiveBit; }
     bool qorMarkedForDeletion() const noexcept { return referenceWord() & markedForDeletionBit; }
-    void qorMarkedForDeletionIs(bool b) const noexcept;
+    // Inline: a keyed set's rewrite marks and unmarks every member.
+    void qorMarkedForDeletionIs(bool b) const noexcept { setBits(markedForDeletionBit, b); }
 
     // The parking cache's side.  Parks an object that nobody else holds yet.
     void qorParkedIs() const noexcept { setBits(parkedBit, true); }
@@ -110,7 +111,15 @@ protected:
     }
     [[gnu::always_inline]] std::uint32_t& plainWord() const noexcept { return detail::plainCount(word_); }
     void subWord(std::uint32_t delta) const noexcept;
-    void setBits(std::uint32_t bits, bool on) const noexcept;
+    void setBits(std::uint32_t bits, bool on) const noexcept {
+        if (enableThreadSafePointers) {
+            if (on) word_.fetch_or(bits, std::memory_order_relaxed);
+            else word_.fetch_and(~bits, std::memory_order_relaxed);
+            return;
+        }
+        std::uint32_t const w = word_.load(std::memory_order_relaxed);
+        word_.store(on ? (w | bits) : (w & ~bits), std::memory_order_relaxed);
+    }
 
 private:
     friend class NotifieeConst;
