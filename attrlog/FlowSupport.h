@@ -313,6 +313,9 @@ public:                                                                         
         ::Qor::Ptr<QorQorIs##X##Dirty> fwkHmNext;                                                \
         Key key;                                                                                 \
         bool value;                                                                              \
+        using QorHashMapTraits =                                                                 \
+            ::Qor::HashMapFieldTraits<QorQorIs##X##Dirty, &QorQorIs##X##Dirty::key,              \
+                                      &QorQorIs##X##Dirty::fwkHmNext>;                           \
     };                                                                                           \
     using QorIs##X##DirtyMap = ::Qor::HashMap<QorQorIs##X##Dirty, Key, bool>;                    \
     QorIs##X##DirtyMap& qorIs##X##Dirty() noexcept { return qorIs##X##Dirty_; }                  \
