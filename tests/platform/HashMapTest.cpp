@@ -434,6 +434,7 @@ public:
     String8 const key;
     Qor::Ptr<DyingEntry> next;
     std::function<void()> onDeath;
+    using QorHashMapTraits = Qor::HashMapFieldTraits<DyingEntry, &DyingEntry::key, &DyingEntry::next>;
 };
 using DyingMap = Qor::HashMap<DyingEntry, String8, bool>;
 
