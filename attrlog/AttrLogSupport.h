@@ -21,6 +21,7 @@
 #include "Qor/Dir.h"
 #include "Qor/Expect.h"
 #include "Qor/NboAttrLog.h"
+#include "Qor/StreamAdapter.h"
 #include "RuzizuVE/Support.h"
 #include "Vxlan/VniOrNoneAttrLog.h"
 

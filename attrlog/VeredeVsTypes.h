@@ -526,6 +526,7 @@ public:
         ::Qor::Ptr<QorQorIsClusterDirty> fwkHmNext;
         ::Qor::String8 key;
         bool value;
+        using QorHashMapTraits = ::Qor::HashMapFieldTraits<QorQorIsClusterDirty, &QorQorIsClusterDirty::key, &QorQorIsClusterDirty::fwkHmNext>;
     };
     using QorIsClusterDirtyMap = ::Qor::HashMap<QorQorIsClusterDirty, ::Qor::String8, bool>;
     QorIsClusterDirtyMap& qorIsClusterDirty() noexcept { return qorIsClusterDirty_; }
@@ -819,6 +820,7 @@ public:
         ::Qor::Ptr<QorQorIsDvsPortGroupDirty> fwkHmNext;
         ::Qor::String8 key;
         bool value;
+        using QorHashMapTraits = ::Qor::HashMapFieldTraits<QorQorIsDvsPortGroupDirty, &QorQorIsDvsPortGroupDirty::key, &QorQorIsDvsPortGroupDirty::fwkHmNext>;
     };
     using QorIsDvsPortGroupDirtyMap = ::Qor::HashMap<QorQorIsDvsPortGroupDirty, ::Qor::String8, bool>;
     QorIsDvsPortGroupDirtyMap& qorIsDvsPortGroupDirty() noexcept { return qorIsDvsPortGroupDirty_; }
@@ -1154,6 +1156,7 @@ public:
         ::Qor::Ptr<QorQorIsClusterDirty> fwkHmNext;
         ::Qor::Name key;
         bool value;
+        using QorHashMapTraits = ::Qor::HashMapFieldTraits<QorQorIsClusterDirty, &QorQorIsClusterDirty::key, &QorQorIsClusterDirty::fwkHmNext>;
     };
     using QorIsClusterDirtyMap = ::Qor::HashMap<QorQorIsClusterDirty, ::Qor::Name, bool>;
     QorIsClusterDirtyMap& qorIsClusterDirty() noexcept { return qorIsClusterDirty_; }
@@ -1174,6 +1177,7 @@ public:
         ::Qor::Ptr<QorQorIsMulticastAddrRangeDirty> fwkHmNext;
         ::Qor::Name key;
         bool value;
+        using QorHashMapTraits = ::Qor::HashMapFieldTraits<QorQorIsMulticastAddrRangeDirty, &QorQorIsMulticastAddrRangeDirty::key, &QorQorIsMulticastAddrRangeDirty::fwkHmNext>;
     };
     using QorIsMulticastAddrRangeDirtyMap = ::Qor::HashMap<QorQorIsMulticastAddrRangeDirty, ::Qor::Name, bool>;
     QorIsMulticastAddrRangeDirtyMap& qorIsMulticastAddrRangeDirty() noexcept { return qorIsMulticastAddrRangeDirty_; }
@@ -1194,6 +1198,7 @@ public:
         ::Qor::Ptr<QorQorIsNetworkScopeDirty> fwkHmNext;
         ::Qor::Name key;
         bool value;
+        using QorHashMapTraits = ::Qor::HashMapFieldTraits<QorQorIsNetworkScopeDirty, &QorQorIsNetworkScopeDirty::key, &QorQorIsNetworkScopeDirty::fwkHmNext>;
     };
     using QorIsNetworkScopeDirtyMap = ::Qor::HashMap<QorQorIsNetworkScopeDirty, ::Qor::Name, bool>;
     QorIsNetworkScopeDirtyMap& qorIsNetworkScopeDirty() noexcept { return qorIsNetworkScopeDirty_; }
@@ -1214,6 +1219,7 @@ public:
         ::Qor::Ptr<QorQorIsVniRangeDirty> fwkHmNext;
         ::Qor::Name key;
         bool value;
+        using QorHashMapTraits = ::Qor::HashMapFieldTraits<QorQorIsVniRangeDirty, &QorQorIsVniRangeDirty::key, &QorQorIsVniRangeDirty::fwkHmNext>;
     };
     using QorIsVniRangeDirtyMap = ::Qor::HashMap<QorQorIsVniRangeDirty, ::Qor::Name, bool>;
     QorIsVniRangeDirtyMap& qorIsVniRangeDirty() noexcept { return qorIsVniRangeDirty_; }
@@ -1234,6 +1240,7 @@ public:
         ::Qor::Ptr<QorQorIsVxlanSegmentDirty> fwkHmNext;
         ::Qor::Name key;
         bool value;
+        using QorHashMapTraits = ::Qor::HashMapFieldTraits<QorQorIsVxlanSegmentDirty, &QorQorIsVxlanSegmentDirty::key, &QorQorIsVxlanSegmentDirty::fwkHmNext>;
     };
     using QorIsVxlanSegmentDirtyMap = ::Qor::HashMap<QorQorIsVxlanSegmentDirty, ::Qor::Name, bool>;
     QorIsVxlanSegmentDirtyMap& qorIsVxlanSegmentDirty() noexcept { return qorIsVxlanSegmentDirty_; }

@@ -10,7 +10,7 @@
 
 #include <RuzizuVE/attrlog/VeredeVsTypes.h>
 
-#include <Qor/AttrLogDriver.h>
+#include <Qor/AttrLogPeer.h>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -26,8 +26,8 @@
 #include <string>
 
 using namespace RuzizuVE;
-using Qor::testing::AttrLogSide;
-using Qor::testing::SocketLoop;
+using Qor::AttrLogSide;
+using Qor::SocketLoop;
 using Clock = std::chrono::steady_clock;
 
 namespace {

@@ -131,7 +131,7 @@ inline std::vector<Ptr<Qor::Entity::QorNboAttrLogSa>> mountAll(
             e->qorNboAttrLogSaIs(bits, 1, side.out(), nullptr);
         if (!sa) continue;
         sa->doEntityIdIs(mountedEid(adapters.size()), side.demuxer(), true);
-        side.announcedIs(mountedEid(adapters.size()), e);
+        Qor::testing::announcedIs(side, mountedEid(adapters.size()), e);
         adapters.push_back(sa);
     }
     return adapters;

@@ -33,6 +33,7 @@
 #include "Qor/HashMap.h"
 #include "Qor/List.h"
 #include "Qor/NboAttrLog.h"
+#include "Qor/StreamAdapter.h"
 #include "Qor/QorType.h"
 #include "Qor/Strep.h"
 #include "Ovrix/IpAddr.h"

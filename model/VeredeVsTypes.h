@@ -221,6 +221,7 @@ private:
 public:
     bool isOlderThan(PtrConst const& rhs) const;
     ::Qor::Ptr<Cluster> fwkHmNext;
+    using QorHashMapTraits = ::Qor::HashMapRecordTraits<Cluster>;
 };
 // ---- end generated: class Cluster ----
 
@@ -273,6 +274,7 @@ private:
 public:
     bool isOlderThan(PtrConst const& rhs) const;
     ::Qor::Ptr<MulticastAddrRange> fwkHmNext;
+    using QorHashMapTraits = ::Qor::HashMapRecordTraits<MulticastAddrRange>;
 };
 // ---- end generated: class MulticastAddrRange ----
 
@@ -323,6 +325,8 @@ public:
         ::Qor::String8 key;
         bool value;
         ::Qor::Ptr<QorCluster> next;
+        using QorHashMapTraits =
+            ::Qor::HashMapFieldTraits<QorCluster, &QorCluster::key, &QorCluster::next>;
     };
     // Links an entry for a key that must be absent; notifies nobody.
     ::Qor::Ptr<QorCluster> newCluster(::Qor::String8 key, bool value);
@@ -347,6 +351,7 @@ private:
 public:
     bool isOlderThan(PtrConst const& rhs) const;
     ::Qor::Ptr<NetworkScope> fwkHmNext;
+    using QorHashMapTraits = ::Qor::HashMapRecordTraits<NetworkScope>;
 };
 // ---- end generated: class NetworkScope ----
 
@@ -399,6 +404,7 @@ private:
 public:
     bool isOlderThan(PtrConst const& rhs) const;
     ::Qor::Ptr<VniRange> fwkHmNext;
+    using QorHashMapTraits = ::Qor::HashMapRecordTraits<VniRange>;
 };
 // ---- end generated: class VniRange ----
 
@@ -473,6 +479,8 @@ public:
         ::Qor::String8 key;
         bool value;
         ::Qor::Ptr<QorDvsPortGroup> next;
+        using QorHashMapTraits =
+            ::Qor::HashMapFieldTraits<QorDvsPortGroup, &QorDvsPortGroup::key, &QorDvsPortGroup::next>;
     };
     // Links an entry for a key that must be absent; notifies nobody.
     ::Qor::Ptr<QorDvsPortGroup> newDvsPortGroup(::Qor::String8 key, bool value);
@@ -497,6 +505,7 @@ private:
 public:
     bool isOlderThan(PtrConst const& rhs) const;
     ::Qor::Ptr<VxlanSegment> fwkHmNext;
+    using QorHashMapTraits = ::Qor::HashMapRecordTraits<VxlanSegment>;
 };
 // ---- end generated: class VxlanSegment ----
 

@@ -179,7 +179,7 @@ Bytes intrusionsInto(AttrLogSide& side) {
         bool const settled = here.loop.runUntil([&] { return here.settled(); }, deadline);
         if (!settled) std::fprintf(stderr, "child: not settled:%s\n", here.missing().c_str());
         Bytes const intrusion = intrusionsInto(side);
-        here.loop.rawIs(intrusion);
+        Qor::testing::rawIs(here.loop, intrusion);
         bool const finished = here.finish(deadline);
         if (!finished) std::fprintf(stderr, "child: the peer did not finish\n");
         if (side.stats().errors != 0)

@@ -672,7 +672,8 @@ void recordsSection() {
 }
 
 void driverSection() {
-    using Qor::testing::SocketLoop;
+    using Qor::SocketLoop;
+    static_assert(std::is_same_v<AttrLogSide, Qor::AttrLogSide>);
     using Limits = Qor::NboAttrLog::Demuxer::Limits;
     static_cast<void>(static_cast<Ptr<Sa> (AttrLogSide::*)(Ptr<Qor::Entity> const&, bool, Qor::PtrInterface::NotifieeConst::Qor_BitSet)>(&AttrLogSide::mount));
     static_cast<void>(static_cast<unsigned int (AttrLogSide::*)()>(&AttrLogSide::pump));
@@ -687,12 +688,15 @@ void driverSection() {
     static_cast<void>(&Qor::NboAttrLog::Demuxer::limitsIs);
     static_cast<void>(&Qor::NboAttrLog::Demuxer::refusals);
     static_cast<void>(&Qor::testing::adapterKnobs);
+    static_cast<void>(&Qor::testing::rawIs);
+    static_cast<void>(&Qor::testing::announcedIs);
     static_assert(std::is_same_v<decltype(Qor::testing::AdapterKnobs::defer), bool>);
     Limits const defaults;
-    line("## The driver (`<Qor/AttrLogDriver.h>`)");
+    line("## The driver (`<Qor/AttrLogPeer.h>`, `<Qor/AttrLogDriver.h>`)");
     line();
-    line("The driver lives in the namespace `Qor::testing` and the library itself never calls it; it is");
-    line("installed all the same, and it is what a program uses to serve a connection. What a deployment uses:");
+    line("What a deployment uses to serve a connection is in `<Qor/AttrLogPeer.h>`, in the namespace `Qor`;");
+    line("the test knobs are in `<Qor/AttrLogDriver.h>`, in `Qor::testing`, which includes the former and");
+    line("names its two classes there as well. The library itself calls neither. What a deployment uses:");
     line();
     line("- `AttrLogSide(name, role)`: one side of one connection (an output stream `out()`, its reverse log");
     line("  `in()` and that log's demuxer `demuxer()`), for the connection's whole life. The connecting end");
@@ -714,12 +718,12 @@ void driverSection() {
     line("Test knobs, which a program does not call:");
     line();
     line("- `MemoryLink` and `SocketLink` (two sides in one process; `settle()`, `settleAll()`, and the");
-    line("  socket link's `writeSizesIs`, `readSizeIs`, `pumpEveryReadIs`), `SocketLoop::rawIs`.");
+    line("  socket link's `writeSizesIs`, `readSizeIs`, `pumpEveryReadIs`), `rawIs(loop, bytes)`.");
     line("- `Qor::testing::adapterKnobs(sa)` (`immediateTransmission`, `defer`, `flowOutPaused`,");
     line("  `handlingFlowIn`, `convertedToWritable`, `readOnlyRemoteOk`) and `adapterLog(sa)` (`<Qor/StreamAdapter.h>`).");
     line("- `Demuxer::entityIdUnavailableIs(bool)`, `Demuxer::attrLogRecordFailuresIs(n)`, `Demuxer::stateValueIs`,");
     line("  `In::qorReadFailuresIs(n)`.");
-    line("- `handIn`, `sendSyncMode`, `recordFrame`, `markerFrame`, `decodeFrames`, `AttrLogSide::announcedIs`;");
+    line("- `handIn`, `sendSyncMode`, `recordFrame`, `markerFrame`, `decodeFrames`, `announcedIs(side, eid, e)`;");
     line("  and `<Qor/Testing.h>`, which is not installed.");
     line();
     line("All attribute-log work of a process runs on one thread: the registry of demuxers is process-wide.");

@@ -19,6 +19,7 @@
 
 #include "Qor/GenericIf.h"
 #include "Qor/NboAttrLog.h"
+#include "Qor/StreamAdapter.h"
 #include "RuzizuVE/generic/RuzizuVeTypes.h"
 #include "RuzizuVE/generic/VeredeCommonTypes.h"
 #include "RuzizuVE/generic/VeredeVsTypes.h"

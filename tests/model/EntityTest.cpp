@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Qor/NboAttrLog.h"
+#include "Qor/StreamAdapter.h"
 #include "Qor/Testing.h"
 #include "RuzizuVE/RuzizuVeTypes.h"
 #include "RuzizuVE/VeredeCommonTypes.h"

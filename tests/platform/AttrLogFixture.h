@@ -11,6 +11,7 @@
 
 #include "Qor/AttrLogDriver.h"
 #include "Qor/NboAttrLog.h"
+#include "Qor/StreamAdapter.h"
 #include "Qor/QorType.h"
 
 namespace attrlogtest {

@@ -24,15 +24,22 @@ public:
     String8 const key;
     bool value;
     Qor::Ptr<SetEntry> next;
+    using QorHashMapTraits = Qor::HashMapFieldTraits<SetEntry, &SetEntry::key, &SetEntry::next>;
 };
 using SetMap = Qor::HashMap<SetEntry, String8, bool>;
 
-// Record layout: the key is name(), the link fwkHmNext.
+// Record layout: the key is name(), given by value, the link fwkHmNext.
 class Record : public Qor::PtrInterface {
 public:
     explicit Record(Qor::Name n) : name_(std::move(n)) {}
     Qor::Name name() const { return name_; }
     Qor::Ptr<Record> fwkHmNext;
+
+    struct QorHashMapTraits {
+        static Qor::Name key(Record const& e) { return e.name(); }
+        static Qor::Ptr<Record>& link(Record& e) noexcept { return e.fwkHmNext; }
+        static Qor::Ptr<Record> const& link(Record const& e) noexcept { return e.fwkHmNext; }
+    };
 
 private:
     Qor::Name name_;
@@ -427,6 +434,7 @@ public:
     String8 const key;
     Qor::Ptr<DyingEntry> next;
     std::function<void()> onDeath;
+    using QorHashMapTraits = Qor::HashMapFieldTraits<DyingEntry, &DyingEntry::key, &DyingEntry::next>;
 };
 using DyingMap = Qor::HashMap<DyingEntry, String8, bool>;
 

@@ -13,6 +13,7 @@
 #include "Qor/AttrLogDriver.h"
 #include "Qor/Dir.h"
 #include "Qor/NboAttrLog.h"
+#include "Qor/StreamAdapter.h"
 #include "Qor/QorType.h"
 #include "Qor/Testing.h"
 

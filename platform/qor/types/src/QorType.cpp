@@ -4,9 +4,6 @@
 
 #include "Qor/Dir.h"
 #include "Qor/Entity.h"
-#include "Qor/GenericIf.h"
-#include "Qor/GenericValue.h"
-#include "Qor/NboAttrLog.h"
 
 namespace Qor {
 
@@ -106,24 +103,6 @@ QorType::QorType(Name shortName, QorType* enclosing, QorType* base, QorTypeFlags
 QorType::~QorType() = default;
 
 Ptr<Entity> QorType::newEntity(Name const&, Dir*) const { return nullptr; }
-Ptr<Entity> QorType::newEntity(Ptr<NboAttrLog::In> const&, PtrInterface::NotifieeConst::Qor_BitSet,
-                               unsigned int, PtrInterface*) const {
-    return nullptr;
-}
-void QorType::childAttrLogIs(Ptr<QorAttr const> const&, Ptr<PtrInterface> const&,
-                             Ptr<NboAttrLog::Out> const&) const {}
-Ptr<GenericIf> QorType::genericIf(void const*, bool) const { return nullptr; }
-Ptr<GenericIf> QorType::genericIf(GenericIf const*, bool) const { return nullptr; }
-Ptr<GenericIf> QorType::genericIf(String8 const&, bool) const { return nullptr; }
-Ptr<GenericIf> QorType::genericIf_(PtrInterface*, bool) const { return nullptr; }
-Ptr<GenericIf> QorType::genericIf(PtrInterface* object, bool isConst) const {
-    if (!object) return nullptr;
-    QorType* own = object->fwkType();
-    return own ? own->genericIf_(object, isConst) : nullptr;
-}
-Ptr<GenericIf> QorType::genericIf(PtrInterface const* object, bool) const {
-    return genericIf(const_cast<PtrInterface*>(object), true);
-}
 
 void QorType::typeNodeIs(QorType* type, Name qualifiedName) {
     record("typeNodeIs", type, qualifiedName.str());
@@ -232,30 +211,6 @@ QorType* qorValueType(QorType* t, char const* qualifiedName) {
     return t;
 }
 
-template <>
-QorType* Builtin<bool>::_fwkType() {
-    static QorType* const t = qorValueType<bool>("bool", "bool", true);
-    return t;
-}
-template <>
-QorType* Builtin<unsigned int>::_fwkType() {
-    static QorType* const t = qorValueType<unsigned int>("unsigned int", "unsigned int", true);
-    return t;
-}
-template <>
-QorType* Builtin<double>::_fwkType() {
-    static QorType* const t = qorValueType<double>("double", "double", true);
-    return t;
-}
-template <>
-QorType* Builtin<String8>::_fwkType() {
-    static QorType* const t = qorValueType<String8>("String8", "Qor::String8");
-    return t;
-}
-QorType* Name::_fwkType() {
-    static QorType* const t = qorValueType<Name>("Name", "Qor::Name");
-    return t;
-}
 
 QorType* PtrInterface::_fwkType() {
     static QorType* const type = [] {

@@ -10,21 +10,19 @@
 // 2i+1 without reordering anything.
 //
 // Entry layout.  The map reaches an entry's key and link through
-// HashMapTraits<Entry>.  The primary template serves the two layouts the
-// library uses:
-//   - key:  `qorName()` or `name()` when the entry has one (records), else a
-//           public field `key`;
-//   - hash: `qorNameHash()` when the entry keeps its key's hash (records),
-//           else the key's own; `qorNameBitrevHash()`, when present, gives
-//           it bit-reversed without the reversal;
-//   - link: a public `Ptr<Entry> fwkHmNext` when present, else `Ptr<Entry> next`.
-// Any other layout specialises HashMapTraits<Entry> in namespace Qor, before
-// the map is instantiated, with
+// HashMapTraits<Entry>, to which each entry type opts in (the primary
+// template stops the build, naming what is missing): a specialisation in
+// namespace Qor, before the map is instantiated, with
 //   static K key(Entry const&);                    // K a Key or Key const&
 //   static std::uint32_t hash(Entry const&);       // optional: key(e).hash() kept
 //   static std::uint32_t bitrevHash(Entry const&); // optional: bitReverse(hash(e)) kept
 //   static Ptr<Entry>& link(Entry&) noexcept;
 //   static Ptr<Entry> const& link(Entry const&) noexcept;
+// or, in the entry, `using QorHashMapTraits = X;` naming a class X with those
+// members.  The alias serves a class nested in another: a specialisation
+// could only follow the enclosing class, whose members use the map already.
+// HashMapRecordTraits and HashMapFieldTraits give the two layouts the
+// library uses.
 //
 // An entry is in one map at most.  A caller that links an entry itself walks
 // bucket(bucketIndex(h)) to the entry's place, links it there, raises
@@ -62,40 +60,39 @@ namespace Qor {
 }
 
 template <class Entry>
+inline constexpr bool qorHashMapTraitsMissing = false;
+
+template <class Entry>
 struct HashMapTraits {
-    static decltype(auto) key(Entry const& e) {
-        if constexpr (requires { e.qorName(); }) {
-            return (e.qorName());
-        } else if constexpr (requires { e.name(); }) {
-            return e.name();
-        } else {
-            static_assert(requires { e.key; },
-                          "hash map entry needs name() or a field `key`, or a HashMapTraits specialisation");
-            return (e.key);
-        }
-    }
-    static std::uint32_t hash(Entry const& e) {
-        if constexpr (requires { e.qorNameHash(); }) {
-            return e.qorNameHash();
-        } else {
-            return key(e).hash();
-        }
-    }
-    static std::uint32_t bitrevHash(Entry const& e) noexcept
-        requires requires { e.qorNameBitrevHash(); }
-    {
-        return e.qorNameBitrevHash();
-    }
-    static auto& link(Entry& e) noexcept {
-        if constexpr (requires { e.fwkHmNext; }) {
-            return e.fwkHmNext;
-        } else {
-            static_assert(requires { e.next; },
-                          "hash map entry needs a link `fwkHmNext` or `next`, or a HashMapTraits specialisation");
-            return e.next;
-        }
-    }
-    static auto const& link(Entry const& e) noexcept { return link(const_cast<Entry&>(e)); }
+    static_assert(qorHashMapTraitsMissing<Entry>,
+                  "no Qor::HashMapTraits<Entry> for this hash map entry: specialise it in namespace Qor "
+                  "(key, link; hash and bitrevHash optional), for example as "
+                  "`template <> struct Qor::HashMapTraits<E> : Qor::HashMapRecordTraits<E> {};`, "
+                  "or declare `using QorHashMapTraits = ...;` in the entry (see Qor/HashMap.h)");
+};
+
+template <class Entry>
+    requires requires { typename Entry::QorHashMapTraits; }
+struct HashMapTraits<Entry> : Entry::QorHashMapTraits {};
+
+// An entity that is its own map node: keyed by its name, whose hash it keeps,
+// and linked through a public `Ptr<Entry> fwkHmNext`.
+template <class Entry>
+struct HashMapRecordTraits {
+    static auto const& key(Entry const& e) noexcept { return e.qorName(); }
+    static std::uint32_t hash(Entry const& e) noexcept { return e.qorNameHash(); }
+    static std::uint32_t bitrevHash(Entry const& e) noexcept { return e.qorNameBitrevHash(); }
+    static Ptr<Entry>& link(Entry& e) noexcept { return e.fwkHmNext; }
+    static Ptr<Entry> const& link(Entry const& e) noexcept { return e.fwkHmNext; }
+};
+
+// An entry whose key and link are public fields of its own, named by member
+// pointers (a keyed set's entries, dirty maps' nodes).
+template <class Entry, auto KeyField, auto LinkField>
+struct HashMapFieldTraits {
+    static auto const& key(Entry const& e) noexcept { return e.*KeyField; }
+    static Ptr<Entry>& link(Entry& e) noexcept { return e.*LinkField; }
+    static Ptr<Entry> const& link(Entry const& e) noexcept { return e.*LinkField; }
 };
 
 // Everything that does not depend on the entry type.  Entries are seen as
@@ -333,14 +330,11 @@ public:
         return findNextBucketG(bucket);
     }
 
-    // Unlinks e, clears its link, lowers the member count and advances the
-    // change counter, and hands the map's count on e to the caller; null,
-    // changing nothing, when e is not in the chain bitrevHash selects.  A
-    // removal that returns the member costs no count of its own this way.
-    // Typed, so that a walk that removes what it passes makes no call here.
-    Ptr<Entry> memberTakeG(Entry const* e, std::uint32_t bitrevHash) noexcept {
-        if (!e) return nullptr;
-        std::uint32_t const i = bucketIndex(bitrevHash);
+    // Unlinks e from bucket i's chain and returns it, the map's count on it
+    // now the caller's; null, changing nothing, when e is not there.  The
+    // counts move along the links: e's count on its successor goes to
+    // whatever pointed at e.
+    Entry* unlinkG(std::uint32_t i, Entry const* e, Entry*& successor) noexcept {
         Entry* prev = nullptr;
         Entry* p = this->bucket(i);
         while (p && p != e) {
@@ -348,8 +342,6 @@ public:
             p = next(*p);
         }
         if (!p) return nullptr;
-        // The counts move along the links: p's count on its successor goes to
-        // whatever pointed at p, and the map's count on p to the caller.
         Entry* const n = Traits::link(*p).qorTake();
         if (prev) {
             auto& link = Traits::link(*prev);
@@ -360,7 +352,19 @@ public:
             headExchange(i, n, n ? bitrevHashOf(*n) : 0);
         }
         memberRemoved();
-        return Ptr<Entry>::adopt(p);
+        successor = n;
+        return p;
+    }
+
+    // Unlinks e, clears its link, lowers the member count and advances the
+    // change counter, and hands the map's count on e to the caller; null,
+    // changing nothing, when e is not in the chain bitrevHash selects.  A
+    // removal that returns the member costs no count of its own this way.
+    // Typed, so that a walk that removes what it passes makes no call here.
+    Ptr<Entry> memberTakeG(Entry const* e, std::uint32_t bitrevHash) noexcept {
+        if (!e) return nullptr;
+        Entry* successor = nullptr;
+        return Ptr<Entry>::adopt(unlinkG(bucketIndex(bitrevHash), e, successor));
     }
 
     // The entry the iterator stands on; null when it stands on none, or on
@@ -373,24 +377,9 @@ public:
         if (!e) return nullptr;
         if (it.map != this || it.snapshot != changeCount() || it.taken || it.bucket < 0)
             return memberTakeG(e, bitrevHashOf(*e));
-        auto const i = static_cast<std::uint32_t>(it.bucket);
-        Entry* prev = nullptr;
-        Entry* p = this->bucket(i);
-        while (p && p != e) {
-            prev = p;
-            p = next(*p);
-        }
+        Entry* n = nullptr;
+        Entry* const p = unlinkG(static_cast<std::uint32_t>(it.bucket), e, n);
         if (!p) return nullptr;
-        Entry* const n = Traits::link(*p).qorTake();
-        if (prev) {
-            auto& link = Traits::link(*prev);
-            link.qorTake();
-            Ptr<Entry> fresh = Ptr<Entry>::adopt(n);
-            link.swap(fresh);
-        } else {
-            headExchange(i, n, n ? bitrevHashOf(*n) : 0);
-        }
-        memberRemoved();
         std::int32_t after = it.bucket;
         it.after = n ? n : findNextBucketG(after);
         it.afterBucket = after;

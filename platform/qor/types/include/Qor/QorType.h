@@ -196,6 +196,8 @@ QorType* Builtin<String8>::_fwkType();
 
 // A value type's object, made once: named, a value, never deleted.
 QorType* qorValueType(char const* shortName, char const* qualifiedName);
+// Finishes a value type's object: pinned, a value, bound to its qualified name.
+QorType* qorValueType(QorType* type, char const* qualifiedName);
 
 // Keeps the named member pointer's code reachable; has no effect.
 template <class M>

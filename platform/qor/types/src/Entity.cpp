@@ -1,7 +1,6 @@
 #include "Qor/Entity.h"
 
 #include "Qor/Exception.h"
-#include "Qor/NboAttrLog.h"
 #include "Qor/QorType.h"
 
 namespace Qor {
@@ -36,27 +35,8 @@ String8 Entity::attributeString(AttributeId id) const {
 void Entity::qorNotifieeAdapterIs(Ptr<Entity const> const&) {}
 void Entity::handleParent(Ptr<Entity> const& p) { parentIs(p); }
 
-// Until an entity type mounts itself on attribute logs, it has no adapter.
-Ptr<Entity::QorNboAttrLogSa> Entity::qorNboAttrLogSa(Ptr<NboAttrLog::Out const> const&) const {
-    return nullptr;
-}
+// An entity type that mounts itself on attribute logs says so (EntityAttrLog.cpp).
 bool Entity::qorHasAttrLogInterface() const { return false; }
-Ptr<Entity::QorNboAttrLogSa> Entity::qorNboAttrLogSa(Ptr<NboAttrLog::Out const> const&) {
-    return nullptr;
-}
-Ptr<Entity::QorNboAttrLogSa> Entity::qorNboAttrLogSaForMsgChannel(
-    Ptr<QorNboAttrLogSa> const&) const {
-    return nullptr;
-}
-ValidPtr<Entity::QorNboAttrLogSa> Entity::qorNboAttrLogSaIs(PtrInterface::NotifieeConst::Qor_BitSet,
-                                                             unsigned int,
-                                                             Ptr<NboAttrLog::Out> const&,
-                                                             PtrInterface*) {
-    return ValidPtr<QorNboAttrLogSa>(Ptr<QorNboAttrLogSa>());
-}
-Ptr<Entity::QorNboAttrLogSa> Entity::qorNboAttrLogSaDel(Ptr<NboAttrLog::Out const> const&) {
-    return nullptr;
-}
 
 void Entity::NotifieeConst::onParent() {}
 void Entity::NotifieeConst::onVersion() {}

@@ -2,7 +2,7 @@
 // The attribute log's byte layer: output streams that frame records, input
 // logs that read them back in network byte order, and their writers and
 // readers.  The stream adapters, demuxers and flows stand on it
-// (Qor/StreamAdapter.h, included at the end).
+// (Qor/StreamAdapter.h).
 //
 // Wire format.  A varint is LEB128 (seven bits a byte, least significant
 // group first, the top bit set on every byte but the last), always in its
@@ -568,5 +568,3 @@ Ptr<Out> const& operator<<(Ptr<Out> const& out, char const* v) = delete;
 Ptr<NboAttrLog::Demuxer> demuxFor(Ptr<NboAttrLog::In const> const& in);
 
 }  // namespace Qor
-
-#include "Qor/StreamAdapter.h"

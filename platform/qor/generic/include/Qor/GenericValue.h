@@ -182,9 +182,6 @@ public:
     }
 };
 
-// Finishes a value type's object: pinned, a value, bound to its qualified name.
-QorType* qorValueType(QorType* type, char const* qualifiedName);
-
 template <class T>
 QorType* qorValueType(char const* shortName, char const* qualifiedName, bool parks = false) {
     return qorValueType(new GenericValueType<T>(Name(shortName), parks), qualifiedName);
