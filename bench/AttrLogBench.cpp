@@ -31,6 +31,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_set>
+#include <tuple>
 #include <vector>
 
 #include "ConsoleChoice.h"
@@ -234,6 +235,29 @@ void KeyedSetResyncOut(benchmark::State& state) {
 }
 BENCHMARK(KeyedSetResyncOut)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+// A's set of `members` keys mounted and mirrored by B: where the whole resync
+// and its inbound half start.
+struct MirroredKeyedSet {
+    Qor::testing::AttrLogSide a{Qor::String8("A")}, b{Qor::String8("B")};
+    Qor::testing::MemoryLink link{a, b};
+    Qor::Ptr<NetworkScope> scope = Qor::newCounted<NetworkScope>(Qor::Name("scope"), networkScopeType);
+    decltype(a.mount(scope)) sa;
+    NetworkScope const* mirror = nullptr;  // null when B made none
+
+    explicit MirroredKeyedSet(std::int64_t members) {
+        for (std::int64_t i = 0; i < members; ++i)
+            scope->clusterIs(Qor::String8(memberKey(i).c_str()), (i & 1) != 0);
+        sa = a.mount(scope);
+        link.settle();
+        if (b.created().size() == 1) mirror = static_cast<NetworkScope const*>(b.created().front().ptr());
+    }
+    ~MirroredKeyedSet() {
+        a.demuxer()->reactorDelAll();
+        b.demuxer()->reactorDelAll();
+    }
+    auto sides() { return std::tie(a, b, link, sa); }
+};
+
 // The whole resync of a set of range(0) members, applied on the peer: A's
 // full-state flow of the set (begin marker, every member, end marker) is
 // carried to B between flows, and B's pump applies each member and sweeps
@@ -251,18 +275,13 @@ BENCHMARK(KeyedSetResyncOut)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark
 }
 void KeyedSetResync(benchmark::State& state) {
     std::int64_t const members = state.range(0);
-    Qor::testing::AttrLogSide a(Qor::String8("A")), b(Qor::String8("B"));
-    Qor::testing::MemoryLink link(a, b);
-    auto const scope = Qor::newCounted<NetworkScope>(Qor::Name("scope"), networkScopeType);
-    for (std::int64_t i = 0; i < members; ++i)
-        scope->clusterIs(Qor::String8(memberKey(i).c_str()), (i & 1) != 0);
-    auto const sa = a.mount(scope);
-    link.settle();
-    if (b.created().size() != 1) {
+    MirroredKeyedSet pair(members);
+    if (!pair.mirror) {
         state.SkipWithError("no mirror");
         return;
     }
-    auto const& mirror = *static_cast<NetworkScope const*>(b.created().front().ptr());
+    auto [a, b, link, sa] = pair.sides();  // references into pair
+    auto const& mirror = *pair.mirror;
     std::uint64_t const bytes0 = a.out()->bytesWritten();
     for (auto _ : state) keyedSetResyncPass(a, b, link, *sa);
     if (sa->flowOut()) state.SkipWithError("pass not complete");
@@ -272,8 +291,6 @@ void KeyedSetResync(benchmark::State& state) {
     state.counters["wire_bytes_per_member"] = benchmark::Counter(
         static_cast<double>(a.out()->bytesWritten() - bytes0) / static_cast<double>(total));
     state.SetItemsProcessed(static_cast<std::int64_t>(total));
-    a.demuxer()->reactorDelAll();
-    b.demuxer()->reactorDelAll();
 }
 BENCHMARK(KeyedSetResync)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
@@ -291,18 +308,13 @@ BENCHMARK(KeyedSetResync)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::k
 }
 void KeyedSetResyncIn(benchmark::State& state) {
     std::int64_t const members = state.range(0);
-    Qor::testing::AttrLogSide a(Qor::String8("A")), b(Qor::String8("B"));
-    Qor::testing::MemoryLink link(a, b);
-    auto const scope = Qor::newCounted<NetworkScope>(Qor::Name("scope"), networkScopeType);
-    for (std::int64_t i = 0; i < members; ++i)
-        scope->clusterIs(Qor::String8(memberKey(i).c_str()), (i & 1) != 0);
-    auto const sa = a.mount(scope);
-    link.settle();
-    if (b.created().size() != 1) {
+    MirroredKeyedSet pair(members);
+    if (!pair.mirror) {
         state.SkipWithError("no mirror");
         return;
     }
-    auto const& mirror = *static_cast<NetworkScope const*>(b.created().front().ptr());
+    auto [a, b, link, sa] = pair.sides();  // references into pair
+    auto const& mirror = *pair.mirror;
     std::vector<std::vector<std::uint8_t>> frames;
     a.demuxer()->createFlowOut(Qor::Ptr<Qor::StreamAdapter>(sa.ptr()), Qor::ConnectDesc(), false, 387);
     while (sa->qorRunFlow()) frames.push_back(a.out()->take());
@@ -313,8 +325,6 @@ void KeyedSetResyncIn(benchmark::State& state) {
         std::uint64_t(b.stats().records - records0) < std::uint64_t(members) * state.iterations())
         state.SkipWithError("not applied");
     state.SetItemsProcessed(members * static_cast<std::int64_t>(state.iterations()));
-    a.demuxer()->reactorDelAll();
-    b.demuxer()->reactorDelAll();
 }
 BENCHMARK(KeyedSetResyncIn)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
