@@ -1010,6 +1010,9 @@ public:
     void handleAttrDeserialization(::Qor::AttributeId aid, DeserializationOptions options,
                                    unsigned int size, ::Qor::Ptr<::Qor::NboAttrLog::In> const& in) override;
     void handleAttrTransaction(::Qor::AttributeId aid, AttrTransactionType type, unsigned int n) override;
+    // The collections' identifiers: qorCollectionCount of them from qorCollectionFirst on.
+    static constexpr ::Qor::AttributeId qorCollectionFirst = 258;
+    static constexpr int qorCollectionCount = 5;
     // { kind = "collection", id = 258, name = "cluster", member = "::RuzizuVE::Cluster" }
     virtual void onCluster(::Qor::Name name);
     void qorHandleClusterSerializeSing(::Qor::Name name, ::Qor::Ptr<Cluster> const& member);
@@ -1066,10 +1069,10 @@ public:
     // The member adapters this adapter mounted or bound, by collection and name:
     // a member that leaves its collection takes its adapter off the stream.
     using QorMemberAdapters = std::unordered_map<std::string, ::Qor::Ptr<::Qor::Entity::QorNboAttrLogSa>>;
-    QorMemberAdapters& qorMemberAdapters(::Qor::AttributeId aid) noexcept { return qorMemberAdapters_[aid - 258]; }
+    QorMemberAdapters& qorMemberAdapters(::Qor::AttributeId aid) noexcept { return qorMemberAdapters_[aid - qorCollectionFirst]; }
 
     private:
-    QorMemberAdapters qorMemberAdapters_[5];
+    QorMemberAdapters qorMemberAdapters_[qorCollectionCount];
 };
 // ---- end generated: adapter VS ----
 // ---- generated: observer VS ----

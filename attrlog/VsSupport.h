@@ -33,11 +33,9 @@ inline constexpr ::Qor::AttributeId qorVsBatchedAid = 144;
 // Calls f(SaKeyed<VS, id>{}) for each collection in identifier order.
 template <class F, class T = VS>
 void qorVsEach(F const& f) {
-    f(SaKeyed<T, 258>{});
-    f(SaKeyed<T, 259>{});
-    f(SaKeyed<T, 260>{});
-    f(SaKeyed<T, 261>{});
-    f(SaKeyed<T, 262>{});
+    [&]<int... I>(std::integer_sequence<int, I...>) {
+        (f(SaKeyed<T, VsSa::qorCollectionFirst + I>{}), ...);
+    }(std::make_integer_sequence<int, VsSa::qorCollectionCount>{});
 }
 // f for the collection of identifier id (either sign); false for none.
 template <class F>
@@ -52,7 +50,9 @@ bool qorVsFor(::Qor::AttributeId id, F const& f) {
     return found;
 }
 constexpr bool qorVsIsCollection(::Qor::AttributeId id) noexcept {
-    return (id >= 258 && id <= 262) || (id >= -262 && id <= -258);
+    ::Qor::AttributeId const first = VsSa::qorCollectionFirst;
+    ::Qor::AttributeId const n = VsSa::qorCollectionCount;
+    return (id >= first && id < first + n) || (id <= -first && id > -(first + n));
 }
 
 inline ::Qor::PtrInterface::NotifieeConst::Qor_BitSet qorVsChildBits(SaBase const& sa,

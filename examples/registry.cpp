@@ -22,12 +22,32 @@
 
 namespace {
 
-#define RUZIZUVE_EXAMPLE_ENTITY(T) "RuzizuVE::" #T,
-#define RUZIZUVE_EXAMPLE_ENUM(E, typeFunction) "RuzizuVE::" #E,
+// The registry is asked by name, as a client would.
 char const* const typeNames[] = {
-    RUZIZUVE_TYPES_VeredeCommonTypes(RUZIZUVE_EXAMPLE_ENTITY, RUZIZUVE_EXAMPLE_ENUM)
-    RUZIZUVE_TYPES_VeredeVsTypes(RUZIZUVE_EXAMPLE_ENTITY, RUZIZUVE_EXAMPLE_ENUM)
-    RUZIZUVE_TYPES_RuzizuVeTypes(RUZIZUVE_EXAMPLE_ENTITY, RUZIZUVE_EXAMPLE_ENUM)};
+// ---- generated: type names ----
+// From schema/*.toml by scripts/generate: edit the schema, not this block.
+    "RuzizuVE::WebServiceStatus",
+    "RuzizuVE::SoapResult",
+    "RuzizuVE::SoapMsgType",
+    "RuzizuVE::SoapStatus",
+    "RuzizuVE::RestStatus",
+    "RuzizuVE::SessionState",
+    "RuzizuVE::SessionStatus",
+    "RuzizuVE::FTStatus",
+    "RuzizuVE::VmType",
+    "RuzizuVE::VsDataType",
+    "RuzizuVE::ControlPlaneMode",
+    "RuzizuVE::VsDataModel",
+    "RuzizuVE::Cluster",
+    "RuzizuVE::MulticastAddrRange",
+    "RuzizuVE::NetworkScope",
+    "RuzizuVE::VniRange",
+    "RuzizuVE::VxlanSegment",
+    "RuzizuVE::VsConfig",
+    "RuzizuVE::VS",
+    "RuzizuVE::ViConfig",
+// ---- end generated: type names ----
+};
 
 bool full = false;
 

@@ -17,11 +17,12 @@
 #include "RuzizuVE/attrlog/RuzizuVeTypes.h"
 #include "RuzizuVE/attrlog/VeredeCommonTypes.h"
 #include "RuzizuVE/attrlog/VeredeVsTypes.h"
+#include "SchemaTables.h"
 
 // Every entity and enumeration type of the library, module by module.
 #define RUZIZUVE_FUZZ_TYPES(ENTITY, ENUM)                                                        \
-    RUZIZUVE_TYPES_VeredeCommonTypes(ENTITY, ENUM) RUZIZUVE_TYPES_VeredeVsTypes(ENTITY, ENUM)    \
-        RUZIZUVE_TYPES_RuzizuVeTypes(ENTITY, ENUM)
+    SCHEMA_TYPES_VeredeCommonTypes(ENTITY, ENUM) SCHEMA_TYPES_VeredeVsTypes(ENTITY, ENUM)    \
+        SCHEMA_TYPES_RuzizuVeTypes(ENTITY, ENUM)
 
 namespace ruzizuvefuzz {
 
@@ -74,8 +75,8 @@ V textOr(Qor::String8 const& t) {
         }                                                                                        \
     }
 #define RUZIZUVE_FUZZ_ROWS_OF(T)                                                                 \
-    RUZIZUVE_TABLE_##T(RUZIZUVE_FUZZ_ROW, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE,     \
-                       RUZIZUVE_IGNORE)
+    SCHEMA_TABLE_##T(RUZIZUVE_FUZZ_ROW, SCHEMA_IGNORE, SCHEMA_IGNORE, SCHEMA_IGNORE,     \
+                       SCHEMA_IGNORE)
 #define RUZIZUVE_FUZZ_NO_ROWS(E, typeFunction)
 template <class T>
 bool setRow(T& e, unsigned int row, int k, Qor::String8 const* text = nullptr) {
@@ -142,8 +143,8 @@ template <class F>
 void forEachMember(RuzizuVE::VS& vs, F const& f) {
 #define RUZIZUVE_FUZZ_WALK(Owner, id, Member, name, ...)                                         \
     for (auto it = vs.name##Iterator(); it; ++it) f(id, static_cast<Qor::Entity&>(*it));
-    RUZIZUVE_TABLE_VS(RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_FUZZ_WALK,
-                      RUZIZUVE_IGNORE)
+    SCHEMA_TABLE_VS(SCHEMA_IGNORE, SCHEMA_IGNORE, SCHEMA_IGNORE, RUZIZUVE_FUZZ_WALK,
+                      SCHEMA_IGNORE)
 #undef RUZIZUVE_FUZZ_WALK
 }
 
@@ -224,8 +225,8 @@ inline void memberStep(RuzizuVE::VS& vs, unsigned int coll, Qor::Name const& nam
         memberStep<Member>([&vs](Qor::Name const& x) { return vs.name_(x); },                    \
                            [&vs](Qor::Name const& x, RuzizuVE::VsDataType t) { vs.xIs(x, t); },  \
                            [&vs](Qor::Name const& x) { vs.xDel(x); }, name, type, what, row, k);
-    RUZIZUVE_TABLE_VS(RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_FUZZ_MEMBER_STEP,
-                      RUZIZUVE_IGNORE)
+    SCHEMA_TABLE_VS(SCHEMA_IGNORE, SCHEMA_IGNORE, SCHEMA_IGNORE, RUZIZUVE_FUZZ_MEMBER_STEP,
+                      SCHEMA_IGNORE)
 #undef RUZIZUVE_FUZZ_MEMBER_STEP
 }
 

@@ -9,20 +9,6 @@
 
 namespace RuzizuVE {
 
-// ---- generated: tables ----
-// From schema/RuzizuVeTypes.toml by scripts/generate: edit the schema, not this block.
-// Each type's attribute table, for the attribute-log and generic layers and the
-// tests: one macro per kind of row, as model/Support.h describes.
-// clang-format off
-#define RUZIZUVE_TABLE_ViConfig(STORED, FIXED, SET, COLLECTION, FUNCTION) \
-    STORED(ViConfig, 258, ::Qor::String8, url, urlIs, onUrl, ::Qor::String8(), ) \
-    STORED(ViConfig, 259, ::Qor::String8, username, usernameIs, onUsername, ::Qor::String8(), ) \
-    STORED(ViConfig, 260, ::Qor::String8, password, passwordIs, onPassword, ::Qor::String8(), ) \
-    STORED(ViConfig, 261, bool, autoVlan, autoVlanIs, onAutoVlan, true, ) \
-    STORED(ViConfig, 262, ::Qor::String8, allowedVlans, allowedVlansIs, onAllowedVlans, ::Qor::String8("1-4094"), )
-// clang-format on
-// ---- end generated: tables ----
-
 // allowedVlans is free text: nothing here parses or checks it.
 // ---- generated: class ViConfig ----
 // From schema/RuzizuVeTypes.toml by scripts/generate: edit the schema, not this block.
@@ -104,16 +90,13 @@ private:
 };
 // ---- end generated: class ViConfig ----
 
-// ---- generated: types ----
+// ---- generated: factories ----
 // From schema/RuzizuVeTypes.toml by scripts/generate: edit the schema, not this block.
-// The module's types in declaration order.
-#define RUZIZUVE_TYPES_RuzizuVeTypes(ENTITY, ENUM) ENTITY(ViConfig)
-
 // New entities with their defaults, no parent and one reference; qorFactory(T*, name)
 // names T's factory for the generic interface.
 ViConfig::Ptr viConfigFactory(::Qor::Name name);
 inline ViConfig::Ptr qorFactory(ViConfig*, ::Qor::Name name) { return viConfigFactory(std::move(name)); }
-// ---- end generated: types ----
+// ---- end generated: factories ----
 
 namespace detail {
 // ---- generated: slots ----

@@ -4,18 +4,6 @@
 // and the registration with the framework's type registry.  Each type's own
 // members are spelled out in its module's files, written by scripts/generate
 // from schema/<Module>.toml, and call these templates.
-//
-// Each module header also carries, generated from the same schema, its
-// attribute tables for the other layers and the tests: a macro taking one
-// macro per kind of attribute, its rows in declaration order:
-//   STORED(Owner, id, Type, name, mutator, hook, default, virtual-or-empty)
-//   FIXED(Owner, id, Type, name)                  set once by the constructor
-//   SET(Owner, id, Key, name, Entry, hook, immediateHook,
-//       newX, xIs, xDel, xDelAll, xNotify)          keys with a bool each
-//   COLLECTION(Owner, id, Member, name, hook, immediateHook,
-//              newX, xIs, xDel, xDelAll, xNotify)   members keyed by name
-//   FUNCTION(Owner, id, Result, name, flagsSecondWord, argName, argTypeName)
-// and its types in declaration order (RUZIZUVE_TYPES_<Module>).
 
 #include <array>
 #include <cstddef>
@@ -523,8 +511,6 @@ constexpr std::size_t qorCacheCount(QorModuleType const (&types)[N]) {
 }
 
 }  // namespace RuzizuVE::detail
-
-#define RUZIZUVE_IGNORE(...)
 
 // ---- Enumerations ---------------------------------------------------------
 

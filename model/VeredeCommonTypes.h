@@ -12,14 +12,6 @@ namespace RuzizuVE {
 
 // ---- generated: enums ----
 // From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
-// Each enumeration's enumerators in order, numbered from 0: the one list that
-// its declaration and its string forms are made from.
-#define RUZIZUVE_ENUM_SoapResult(X) X(soapSuccess) X(soapError)
-#define RUZIZUVE_ENUM_SoapMsgType(X) X(unknownSoapMsg) X(checkForUpdatesMsg) X(createCollectorForEventsMsg) X(createFilterMsg) X(fetchDvPortsMsg) X(refreshDvPortsMsg) X(loginMsg) X(setCollectorPageMsg) X(retrievePropMsg) X(retrieveServiceContMsg) X(queryNetworkMsg) X(currentTimeMsg)
-#define RUZIZUVE_ENUM_SessionState(X) X(stateUnknown) X(stateDisconnected) X(stateConnected)
-#define RUZIZUVE_ENUM_FTStatus(X) X(ftDisabled) X(ftActive) X(ftStandby)
-#define RUZIZUVE_ENUM_VmType(X) X(vmStandard) X(vmKernel)
-
 // enum SoapResult = [soapSuccess, soapError]
 enum SoapResult : int { soapSuccess, soapError };
 ::Qor::String8 stringValue(SoapResult value);
@@ -80,32 +72,6 @@ VmType sequenceToValue(::Qor::String8::IteratorConst& it, ::Qor::String8::Iterat
 inline ::Qor::QorType* qorEnumType(VmType*) { return _fwkType_VmType(); }
 inline VmType qorEnumInstance(VmType*, unsigned int value) { return VmTypeInstance(value); }
 // ---- end generated: enums ----
-
-// ---- generated: tables ----
-// From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
-// Each type's attribute table, for the attribute-log and generic layers and the
-// tests: one macro per kind of row, as model/Support.h describes.
-// clang-format off
-#define RUZIZUVE_TABLE_WebServiceStatus(STORED, FIXED, SET, COLLECTION, FUNCTION) \
-    STORED(WebServiceStatus, 258, double, lastStateChange, lastStateChangeIs, onLastStateChange, 0.0, virtual) \
-    STORED(WebServiceStatus, 259, ::Qor::String8, lastMsgSent, lastMsgSentIs, onLastMsgSent, ::Qor::String8(), virtual) \
-    STORED(WebServiceStatus, 260, double, timeOfLastMsg, timeOfLastMsgIs, onTimeOfLastMsg, 0.0, virtual) \
-    STORED(WebServiceStatus, 261, double, responseTimeForLastMsg, responseTimeForLastMsgIs, onResponseTimeForLastMsg, 0.0, virtual) \
-    STORED(WebServiceStatus, 262, ::Qor::String8, lastSuccessfulMsg, lastSuccessfulMsgIs, onLastSuccessfulMsg, ::Qor::String8(), virtual) \
-    STORED(WebServiceStatus, 263, unsigned int, numSuccessfulMsg, numSuccessfulMsgIs, onNumSuccessfulMsg, 0u, virtual) \
-    STORED(WebServiceStatus, 264, ::Qor::String8, lastFailedMsg, lastFailedMsgIs, onLastFailedMsg, ::Qor::String8(), virtual) \
-    STORED(WebServiceStatus, 265, unsigned int, numFailedMsg, numFailedMsgIs, onNumFailedMsg, 0u, virtual) \
-    STORED(WebServiceStatus, 266, double, lastSuccessfulMsgTime, lastSuccessfulMsgTimeIs, onLastSuccessfulMsgTime, 0.0, virtual) \
-    STORED(WebServiceStatus, 267, double, lastFailedMsgTime, lastFailedMsgTimeIs, onLastFailedMsgTime, 0.0, virtual) \
-    STORED(WebServiceStatus, 268, ::Qor::String8, lastErrorCode, lastErrorCodeIs, onLastErrorCode, ::Qor::String8(), virtual)
-#define RUZIZUVE_TABLE_SoapStatus(STORED, FIXED, SET, COLLECTION, FUNCTION) \
-    FUNCTION(SoapStatus, 386, ::Qor::String, soapMsgDisplay, 0x410u, soapMsg, "RuzizuVE::SoapMsgType")
-#define RUZIZUVE_TABLE_RestStatus(STORED, FIXED, SET, COLLECTION, FUNCTION)
-#define RUZIZUVE_TABLE_SessionStatus(STORED, FIXED, SET, COLLECTION, FUNCTION) \
-    STORED(SessionStatus, 258, ::RuzizuVE::SessionState, sessionState, sessionStateIs, onSessionState, ::RuzizuVE::stateUnknown, ) \
-    STORED(SessionStatus, 259, double, lastStateChangeTime, lastStateChangeTimeIs, onLastStateChangeTime, 0.0, )
-// clang-format on
-// ---- end generated: tables ----
 
 // ---- generated: class WebServiceStatus ----
 // From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
@@ -368,11 +334,8 @@ private:
 // Qor::RangeException "null ValidPtr" for a null session.
 void updateSessionStatus(::RuzizuVE::SessionStatus::Ptr session, ::RuzizuVE::SessionState state);
 
-// ---- generated: types ----
+// ---- generated: factories ----
 // From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
-// The module's types in declaration order.
-#define RUZIZUVE_TYPES_VeredeCommonTypes(ENTITY, ENUM) ENTITY(WebServiceStatus) ENUM(SoapResult, _fwkType_SoapResult) ENUM(SoapMsgType, _fwkType_SoapMsgType) ENTITY(SoapStatus) ENTITY(RestStatus) ENUM(SessionState, _fwkType_SessionState) ENTITY(SessionStatus) ENUM(FTStatus, _fwkType_FTStatus) ENUM(VmType, _fwkType_VmType)
-
 // New entities with their defaults, no parent and one reference; qorFactory(T*, name)
 // names T's factory for the generic interface.
 SoapStatus::Ptr soapStatusFactory(::Qor::Name name);
@@ -381,7 +344,7 @@ RestStatus::Ptr restStatusFactory(::Qor::Name name);
 inline RestStatus::Ptr qorFactory(RestStatus*, ::Qor::Name name) { return restStatusFactory(std::move(name)); }
 SessionStatus::Ptr sessionStatusFactory(::Qor::Name name);
 inline SessionStatus::Ptr qorFactory(SessionStatus*, ::Qor::Name name) { return sessionStatusFactory(std::move(name)); }
-// ---- end generated: types ----
+// ---- end generated: factories ----
 
 namespace detail {
 // ---- generated: slots ----

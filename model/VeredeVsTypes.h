@@ -12,11 +12,6 @@ namespace RuzizuVE {
 
 // ---- generated: enums ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
-// Each enumeration's enumerators in order, numbered from 0: the one list that
-// its declaration and its string forms are made from.
-#define RUZIZUVE_ENUM_VsDataType(X) X(unknownVsDataType) X(heartBeatType) X(clusterType) X(multicastAddrRangeType) X(networkScopeType) X(vniRangeType) X(vxlanSegmentType) X(batchedVsDataType)
-#define RUZIZUVE_ENUM_ControlPlaneMode(X) X(multicast) X(hybrid) X(unicast)
-
 // enum VsDataType = [unknownVsDataType, heartBeatType, clusterType, multicastAddrRangeType, networkScopeType, vniRangeType, vxlanSegmentType, batchedVsDataType]
 enum VsDataType : int { unknownVsDataType, heartBeatType, clusterType, multicastAddrRangeType, networkScopeType, vniRangeType, vxlanSegmentType, batchedVsDataType };
 ::Qor::String8 stringValue(VsDataType value);
@@ -47,52 +42,6 @@ class MulticastAddrRange;
 class NetworkScope;
 class VniRange;
 class VxlanSegment;
-
-// ---- generated: tables ----
-// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
-// Each type's attribute table, for the attribute-log and generic layers and the
-// tests: one macro per kind of row, as model/Support.h describes.
-// clang-format off
-#define RUZIZUVE_TABLE_VsDataModel(STORED, FIXED, SET, COLLECTION, FUNCTION) \
-    FIXED(VsDataModel, 258, ::RuzizuVE::VsDataType, type) \
-    STORED(VsDataModel, 259, ::Qor::String8, displayName, displayNameIs, onDisplayName, ::Qor::String8(), virtual) \
-    STORED(VsDataModel, 260, ::Qor::String8, desc, descIs, onDesc, ::Qor::String8(), virtual) \
-    STORED(VsDataModel, 261, unsigned int, revision, revisionIs, onRevision, 0u, virtual)
-#define RUZIZUVE_TABLE_Cluster(STORED, FIXED, SET, COLLECTION, FUNCTION) \
-    STORED(Cluster, 386, ::Qor::String8, dvs, dvsIs, onDvs, ::Qor::String8(), ) \
-    STORED(Cluster, 387, ::Qor::String8, datacenter, datacenterIs, onDatacenter, ::Qor::String8(), ) \
-    FUNCTION(Cluster, 388, bool, isOlderThan, 0x400u, rhs, "RuzizuVE::Cluster")
-#define RUZIZUVE_TABLE_MulticastAddrRange(STORED, FIXED, SET, COLLECTION, FUNCTION) \
-    STORED(MulticastAddrRange, 386, ::Ovrix::IpAddr, begin, beginIs, onBegin, ::Ovrix::IpAddr(), ) \
-    STORED(MulticastAddrRange, 387, ::Ovrix::IpAddr, end, endIs, onEnd, ::Ovrix::IpAddr(), ) \
-    FUNCTION(MulticastAddrRange, 388, bool, isOlderThan, 0x400u, rhs, "RuzizuVE::MulticastAddrRange")
-#define RUZIZUVE_TABLE_NetworkScope(STORED, FIXED, SET, COLLECTION, FUNCTION) \
-    STORED(NetworkScope, 386, ::Qor::String8, dataCenter, dataCenterIs, onDataCenter, ::Qor::String8(), ) \
-    SET(NetworkScope, 387, ::Qor::String8, cluster, QorCluster, onCluster, onClusterqorImmediate, newCluster, clusterIs, clusterDel, clusterDelAll, clusterNotify) \
-    FUNCTION(NetworkScope, 388, bool, isOlderThan, 0x400u, rhs, "RuzizuVE::NetworkScope")
-#define RUZIZUVE_TABLE_VniRange(STORED, FIXED, SET, COLLECTION, FUNCTION) \
-    STORED(VniRange, 386, unsigned int, begin, beginIs, onBegin, 0u, ) \
-    STORED(VniRange, 387, unsigned int, end, endIs, onEnd, 0u, ) \
-    FUNCTION(VniRange, 388, bool, isOlderThan, 0x400u, rhs, "RuzizuVE::VniRange")
-#define RUZIZUVE_TABLE_VxlanSegment(STORED, FIXED, SET, COLLECTION, FUNCTION) \
-    STORED(VxlanSegment, 386, ::Vxlan::VniOrNone, vni, vniIs, onVni, ::Vxlan::VniOrNone(::Vxlan::VniOrNone::none), ) \
-    STORED(VxlanSegment, 387, ::RuzizuVE::ControlPlaneMode, controlPlaneMode, controlPlaneModeIs, onControlPlaneMode, ::RuzizuVE::multicast, ) \
-    STORED(VxlanSegment, 388, ::Ovrix::IpAddr, multicastIpAddr, multicastIpAddrIs, onMulticastIpAddr, ::Ovrix::IpAddr(), ) \
-    STORED(VxlanSegment, 389, ::Qor::String8, networkScope, networkScopeIs, onNetworkScope, ::Qor::String8(), ) \
-    SET(VxlanSegment, 390, ::Qor::String8, dvsPortGroup, QorDvsPortGroup, onDvsPortGroup, onDvsPortGroupqorImmediate, newDvsPortGroup, dvsPortGroupIs, dvsPortGroupDel, dvsPortGroupDelAll, dvsPortGroupNotify) \
-    FUNCTION(VxlanSegment, 391, bool, isOlderThan, 0x400u, rhs, "RuzizuVE::VxlanSegment")
-#define RUZIZUVE_TABLE_VsConfig(STORED, FIXED, SET, COLLECTION, FUNCTION) \
-    STORED(VsConfig, 258, ::Qor::String8, url, urlIs, onUrl, ::Qor::String8(), ) \
-    STORED(VsConfig, 259, ::Qor::String8, username, usernameIs, onUsername, ::Qor::String8(), ) \
-    STORED(VsConfig, 260, ::Qor::String8, password, passwordIs, onPassword, ::Qor::String8(), )
-#define RUZIZUVE_TABLE_VS(STORED, FIXED, SET, COLLECTION, FUNCTION) \
-    COLLECTION(VS, 258, ::RuzizuVE::Cluster, cluster, onCluster, onClusterqorImmediate, newCluster, clusterIs, clusterDel, clusterDelAll, clusterNotify) \
-    COLLECTION(VS, 259, ::RuzizuVE::MulticastAddrRange, multicastAddrRange, onMulticastAddrRange, onMulticastAddrRangeqorImmediate, newMulticastAddrRange, multicastAddrRangeIs, multicastAddrRangeDel, multicastAddrRangeDelAll, multicastAddrRangeNotify) \
-    COLLECTION(VS, 260, ::RuzizuVE::NetworkScope, networkScope, onNetworkScope, onNetworkScopeqorImmediate, newNetworkScope, networkScopeIs, networkScopeDel, networkScopeDelAll, networkScopeNotify) \
-    COLLECTION(VS, 261, ::RuzizuVE::VniRange, vniRange, onVniRange, onVniRangeqorImmediate, newVniRange, vniRangeIs, vniRangeDel, vniRangeDelAll, vniRangeNotify) \
-    COLLECTION(VS, 262, ::RuzizuVE::VxlanSegment, vxlanSegment, onVxlanSegment, onVxlanSegmentqorImmediate, newVxlanSegment, vxlanSegmentIs, vxlanSegmentDel, vxlanSegmentDelAll, vxlanSegmentNotify)
-// clang-format on
-// ---- end generated: tables ----
 
 // ---- generated: class VsDataModel ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
@@ -723,18 +672,15 @@ private:
 };
 // ---- end generated: class VS ----
 
-// ---- generated: types ----
+// ---- generated: factories ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
-// The module's types in declaration order.
-#define RUZIZUVE_TYPES_VeredeVsTypes(ENTITY, ENUM) ENUM(VsDataType, _fwkType_VsDataType) ENUM(ControlPlaneMode, _fwkType_ControlPlaneMode) ENTITY(VsDataModel) ENTITY(Cluster) ENTITY(MulticastAddrRange) ENTITY(NetworkScope) ENTITY(VniRange) ENTITY(VxlanSegment) ENTITY(VsConfig) ENTITY(VS)
-
 // New entities with their defaults, no parent and one reference; qorFactory(T*, name)
 // names T's factory for the generic interface.
 VsConfig::Ptr vsConfigFactory(::Qor::Name name);
 inline VsConfig::Ptr qorFactory(VsConfig*, ::Qor::Name name) { return vsConfigFactory(std::move(name)); }
 VS::Ptr vSFactory(::Qor::Name name);
 inline VS::Ptr qorFactory(VS*, ::Qor::Name name) { return vSFactory(std::move(name)); }
-// ---- end generated: types ----
+// ---- end generated: factories ----
 
 namespace detail {
 // VS mounts its collections' members itself (attrlog/).

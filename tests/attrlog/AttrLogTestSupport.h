@@ -16,6 +16,7 @@
 #include "RuzizuVE/attrlog/RuzizuVeTypes.h"
 #include "RuzizuVE/attrlog/VeredeCommonTypes.h"
 #include "RuzizuVE/attrlog/VeredeVsTypes.h"
+#include "SchemaTables.h"
 
 namespace attrlogtests {
 
@@ -204,11 +205,11 @@ struct AttributeRow {
      ::attrlogtests::textMutator<Entity, Type>(                                                  \
          [](Entity& e, Type const& v) { e.mutator(v); })},
 #define ATTRLOG_TEST_ROWS(TABLE)                                                                 \
-    TABLE(ATTRLOG_TEST_ROW, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)
+    TABLE(ATTRLOG_TEST_ROW, SCHEMA_IGNORE, SCHEMA_IGNORE, SCHEMA_IGNORE, SCHEMA_IGNORE)
 #define ATTRLOG_TEST_COUNT(Owner, id, Type, name, mutator, hook, default_, virtual_)            \
     void hook() override { ++heard[id]; }
 #define ATTRLOG_TEST_COUNTS(TABLE)                                                               \
-    TABLE(ATTRLOG_TEST_COUNT, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)
+    TABLE(ATTRLOG_TEST_COUNT, SCHEMA_IGNORE, SCHEMA_IGNORE, SCHEMA_IGNORE, SCHEMA_IGNORE)
 
 // What a plain observer of T hears, by attribute.
 template <class T>
@@ -223,23 +224,23 @@ std::vector<AttributeRow<T>> attributeRows();
         void onIsNondestructing() override { ++heard[6]; }                                       \
         __VA_ARGS__                                                                              \
     };
-ATTRLOG_TEST_TYPE(WebServiceStatus, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_WebServiceStatus))
-ATTRLOG_TEST_TYPE(SoapStatus, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_WebServiceStatus))
-ATTRLOG_TEST_TYPE(RestStatus, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_WebServiceStatus))
-ATTRLOG_TEST_TYPE(SessionStatus, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_SessionStatus))
-ATTRLOG_TEST_TYPE(VsDataModel, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VsDataModel))
-ATTRLOG_TEST_TYPE(Cluster, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VsDataModel)
-                               ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_Cluster))
-ATTRLOG_TEST_TYPE(MulticastAddrRange, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VsDataModel)
-                                          ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_MulticastAddrRange))
-ATTRLOG_TEST_TYPE(NetworkScope, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VsDataModel)
-                                    ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_NetworkScope))
-ATTRLOG_TEST_TYPE(VniRange, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VsDataModel)
-                                ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VniRange))
-ATTRLOG_TEST_TYPE(VxlanSegment, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VsDataModel)
-                                    ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VxlanSegment))
-ATTRLOG_TEST_TYPE(VsConfig, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_VsConfig))
-ATTRLOG_TEST_TYPE(ViConfig, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_ViConfig))
+ATTRLOG_TEST_TYPE(WebServiceStatus, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_WebServiceStatus))
+ATTRLOG_TEST_TYPE(SoapStatus, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_WebServiceStatus))
+ATTRLOG_TEST_TYPE(RestStatus, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_WebServiceStatus))
+ATTRLOG_TEST_TYPE(SessionStatus, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_SessionStatus))
+ATTRLOG_TEST_TYPE(VsDataModel, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_VsDataModel))
+ATTRLOG_TEST_TYPE(Cluster, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_VsDataModel)
+                               ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_Cluster))
+ATTRLOG_TEST_TYPE(MulticastAddrRange, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_VsDataModel)
+                                          ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_MulticastAddrRange))
+ATTRLOG_TEST_TYPE(NetworkScope, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_VsDataModel)
+                                    ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_NetworkScope))
+ATTRLOG_TEST_TYPE(VniRange, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_VsDataModel)
+                                ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_VniRange))
+ATTRLOG_TEST_TYPE(VxlanSegment, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_VsDataModel)
+                                    ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_VxlanSegment))
+ATTRLOG_TEST_TYPE(VsConfig, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_VsConfig))
+ATTRLOG_TEST_TYPE(ViConfig, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_ViConfig))
 
 #define ATTRLOG_TEST_ROWS_OF(T, ...)                                                             \
     template <>                                                                                  \
@@ -247,23 +248,23 @@ ATTRLOG_TEST_TYPE(ViConfig, ATTRLOG_TEST_COUNTS(RUZIZUVE_TABLE_ViConfig))
         using Entity = RuzizuVE::T;                                                              \
         return {__VA_ARGS__};                                                                    \
     }
-ATTRLOG_TEST_ROWS_OF(WebServiceStatus, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_WebServiceStatus))
-ATTRLOG_TEST_ROWS_OF(SoapStatus, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_WebServiceStatus))
-ATTRLOG_TEST_ROWS_OF(RestStatus, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_WebServiceStatus))
-ATTRLOG_TEST_ROWS_OF(SessionStatus, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_SessionStatus))
-ATTRLOG_TEST_ROWS_OF(VsDataModel, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VsDataModel))
-ATTRLOG_TEST_ROWS_OF(Cluster, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VsDataModel)
-                                  ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_Cluster))
-ATTRLOG_TEST_ROWS_OF(MulticastAddrRange, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VsDataModel)
-                                             ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_MulticastAddrRange))
-ATTRLOG_TEST_ROWS_OF(NetworkScope, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VsDataModel)
-                                       ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_NetworkScope))
-ATTRLOG_TEST_ROWS_OF(VniRange, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VsDataModel)
-                                   ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VniRange))
-ATTRLOG_TEST_ROWS_OF(VxlanSegment, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VsDataModel)
-                                       ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VxlanSegment))
-ATTRLOG_TEST_ROWS_OF(VsConfig, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_VsConfig))
-ATTRLOG_TEST_ROWS_OF(ViConfig, ATTRLOG_TEST_ROWS(RUZIZUVE_TABLE_ViConfig))
+ATTRLOG_TEST_ROWS_OF(WebServiceStatus, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_WebServiceStatus))
+ATTRLOG_TEST_ROWS_OF(SoapStatus, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_WebServiceStatus))
+ATTRLOG_TEST_ROWS_OF(RestStatus, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_WebServiceStatus))
+ATTRLOG_TEST_ROWS_OF(SessionStatus, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_SessionStatus))
+ATTRLOG_TEST_ROWS_OF(VsDataModel, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_VsDataModel))
+ATTRLOG_TEST_ROWS_OF(Cluster, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_VsDataModel)
+                                  ATTRLOG_TEST_ROWS(SCHEMA_TABLE_Cluster))
+ATTRLOG_TEST_ROWS_OF(MulticastAddrRange, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_VsDataModel)
+                                             ATTRLOG_TEST_ROWS(SCHEMA_TABLE_MulticastAddrRange))
+ATTRLOG_TEST_ROWS_OF(NetworkScope, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_VsDataModel)
+                                       ATTRLOG_TEST_ROWS(SCHEMA_TABLE_NetworkScope))
+ATTRLOG_TEST_ROWS_OF(VniRange, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_VsDataModel)
+                                   ATTRLOG_TEST_ROWS(SCHEMA_TABLE_VniRange))
+ATTRLOG_TEST_ROWS_OF(VxlanSegment, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_VsDataModel)
+                                       ATTRLOG_TEST_ROWS(SCHEMA_TABLE_VxlanSegment))
+ATTRLOG_TEST_ROWS_OF(VsConfig, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_VsConfig))
+ATTRLOG_TEST_ROWS_OF(ViConfig, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_ViConfig))
 
 // A new entity of T with a name (and, for the records, their type).
 template <class T>

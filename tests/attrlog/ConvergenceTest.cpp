@@ -309,7 +309,7 @@ std::map<std::string, bool> membersOf(It it) {
         [](E const& e) { return membersOf(e.name##IteratorConst()); },                          \
         [](E& e, std::string const& k, bool v) { e.is(Qor::String8(k.c_str()), v); },           \
         [](E& e, std::string const& k) { e.del(Qor::String8(k.c_str())); }));
-#define CONV_TABLE(TABLE) TABLE(CONV_STORED, CONV_FIXED, CONV_SET, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)
+#define CONV_TABLE(TABLE) TABLE(CONV_STORED, CONV_FIXED, CONV_SET, SCHEMA_IGNORE, SCHEMA_IGNORE)
 
 template <class T>
 std::vector<Row<T>> rowsOf();
@@ -324,21 +324,21 @@ std::vector<Row<T>> rowsOf();
         __VA_ARGS__                                                                              \
         return rows;                                                                             \
     }
-CONV_ROWS_OF(WebServiceStatus, CONV_TABLE(RUZIZUVE_TABLE_WebServiceStatus))
-CONV_ROWS_OF(SoapStatus, CONV_TABLE(RUZIZUVE_TABLE_WebServiceStatus))
-CONV_ROWS_OF(RestStatus, CONV_TABLE(RUZIZUVE_TABLE_WebServiceStatus))
-CONV_ROWS_OF(SessionStatus, CONV_TABLE(RUZIZUVE_TABLE_SessionStatus))
-CONV_ROWS_OF(VsDataModel, CONV_TABLE(RUZIZUVE_TABLE_VsDataModel))
-CONV_ROWS_OF(Cluster, CONV_TABLE(RUZIZUVE_TABLE_VsDataModel) CONV_TABLE(RUZIZUVE_TABLE_Cluster))
+CONV_ROWS_OF(WebServiceStatus, CONV_TABLE(SCHEMA_TABLE_WebServiceStatus))
+CONV_ROWS_OF(SoapStatus, CONV_TABLE(SCHEMA_TABLE_WebServiceStatus))
+CONV_ROWS_OF(RestStatus, CONV_TABLE(SCHEMA_TABLE_WebServiceStatus))
+CONV_ROWS_OF(SessionStatus, CONV_TABLE(SCHEMA_TABLE_SessionStatus))
+CONV_ROWS_OF(VsDataModel, CONV_TABLE(SCHEMA_TABLE_VsDataModel))
+CONV_ROWS_OF(Cluster, CONV_TABLE(SCHEMA_TABLE_VsDataModel) CONV_TABLE(SCHEMA_TABLE_Cluster))
 CONV_ROWS_OF(MulticastAddrRange,
-             CONV_TABLE(RUZIZUVE_TABLE_VsDataModel) CONV_TABLE(RUZIZUVE_TABLE_MulticastAddrRange))
+             CONV_TABLE(SCHEMA_TABLE_VsDataModel) CONV_TABLE(SCHEMA_TABLE_MulticastAddrRange))
 CONV_ROWS_OF(NetworkScope,
-             CONV_TABLE(RUZIZUVE_TABLE_VsDataModel) CONV_TABLE(RUZIZUVE_TABLE_NetworkScope))
-CONV_ROWS_OF(VniRange, CONV_TABLE(RUZIZUVE_TABLE_VsDataModel) CONV_TABLE(RUZIZUVE_TABLE_VniRange))
+             CONV_TABLE(SCHEMA_TABLE_VsDataModel) CONV_TABLE(SCHEMA_TABLE_NetworkScope))
+CONV_ROWS_OF(VniRange, CONV_TABLE(SCHEMA_TABLE_VsDataModel) CONV_TABLE(SCHEMA_TABLE_VniRange))
 CONV_ROWS_OF(VxlanSegment,
-             CONV_TABLE(RUZIZUVE_TABLE_VsDataModel) CONV_TABLE(RUZIZUVE_TABLE_VxlanSegment))
-CONV_ROWS_OF(VsConfig, CONV_TABLE(RUZIZUVE_TABLE_VsConfig))
-CONV_ROWS_OF(ViConfig, CONV_TABLE(RUZIZUVE_TABLE_ViConfig))
+             CONV_TABLE(SCHEMA_TABLE_VsDataModel) CONV_TABLE(SCHEMA_TABLE_VxlanSegment))
+CONV_ROWS_OF(VsConfig, CONV_TABLE(SCHEMA_TABLE_VsConfig))
+CONV_ROWS_OF(ViConfig, CONV_TABLE(SCHEMA_TABLE_ViConfig))
 CONV_ROWS_OF(VS, )
 // clang-format on
 
@@ -431,8 +431,8 @@ VsDataType ownTypeOf(AttributeId collection) {
 
 std::vector<Collection> vsCollections() {
     std::vector<Collection> all;
-    RUZIZUVE_TABLE_VS(RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, CONV_COLLECTION,
-                      RUZIZUVE_IGNORE)
+    SCHEMA_TABLE_VS(SCHEMA_IGNORE, SCHEMA_IGNORE, SCHEMA_IGNORE, CONV_COLLECTION,
+                      SCHEMA_IGNORE)
     return all;
 }
 #undef CONV_COLLECTION
@@ -612,9 +612,9 @@ std::vector<Subject> everyType() {
     // clang-format off
 #define CONV_SUBJECT(T) all.push_back(subjectOf<RuzizuVE::T>(#T, "conv-" #T));
 #define CONV_NO_ENUM(E, typeFunction)
-    RUZIZUVE_TYPES_VeredeCommonTypes(CONV_SUBJECT, CONV_NO_ENUM)
-    RUZIZUVE_TYPES_VeredeVsTypes(CONV_SUBJECT, CONV_NO_ENUM)
-    RUZIZUVE_TYPES_RuzizuVeTypes(CONV_SUBJECT, CONV_NO_ENUM)
+    SCHEMA_TYPES_VeredeCommonTypes(CONV_SUBJECT, CONV_NO_ENUM)
+    SCHEMA_TYPES_VeredeVsTypes(CONV_SUBJECT, CONV_NO_ENUM)
+    SCHEMA_TYPES_RuzizuVeTypes(CONV_SUBJECT, CONV_NO_ENUM)
 #undef CONV_SUBJECT
 #undef CONV_NO_ENUM
         // clang-format on

@@ -94,7 +94,7 @@ void setField(std::string& out, char const* name, It it) {
 #define VSDUMP_STORED(Owner, id, Type, name, ...) field(out, #name, m.name());
 #define VSDUMP_FIXED(Owner, id, Type, name) field(out, #name, m.name());
 #define VSDUMP_SET(Owner, id, Key, name, ...) setField(out, #name, m.name##IteratorConst());
-#define VSDUMP_TABLE(TABLE) TABLE(VSDUMP_STORED, VSDUMP_FIXED, VSDUMP_SET, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)
+#define VSDUMP_TABLE(TABLE) TABLE(VSDUMP_STORED, VSDUMP_FIXED, VSDUMP_SET, SCHEMA_IGNORE, SCHEMA_IGNORE)
 // clang-format on
 
 template <class M>
@@ -102,8 +102,8 @@ void fieldsOf(std::string& out, M const& m);
 #define VSDUMP_FIELDS_OF(T)                                                                      \
     template <>                                                                                  \
     void fieldsOf<T>(std::string & out, T const& m) {                                            \
-        VSDUMP_TABLE(RUZIZUVE_TABLE_VsDataModel)                                                 \
-        VSDUMP_TABLE(RUZIZUVE_TABLE_##T)                                                         \
+        VSDUMP_TABLE(SCHEMA_TABLE_VsDataModel)                                                 \
+        VSDUMP_TABLE(SCHEMA_TABLE_##T)                                                         \
     }
 VSDUMP_FIELDS_OF(Cluster)
 VSDUMP_FIELDS_OF(MulticastAddrRange)

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "ReferenceSupport.h"
+#include "SchemaTables.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ struct Change {
     changes.push_back({I, #N " (member added)", "member add record", [e] { e->xIs(Qor::Name("m1"), RuzizuVE::unknownVsDataType); }}); \
     changes.push_back({I, #N " (member removed)", "member delete record", [e] { (void)e->xDel(Qor::Name("m1")); }});
 #define DOCS_A_CHANGES(T)                                                                        \
-    RUZIZUVE_TABLE_##T(DOCS_A_STORED, RUZIZUVE_IGNORE, DOCS_A_SET, DOCS_A_COLLECTION, RUZIZUVE_IGNORE)
+    SCHEMA_TABLE_##T(DOCS_A_STORED, SCHEMA_IGNORE, DOCS_A_SET, DOCS_A_COLLECTION, SCHEMA_IGNORE)
 
 template <class T>
 void records(char const* name, std::vector<Change> const& changes, Ptr<T> const& e) {
@@ -245,8 +246,8 @@ struct Stage {
     [] {                                                                                         \
         std::vector<Stage> stages;                                                               \
         if (root) stages.push_back({6, "isNondestructing", false});                              \
-        RUZIZUVE_TABLE_##T(DOCS_STAGE_STORED, RUZIZUVE_IGNORE, DOCS_STAGE_KEYED, DOCS_STAGE_KEYED, \
-                           RUZIZUVE_IGNORE)                                                      \
+        SCHEMA_TABLE_##T(DOCS_STAGE_STORED, SCHEMA_IGNORE, DOCS_STAGE_KEYED, DOCS_STAGE_KEYED, \
+                           SCHEMA_IGNORE)                                                      \
         return stages;                                                                           \
     }()
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "ReferenceSupport.h"
+#include "SchemaTables.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ Ptr<Qor::QorAttr> registered(Qor::QorType* t, char const* name) {
 #define DOCS_G_ROWS(T)                                                                           \
     [] {                                                                                         \
         Rows rows;                                                                               \
-        RUZIZUVE_TABLE_##T(DOCS_G_STORED, DOCS_G_FIXED, DOCS_G_SET, DOCS_G_COLLECTION, DOCS_G_FUNCTION) \
+        SCHEMA_TABLE_##T(DOCS_G_STORED, DOCS_G_FIXED, DOCS_G_SET, DOCS_G_COLLECTION, DOCS_G_FUNCTION) \
         return rows;                                                                             \
     }()
 
@@ -702,10 +703,10 @@ void typesSection() {
     line();
     line("| enumeration | interface | enumerators | boxed from null |");
     line("| --- | --- | --- | --- |");
-#define DOCS_G_ENUM(E, typeFunction)                                                                 {                                                                                                    std::string names;                                                                               RUZIZUVE_ENUM_##E(DOCS_G_ENUMERATOR)                                                             enumRow<RuzizuVE::E>(#E, names);                                                             }
-    RUZIZUVE_TYPES_VeredeCommonTypes(RUZIZUVE_IGNORE, DOCS_G_ENUM)
-    RUZIZUVE_TYPES_VeredeVsTypes(RUZIZUVE_IGNORE, DOCS_G_ENUM)
-    RUZIZUVE_TYPES_RuzizuVeTypes(RUZIZUVE_IGNORE, DOCS_G_ENUM)
+#define DOCS_G_ENUM(E, typeFunction)                                                                 {                                                                                                    std::string names;                                                                               SCHEMA_ENUM_##E(DOCS_G_ENUMERATOR)                                                             enumRow<RuzizuVE::E>(#E, names);                                                             }
+    SCHEMA_TYPES_VeredeCommonTypes(SCHEMA_IGNORE, DOCS_G_ENUM)
+    SCHEMA_TYPES_VeredeVsTypes(SCHEMA_IGNORE, DOCS_G_ENUM)
+    SCHEMA_TYPES_RuzizuVeTypes(SCHEMA_IGNORE, DOCS_G_ENUM)
     line();
 }
 

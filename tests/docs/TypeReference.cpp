@@ -18,6 +18,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "SchemaTables.h"
+
 namespace {
 
 // ---- Type names -----------------------------------------------------------
@@ -50,13 +52,13 @@ DOCS_NAME(Vxlan::VniOrNone, "Vxlan::VniOrNone")
 #define DOCS_ENUM_NAME(E, typeFunction) DOCS_NAME(RuzizuVE::E, #E)
 #define DOCS_ENTRY_NAME(Owner, id, Key, name, Entry, ...) DOCS_NAME(RuzizuVE::Owner::Entry, #Owner "::" #Entry)
 #define DOCS_ENTRY_NAMES(T)                                                                      \
-    RUZIZUVE_TABLE_##T(RUZIZUVE_IGNORE, RUZIZUVE_IGNORE, DOCS_ENTRY_NAME, RUZIZUVE_IGNORE, RUZIZUVE_IGNORE)
+    SCHEMA_TABLE_##T(SCHEMA_IGNORE, SCHEMA_IGNORE, DOCS_ENTRY_NAME, SCHEMA_IGNORE, SCHEMA_IGNORE)
 // Every module; a new one is added here and to main() below.
 #define DOCS_ALL_TYPES(ENTITY, ENUM)                                                             \
-    RUZIZUVE_TYPES_VeredeCommonTypes(ENTITY, ENUM) RUZIZUVE_TYPES_VeredeVsTypes(ENTITY, ENUM)    \
-        RUZIZUVE_TYPES_RuzizuVeTypes(ENTITY, ENUM)
+    SCHEMA_TYPES_VeredeCommonTypes(ENTITY, ENUM) SCHEMA_TYPES_VeredeVsTypes(ENTITY, ENUM)    \
+        SCHEMA_TYPES_RuzizuVeTypes(ENTITY, ENUM)
 DOCS_ALL_TYPES(DOCS_ENTITY_NAME, DOCS_ENUM_NAME)
-DOCS_ALL_TYPES(DOCS_ENTRY_NAMES, RUZIZUVE_IGNORE)
+DOCS_ALL_TYPES(DOCS_ENTRY_NAMES, SCHEMA_IGNORE)
 
 template <class T>
 struct TypeName<T const> {
@@ -259,17 +261,17 @@ void chainLink() {
         line("```cpp");                                                                          \
         line("class " #T " : public " + typeName<Type::QorBase>() + " {");                       \
         constructor<Type>(#T);                                                                   \
-        RUZIZUVE_TABLE_##T(DOCS_MEMBERS_STORED, DOCS_MEMBERS_FIXED, DOCS_MEMBERS_SET,           \
+        SCHEMA_TABLE_##T(DOCS_MEMBERS_STORED, DOCS_MEMBERS_FIXED, DOCS_MEMBERS_SET,           \
                            DOCS_MEMBERS_COLLECTION, DOCS_MEMBERS_FUNCTION)                       \
         chainLink<Type>();                                                                       \
         line("};");                                                                              \
         line("class " #T "::NotifieeConst : public " +                                           \
              std::string(root ? "Qor::Entity" : typeName<Type::QorBase>()) + "::NotifieeConst {"); \
         bool hasRows = false;                                                                    \
-        RUZIZUVE_TABLE_##T(DOCS_HAS_ROW, RUZIZUVE_IGNORE, DOCS_HAS_ROW, DOCS_HAS_ROW, RUZIZUVE_IGNORE) \
+        SCHEMA_TABLE_##T(DOCS_HAS_ROW, SCHEMA_IGNORE, DOCS_HAS_ROW, DOCS_HAS_ROW, SCHEMA_IGNORE) \
         if (!hasRows) line("    // no hooks of its own");                                        \
-        RUZIZUVE_TABLE_##T(DOCS_HOOK_STORED, RUZIZUVE_IGNORE, DOCS_HOOK_SET, DOCS_HOOK_COLLECTION, \
-                           RUZIZUVE_IGNORE)                                                      \
+        SCHEMA_TABLE_##T(DOCS_HOOK_STORED, SCHEMA_IGNORE, DOCS_HOOK_SET, DOCS_HOOK_COLLECTION, \
+                           SCHEMA_IGNORE)                                                      \
         line("};");                                                                              \
         line("class " #T "::Notifiee : public " #T "::NotifieeConst {};");                     \
         line("```");                                                                             \
@@ -284,7 +286,7 @@ void chainLink() {
         line("");                                                                                \
         line("```cpp");                                                                          \
         line("enum " #E " : int {");                                                             \
-        RUZIZUVE_ENUM_##E(DOCS_ENUMERATOR)                                                       \
+        SCHEMA_ENUM_##E(DOCS_ENUMERATOR)                                                       \
         line("};");                                                                              \
         member(signature("stringValue", static_cast<Qor::String8 (*)(RuzizuVE::E)>(&RuzizuVE::stringValue), {"value"}).substr(7), \
                "the enumerator's name; \"" #E "(n)\" outside the list", "");                         \
@@ -358,7 +360,7 @@ int main() {
 #define DOCS_MODULE(Module, header)                                                              \
     line("## Module " #Module ", `<RuzizuVE/" header ">`");                                      \
     line("");                                                                                    \
-    RUZIZUVE_TYPES_##Module(DOCS_CALL_ENTITY, DOCS_CALL_ENUM)
+    SCHEMA_TYPES_##Module(DOCS_CALL_ENTITY, DOCS_CALL_ENUM)
 
     DOCS_MODULE(VeredeCommonTypes, "VeredeCommonTypes.h")
     line("### Functions");

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GenericTexts.h"
+#include "SchemaTables.h"
 #include "Support.h"
 #include "model/EntityTypes.h"
 
@@ -107,7 +108,7 @@ class Heard;
     void H(::Qor::Name) override { heard.push_back(I); }
 #define TESTSUPPORT_HEARD_IGNORE(...)
 #define TESTSUPPORT_HEARD_ROWS(T)                                                              \
-    RUZIZUVE_TABLE_##T(TESTSUPPORT_HEARD_STORED, TESTSUPPORT_HEARD_IGNORE, TESTSUPPORT_HEARD_KEYED, \
+    SCHEMA_TABLE_##T(TESTSUPPORT_HEARD_STORED, TESTSUPPORT_HEARD_IGNORE, TESTSUPPORT_HEARD_KEYED, \
                        TESTSUPPORT_HEARD_COLLECTION, TESTSUPPORT_HEARD_IGNORE)
 #define TESTSUPPORT_HEARD_CLASS(T, INHERITED)                                                  \
     template <>                                                                                \
