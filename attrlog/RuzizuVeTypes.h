@@ -6,7 +6,7 @@
 // log: ViConfig's stream adapter, the adapter's observer and its output state.
 
 #include "RuzizuVE/RuzizuVeTypes.h"
-#include "RuzizuVE/attrlog/AttrLogSupport.h"
+#include "RuzizuVE/attrlog/AdapterTemplates.h"
 
 #pragma GCC visibility push(default)
 

@@ -7,7 +7,7 @@
 // output state.
 
 #include "RuzizuVE/VeredeCommonTypes.h"
-#include "RuzizuVE/attrlog/AttrLogSupport.h"
+#include "RuzizuVE/attrlog/AdapterTemplates.h"
 
 namespace RuzizuVE {
 // Conversions of enumeration numbers from the peer.

@@ -11,7 +11,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "RuzizuVE/attrlog/AttrLogSupport.h"
+#include "RuzizuVE/attrlog/AdapterTemplates.h"
 
 namespace RuzizuVE {
 // Conversions of enumeration numbers from the peer.

@@ -6,7 +6,7 @@
 // descriptor; exported, so that a program may name it too.
 
 #include "RuzizuVE/RuzizuVeTypes.h"
-#include "RuzizuVE/generic/GenericSupport.h"
+#include "RuzizuVE/generic/InterfaceTemplates.h"
 
 #pragma GCC visibility push(default)
 

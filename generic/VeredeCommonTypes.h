@@ -6,7 +6,7 @@
 // types' descriptors; exported, so that a program may name them too.
 
 #include "RuzizuVE/VeredeCommonTypes.h"
-#include "RuzizuVE/generic/GenericSupport.h"
+#include "RuzizuVE/generic/InterfaceTemplates.h"
 
 #pragma GCC visibility push(default)
 

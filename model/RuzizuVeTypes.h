@@ -3,7 +3,7 @@
 // schema/RuzizuVeTypes.toml: edit the schema and run it; the rest is written by hand.
 // Module RuzizuVeTypes: the settings of the VI connection.
 
-#include "RuzizuVE/Support.h"
+#include "RuzizuVE/EntityTemplates.h"
 
 #pragma GCC visibility push(default)
 

@@ -4,7 +4,7 @@
 // Module VeredeCommonTypes: the status of the web-service connections and of
 // the sessions with the VI endpoint.
 
-#include "RuzizuVE/Support.h"
+#include "RuzizuVE/EntityTemplates.h"
 
 #pragma GCC visibility push(default)
 

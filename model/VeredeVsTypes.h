@@ -4,7 +4,7 @@
 // Module VeredeVsTypes: the VS data model (its records and their container
 // VS) and the settings for reaching the VS side.
 
-#include "RuzizuVE/Support.h"
+#include "RuzizuVE/EntityTemplates.h"
 
 #pragma GCC visibility push(default)
 

@@ -2,9 +2,9 @@
 // The inbound side beyond single values, written once: the transaction
 // markers that keep an entity's inbound text state and resynchronise a keyed
 // set by mark and sweep, and the member records of the keyed sets.  Included
-// at the end of AttrLogSupport.h, whose inbound machinery it extends.
+// at the end of AdapterTemplates.h, whose inbound machinery it extends.
 
-#include "RuzizuVE/attrlog/AttrLogSupport.h"
+#include "RuzizuVE/attrlog/AdapterTemplates.h"
 
 namespace RuzizuVE::detail {
 

@@ -3,7 +3,7 @@
 // the member writer with its applying path, the member adapters' operations,
 // the inbound collection sweep, the inbound member records (with the batched
 // form) and the mounting of a member by collection attribute.  The passes are
-// the keyed collections' (FlowSupport.h), with member adapters in place of
+// the keyed collections' (FlowTemplates.h), with member adapters in place of
 // member values.
 //
 // SaKeyed<VS, id> (attrlog/VeredeVsTypes.cpp) tells the templates what

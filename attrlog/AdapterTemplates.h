@@ -22,7 +22,7 @@
 #include "Qor/Expect.h"
 #include "Qor/NboAttrLog.h"
 #include "Qor/StreamAdapter.h"
-#include "RuzizuVE/Support.h"
+#include "RuzizuVE/EntityTemplates.h"
 #include "Vxlan/VniOrNoneAttrLog.h"
 
 namespace RuzizuVE::detail {
@@ -914,6 +914,6 @@ inline void qorInboundSyncMode(SaInbound& c) {
 
 }  // namespace RuzizuVE::detail
 
-#include "RuzizuVE/attrlog/FlowSupport.h"
+#include "RuzizuVE/attrlog/FlowTemplates.h"
 
-#include "RuzizuVE/attrlog/InboundSupport.h"
+#include "RuzizuVE/attrlog/InboundTemplates.h"

@@ -1,10 +1,10 @@
 #pragma once
-// What the flows of the stream adapters add to AttrLogSupport.h, written once:
+// What the flows of the stream adapters add to AdapterTemplates.h, written once:
 // the dirty maps of the output states, the keyed sets on the stream (the
 // reactor, the member writer and the flow stage of a set), and the replay and
 // remount hooks.
 //
-// Included at the end of AttrLogSupport.h, whose helpers it uses.
+// Included at the end of AdapterTemplates.h, whose helpers it uses.
 
 namespace RuzizuVE::detail {
 

@@ -22,7 +22,7 @@
 #include "Qor/GenericValue.h"
 #include "Qor/QorType.h"
 #include "Qor/Strep.h"
-#include "RuzizuVE/Support.h"
+#include "RuzizuVE/EntityTemplates.h"
 
 namespace RuzizuVE::detail {
 
