@@ -19,8 +19,9 @@
 
 // ---- generated: tables VeredeCommonTypes ----
 // From schema/*.toml by scripts/generate: edit the schema, not this block.
-// Module VeredeCommonTypes: its enumerations' enumerators, each type's attributes and
-// its types, in declaration order.
+// Module VeredeCommonTypes: its enumerations' enumerators, each type's own attributes
+// (SCHEMA_TABLE_) and those with its bases' first (SCHEMA_ROWS_), and its types,
+// in declaration order.
 // clang-format off
 #define SCHEMA_ENUM_SoapResult(X) X(soapSuccess) X(soapError)
 #define SCHEMA_ENUM_SoapMsgType(X) X(unknownSoapMsg) X(checkForUpdatesMsg) X(createCollectorForEventsMsg) X(createFilterMsg) X(fetchDvPortsMsg) X(refreshDvPortsMsg) X(loginMsg) X(setCollectorPageMsg) X(retrievePropMsg) X(retrieveServiceContMsg) X(queryNetworkMsg) X(currentTimeMsg)
@@ -45,14 +46,19 @@
 #define SCHEMA_TABLE_SessionStatus(STORED, FIXED, SET, COLLECTION, FUNCTION) \
     STORED(SessionStatus, 258, ::RuzizuVE::SessionState, sessionState, sessionStateIs, onSessionState, ::RuzizuVE::stateUnknown, ) \
     STORED(SessionStatus, 259, double, lastStateChangeTime, lastStateChangeTimeIs, onLastStateChangeTime, 0.0, )
+#define SCHEMA_ROWS_WebServiceStatus(STORED, FIXED, SET, COLLECTION, FUNCTION) SCHEMA_TABLE_WebServiceStatus(STORED, FIXED, SET, COLLECTION, FUNCTION)
+#define SCHEMA_ROWS_SoapStatus(STORED, FIXED, SET, COLLECTION, FUNCTION) SCHEMA_TABLE_WebServiceStatus(STORED, FIXED, SET, COLLECTION, FUNCTION) SCHEMA_TABLE_SoapStatus(STORED, FIXED, SET, COLLECTION, FUNCTION)
+#define SCHEMA_ROWS_RestStatus(STORED, FIXED, SET, COLLECTION, FUNCTION) SCHEMA_TABLE_WebServiceStatus(STORED, FIXED, SET, COLLECTION, FUNCTION) SCHEMA_TABLE_RestStatus(STORED, FIXED, SET, COLLECTION, FUNCTION)
+#define SCHEMA_ROWS_SessionStatus(STORED, FIXED, SET, COLLECTION, FUNCTION) SCHEMA_TABLE_SessionStatus(STORED, FIXED, SET, COLLECTION, FUNCTION)
 #define SCHEMA_TYPES_VeredeCommonTypes(ENTITY, ENUM) ENTITY(WebServiceStatus) ENUM(SoapResult, _fwkType_SoapResult) ENUM(SoapMsgType, _fwkType_SoapMsgType) ENTITY(SoapStatus) ENTITY(RestStatus) ENUM(SessionState, _fwkType_SessionState) ENTITY(SessionStatus) ENUM(FTStatus, _fwkType_FTStatus) ENUM(VmType, _fwkType_VmType)
 // clang-format on
 // ---- end generated: tables VeredeCommonTypes ----
 
 // ---- generated: tables VeredeVsTypes ----
 // From schema/*.toml by scripts/generate: edit the schema, not this block.
-// Module VeredeVsTypes: its enumerations' enumerators, each type's attributes and
-// its types, in declaration order.
+// Module VeredeVsTypes: its enumerations' enumerators, each type's own attributes
+// (SCHEMA_TABLE_) and those with its bases' first (SCHEMA_ROWS_), and its types,
+// in declaration order.
 // clang-format off
 #define SCHEMA_ENUM_VsDataType(X) X(unknownVsDataType) X(heartBeatType) X(clusterType) X(multicastAddrRangeType) X(networkScopeType) X(vniRangeType) X(vxlanSegmentType) X(batchedVsDataType)
 #define SCHEMA_ENUM_ControlPlaneMode(X) X(multicast) X(hybrid) X(unicast)
@@ -94,14 +100,23 @@
     COLLECTION(VS, 260, ::RuzizuVE::NetworkScope, networkScope, onNetworkScope, onNetworkScopeqorImmediate, newNetworkScope, networkScopeIs, networkScopeDel, networkScopeDelAll, networkScopeNotify) \
     COLLECTION(VS, 261, ::RuzizuVE::VniRange, vniRange, onVniRange, onVniRangeqorImmediate, newVniRange, vniRangeIs, vniRangeDel, vniRangeDelAll, vniRangeNotify) \
     COLLECTION(VS, 262, ::RuzizuVE::VxlanSegment, vxlanSegment, onVxlanSegment, onVxlanSegmentqorImmediate, newVxlanSegment, vxlanSegmentIs, vxlanSegmentDel, vxlanSegmentDelAll, vxlanSegmentNotify)
+#define SCHEMA_ROWS_VsDataModel(STORED, FIXED, SET, COLLECTION, FUNCTION) SCHEMA_TABLE_VsDataModel(STORED, FIXED, SET, COLLECTION, FUNCTION)
+#define SCHEMA_ROWS_Cluster(STORED, FIXED, SET, COLLECTION, FUNCTION) SCHEMA_TABLE_VsDataModel(STORED, FIXED, SET, COLLECTION, FUNCTION) SCHEMA_TABLE_Cluster(STORED, FIXED, SET, COLLECTION, FUNCTION)
+#define SCHEMA_ROWS_MulticastAddrRange(STORED, FIXED, SET, COLLECTION, FUNCTION) SCHEMA_TABLE_VsDataModel(STORED, FIXED, SET, COLLECTION, FUNCTION) SCHEMA_TABLE_MulticastAddrRange(STORED, FIXED, SET, COLLECTION, FUNCTION)
+#define SCHEMA_ROWS_NetworkScope(STORED, FIXED, SET, COLLECTION, FUNCTION) SCHEMA_TABLE_VsDataModel(STORED, FIXED, SET, COLLECTION, FUNCTION) SCHEMA_TABLE_NetworkScope(STORED, FIXED, SET, COLLECTION, FUNCTION)
+#define SCHEMA_ROWS_VniRange(STORED, FIXED, SET, COLLECTION, FUNCTION) SCHEMA_TABLE_VsDataModel(STORED, FIXED, SET, COLLECTION, FUNCTION) SCHEMA_TABLE_VniRange(STORED, FIXED, SET, COLLECTION, FUNCTION)
+#define SCHEMA_ROWS_VxlanSegment(STORED, FIXED, SET, COLLECTION, FUNCTION) SCHEMA_TABLE_VsDataModel(STORED, FIXED, SET, COLLECTION, FUNCTION) SCHEMA_TABLE_VxlanSegment(STORED, FIXED, SET, COLLECTION, FUNCTION)
+#define SCHEMA_ROWS_VsConfig(STORED, FIXED, SET, COLLECTION, FUNCTION) SCHEMA_TABLE_VsConfig(STORED, FIXED, SET, COLLECTION, FUNCTION)
+#define SCHEMA_ROWS_VS(STORED, FIXED, SET, COLLECTION, FUNCTION) SCHEMA_TABLE_VS(STORED, FIXED, SET, COLLECTION, FUNCTION)
 #define SCHEMA_TYPES_VeredeVsTypes(ENTITY, ENUM) ENUM(VsDataType, _fwkType_VsDataType) ENUM(ControlPlaneMode, _fwkType_ControlPlaneMode) ENTITY(VsDataModel) ENTITY(Cluster) ENTITY(MulticastAddrRange) ENTITY(NetworkScope) ENTITY(VniRange) ENTITY(VxlanSegment) ENTITY(VsConfig) ENTITY(VS)
 // clang-format on
 // ---- end generated: tables VeredeVsTypes ----
 
 // ---- generated: tables RuzizuVeTypes ----
 // From schema/*.toml by scripts/generate: edit the schema, not this block.
-// Module RuzizuVeTypes: its enumerations' enumerators, each type's attributes and
-// its types, in declaration order.
+// Module RuzizuVeTypes: its enumerations' enumerators, each type's own attributes
+// (SCHEMA_TABLE_) and those with its bases' first (SCHEMA_ROWS_), and its types,
+// in declaration order.
 // clang-format off
 #define SCHEMA_TABLE_ViConfig(STORED, FIXED, SET, COLLECTION, FUNCTION) \
     STORED(ViConfig, 258, ::Qor::String8, url, urlIs, onUrl, ::Qor::String8(), ) \
@@ -109,6 +124,7 @@
     STORED(ViConfig, 260, ::Qor::String8, password, passwordIs, onPassword, ::Qor::String8(), ) \
     STORED(ViConfig, 261, bool, autoVlan, autoVlanIs, onAutoVlan, true, ) \
     STORED(ViConfig, 262, ::Qor::String8, allowedVlans, allowedVlansIs, onAllowedVlans, ::Qor::String8("1-4094"), )
+#define SCHEMA_ROWS_ViConfig(STORED, FIXED, SET, COLLECTION, FUNCTION) SCHEMA_TABLE_ViConfig(STORED, FIXED, SET, COLLECTION, FUNCTION)
 #define SCHEMA_TYPES_RuzizuVeTypes(ENTITY, ENUM) ENTITY(ViConfig)
 // clang-format on
 // ---- end generated: tables RuzizuVeTypes ----

@@ -224,47 +224,18 @@ std::vector<AttributeRow<T>> attributeRows();
         void onIsNondestructing() override { ++heard[6]; }                                       \
         __VA_ARGS__                                                                              \
     };
-ATTRLOG_TEST_TYPE(WebServiceStatus, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_WebServiceStatus))
-ATTRLOG_TEST_TYPE(SoapStatus, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_WebServiceStatus))
-ATTRLOG_TEST_TYPE(RestStatus, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_WebServiceStatus))
-ATTRLOG_TEST_TYPE(SessionStatus, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_SessionStatus))
-ATTRLOG_TEST_TYPE(VsDataModel, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_VsDataModel))
-ATTRLOG_TEST_TYPE(Cluster, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_VsDataModel)
-                               ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_Cluster))
-ATTRLOG_TEST_TYPE(MulticastAddrRange, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_VsDataModel)
-                                          ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_MulticastAddrRange))
-ATTRLOG_TEST_TYPE(NetworkScope, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_VsDataModel)
-                                    ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_NetworkScope))
-ATTRLOG_TEST_TYPE(VniRange, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_VsDataModel)
-                                ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_VniRange))
-ATTRLOG_TEST_TYPE(VxlanSegment, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_VsDataModel)
-                                    ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_VxlanSegment))
-ATTRLOG_TEST_TYPE(VsConfig, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_VsConfig))
-ATTRLOG_TEST_TYPE(ViConfig, ATTRLOG_TEST_COUNTS(SCHEMA_TABLE_ViConfig))
-
 #define ATTRLOG_TEST_ROWS_OF(T, ...)                                                             \
     template <>                                                                                  \
     inline std::vector<AttributeRow<RuzizuVE::T>> attributeRows<RuzizuVE::T>() {                \
         using Entity = RuzizuVE::T;                                                              \
         return {__VA_ARGS__};                                                                    \
     }
-ATTRLOG_TEST_ROWS_OF(WebServiceStatus, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_WebServiceStatus))
-ATTRLOG_TEST_ROWS_OF(SoapStatus, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_WebServiceStatus))
-ATTRLOG_TEST_ROWS_OF(RestStatus, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_WebServiceStatus))
-ATTRLOG_TEST_ROWS_OF(SessionStatus, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_SessionStatus))
-ATTRLOG_TEST_ROWS_OF(VsDataModel, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_VsDataModel))
-ATTRLOG_TEST_ROWS_OF(Cluster, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_VsDataModel)
-                                  ATTRLOG_TEST_ROWS(SCHEMA_TABLE_Cluster))
-ATTRLOG_TEST_ROWS_OF(MulticastAddrRange, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_VsDataModel)
-                                             ATTRLOG_TEST_ROWS(SCHEMA_TABLE_MulticastAddrRange))
-ATTRLOG_TEST_ROWS_OF(NetworkScope, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_VsDataModel)
-                                       ATTRLOG_TEST_ROWS(SCHEMA_TABLE_NetworkScope))
-ATTRLOG_TEST_ROWS_OF(VniRange, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_VsDataModel)
-                                   ATTRLOG_TEST_ROWS(SCHEMA_TABLE_VniRange))
-ATTRLOG_TEST_ROWS_OF(VxlanSegment, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_VsDataModel)
-                                       ATTRLOG_TEST_ROWS(SCHEMA_TABLE_VxlanSegment))
-ATTRLOG_TEST_ROWS_OF(VsConfig, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_VsConfig))
-ATTRLOG_TEST_ROWS_OF(ViConfig, ATTRLOG_TEST_ROWS(SCHEMA_TABLE_ViConfig))
+#define ATTRLOG_TEST_ENTITY(T)                                                                   \
+    ATTRLOG_TEST_TYPE(T, ATTRLOG_TEST_COUNTS(SCHEMA_ROWS_##T))                                   \
+    ATTRLOG_TEST_ROWS_OF(T, ATTRLOG_TEST_ROWS(SCHEMA_ROWS_##T))
+SCHEMA_TYPES_VeredeCommonTypes(ATTRLOG_TEST_ENTITY, SCHEMA_IGNORE)
+SCHEMA_TYPES_VeredeVsTypes(ATTRLOG_TEST_ENTITY, SCHEMA_IGNORE)
+SCHEMA_TYPES_RuzizuVeTypes(ATTRLOG_TEST_ENTITY, SCHEMA_IGNORE)
 
 // A new entity of T with a name (and, for the records, their type).
 template <class T>

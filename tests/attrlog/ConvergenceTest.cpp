@@ -324,22 +324,10 @@ std::vector<Row<T>> rowsOf();
         __VA_ARGS__                                                                              \
         return rows;                                                                             \
     }
-CONV_ROWS_OF(WebServiceStatus, CONV_TABLE(SCHEMA_TABLE_WebServiceStatus))
-CONV_ROWS_OF(SoapStatus, CONV_TABLE(SCHEMA_TABLE_WebServiceStatus))
-CONV_ROWS_OF(RestStatus, CONV_TABLE(SCHEMA_TABLE_WebServiceStatus))
-CONV_ROWS_OF(SessionStatus, CONV_TABLE(SCHEMA_TABLE_SessionStatus))
-CONV_ROWS_OF(VsDataModel, CONV_TABLE(SCHEMA_TABLE_VsDataModel))
-CONV_ROWS_OF(Cluster, CONV_TABLE(SCHEMA_TABLE_VsDataModel) CONV_TABLE(SCHEMA_TABLE_Cluster))
-CONV_ROWS_OF(MulticastAddrRange,
-             CONV_TABLE(SCHEMA_TABLE_VsDataModel) CONV_TABLE(SCHEMA_TABLE_MulticastAddrRange))
-CONV_ROWS_OF(NetworkScope,
-             CONV_TABLE(SCHEMA_TABLE_VsDataModel) CONV_TABLE(SCHEMA_TABLE_NetworkScope))
-CONV_ROWS_OF(VniRange, CONV_TABLE(SCHEMA_TABLE_VsDataModel) CONV_TABLE(SCHEMA_TABLE_VniRange))
-CONV_ROWS_OF(VxlanSegment,
-             CONV_TABLE(SCHEMA_TABLE_VsDataModel) CONV_TABLE(SCHEMA_TABLE_VxlanSegment))
-CONV_ROWS_OF(VsConfig, CONV_TABLE(SCHEMA_TABLE_VsConfig))
-CONV_ROWS_OF(ViConfig, CONV_TABLE(SCHEMA_TABLE_ViConfig))
-CONV_ROWS_OF(VS, )
+#define CONV_ENTITY(T) CONV_ROWS_OF(T, CONV_TABLE(SCHEMA_ROWS_##T))
+SCHEMA_TYPES_VeredeCommonTypes(CONV_ENTITY, SCHEMA_IGNORE)
+SCHEMA_TYPES_VeredeVsTypes(CONV_ENTITY, SCHEMA_IGNORE)
+SCHEMA_TYPES_RuzizuVeTypes(CONV_ENTITY, SCHEMA_IGNORE)
 // clang-format on
 
 // ---- The VS container: members of five collections ------------------------------

@@ -102,8 +102,7 @@ void fieldsOf(std::string& out, M const& m);
 #define VSDUMP_FIELDS_OF(T)                                                                      \
     template <>                                                                                  \
     void fieldsOf<T>(std::string & out, T const& m) {                                            \
-        VSDUMP_TABLE(SCHEMA_TABLE_VsDataModel)                                                 \
-        VSDUMP_TABLE(SCHEMA_TABLE_##T)                                                         \
+        VSDUMP_TABLE(SCHEMA_ROWS_##T)                                                            \
     }
 VSDUMP_FIELDS_OF(Cluster)
 VSDUMP_FIELDS_OF(MulticastAddrRange)
