@@ -37,8 +37,8 @@ using ruzizuvefuzz::textOr;
         ++k;                                                                                     \
     }
 #define RUZIZUVE_FUZZ_SET_ROWS_OF(T)                                                             \
-    SCHEMA_TABLE_##T(RUZIZUVE_FUZZ_SET_ROW, SCHEMA_IGNORE, SCHEMA_IGNORE, SCHEMA_IGNORE, \
-                       SCHEMA_IGNORE)
+    SCHEMA_TABLE_##T(RUZIZUVE_FUZZ_SET_ROW, SCHEMA_IGNORE, SCHEMA_IGNORE, SCHEMA_IGNORE,         \
+                     SCHEMA_IGNORE)
 template <class T>
 void setAll(T& e, bool textsOnly) {
     [[maybe_unused]] int k = 1;

@@ -21,7 +21,7 @@
 
 // Every entity and enumeration type of the library, module by module.
 #define RUZIZUVE_FUZZ_TYPES(ENTITY, ENUM)                                                        \
-    SCHEMA_TYPES_VeredeCommonTypes(ENTITY, ENUM) SCHEMA_TYPES_VeredeVsTypes(ENTITY, ENUM)    \
+    SCHEMA_TYPES_VeredeCommonTypes(ENTITY, ENUM) SCHEMA_TYPES_VeredeVsTypes(ENTITY, ENUM)        \
         SCHEMA_TYPES_RuzizuVeTypes(ENTITY, ENUM)
 
 namespace ruzizuvefuzz {
@@ -75,8 +75,7 @@ V textOr(Qor::String8 const& t) {
         }                                                                                        \
     }
 #define RUZIZUVE_FUZZ_ROWS_OF(T)                                                                 \
-    SCHEMA_TABLE_##T(RUZIZUVE_FUZZ_ROW, SCHEMA_IGNORE, SCHEMA_IGNORE, SCHEMA_IGNORE,     \
-                       SCHEMA_IGNORE)
+    SCHEMA_TABLE_##T(RUZIZUVE_FUZZ_ROW, SCHEMA_IGNORE, SCHEMA_IGNORE, SCHEMA_IGNORE, SCHEMA_IGNORE)
 #define RUZIZUVE_FUZZ_NO_ROWS(E, typeFunction)
 template <class T>
 bool setRow(T& e, unsigned int row, int k, Qor::String8 const* text = nullptr) {

@@ -246,8 +246,8 @@ struct Stage {
     [] {                                                                                         \
         std::vector<Stage> stages;                                                               \
         if (root) stages.push_back({6, "isNondestructing", false});                              \
-        SCHEMA_TABLE_##T(DOCS_STAGE_STORED, SCHEMA_IGNORE, DOCS_STAGE_KEYED, DOCS_STAGE_KEYED, \
-                           SCHEMA_IGNORE)                                                      \
+        SCHEMA_TABLE_##T(DOCS_STAGE_STORED, SCHEMA_IGNORE, DOCS_STAGE_KEYED, DOCS_STAGE_KEYED,   \
+                         SCHEMA_IGNORE)                                                          \
         return stages;                                                                           \
     }()
 

@@ -55,7 +55,7 @@ DOCS_NAME(Vxlan::VniOrNone, "Vxlan::VniOrNone")
     SCHEMA_TABLE_##T(SCHEMA_IGNORE, SCHEMA_IGNORE, DOCS_ENTRY_NAME, SCHEMA_IGNORE, SCHEMA_IGNORE)
 // Every module; a new one is added here and to main() below.
 #define DOCS_ALL_TYPES(ENTITY, ENUM)                                                             \
-    SCHEMA_TYPES_VeredeCommonTypes(ENTITY, ENUM) SCHEMA_TYPES_VeredeVsTypes(ENTITY, ENUM)    \
+    SCHEMA_TYPES_VeredeCommonTypes(ENTITY, ENUM) SCHEMA_TYPES_VeredeVsTypes(ENTITY, ENUM)        \
         SCHEMA_TYPES_RuzizuVeTypes(ENTITY, ENUM)
 DOCS_ALL_TYPES(DOCS_ENTITY_NAME, DOCS_ENUM_NAME)
 DOCS_ALL_TYPES(DOCS_ENTRY_NAMES, SCHEMA_IGNORE)
@@ -261,8 +261,8 @@ void chainLink() {
         line("```cpp");                                                                          \
         line("class " #T " : public " + typeName<Type::QorBase>() + " {");                       \
         constructor<Type>(#T);                                                                   \
-        SCHEMA_TABLE_##T(DOCS_MEMBERS_STORED, DOCS_MEMBERS_FIXED, DOCS_MEMBERS_SET,           \
-                           DOCS_MEMBERS_COLLECTION, DOCS_MEMBERS_FUNCTION)                       \
+        SCHEMA_TABLE_##T(DOCS_MEMBERS_STORED, DOCS_MEMBERS_FIXED, DOCS_MEMBERS_SET,              \
+                         DOCS_MEMBERS_COLLECTION, DOCS_MEMBERS_FUNCTION)                         \
         chainLink<Type>();                                                                       \
         line("};");                                                                              \
         line("class " #T "::NotifieeConst : public " +                                           \
@@ -270,8 +270,8 @@ void chainLink() {
         bool hasRows = false;                                                                    \
         SCHEMA_TABLE_##T(DOCS_HAS_ROW, SCHEMA_IGNORE, DOCS_HAS_ROW, DOCS_HAS_ROW, SCHEMA_IGNORE) \
         if (!hasRows) line("    // no hooks of its own");                                        \
-        SCHEMA_TABLE_##T(DOCS_HOOK_STORED, SCHEMA_IGNORE, DOCS_HOOK_SET, DOCS_HOOK_COLLECTION, \
-                           SCHEMA_IGNORE)                                                      \
+        SCHEMA_TABLE_##T(DOCS_HOOK_STORED, SCHEMA_IGNORE, DOCS_HOOK_SET, DOCS_HOOK_COLLECTION,   \
+                         SCHEMA_IGNORE)                                                          \
         line("};");                                                                              \
         line("class " #T "::Notifiee : public " #T "::NotifieeConst {};");                     \
         line("```");                                                                             \
@@ -286,7 +286,7 @@ void chainLink() {
         line("");                                                                                \
         line("```cpp");                                                                          \
         line("enum " #E " : int {");                                                             \
-        SCHEMA_ENUM_##E(DOCS_ENUMERATOR)                                                       \
+        SCHEMA_ENUM_##E(DOCS_ENUMERATOR)                                                         \
         line("};");                                                                              \
         member(signature("stringValue", static_cast<Qor::String8 (*)(RuzizuVE::E)>(&RuzizuVE::stringValue), {"value"}).substr(7), \
                "the enumerator's name; \"" #E "(n)\" outside the list", "");                         \

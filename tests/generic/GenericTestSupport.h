@@ -109,7 +109,7 @@ class Heard;
 #define TESTSUPPORT_HEARD_IGNORE(...)
 #define TESTSUPPORT_HEARD_ROWS(T)                                                              \
     SCHEMA_TABLE_##T(TESTSUPPORT_HEARD_STORED, TESTSUPPORT_HEARD_IGNORE, TESTSUPPORT_HEARD_KEYED, \
-                       TESTSUPPORT_HEARD_COLLECTION, TESTSUPPORT_HEARD_IGNORE)
+                     TESTSUPPORT_HEARD_COLLECTION, TESTSUPPORT_HEARD_IGNORE)
 #define TESTSUPPORT_HEARD_CLASS(T, INHERITED)                                                  \
     template <>                                                                                \
     class Heard<RuzizuVE::T> : public RuzizuVE::T::Notifiee {                                  \
