@@ -2180,7 +2180,7 @@ struct SaKeyed<VS, 258> {
     static constexpr char const* attrName = "cluster";
     static Map const& set(VS const& vs) noexcept { return vs.clusterMap(); }
     static ::Qor::Ptr<Cluster> find(VS const& vs, ::Qor::Name const& n) { return vs.cluster(n); }
-    static ::Qor::Ptr<Cluster> create(VS& vs, ::Qor::Name const& n, VsDataType t) { return vs.clusterIs(n, t); }
+    static ::Qor::Ptr<Cluster> create(VS& vs, ::Qor::Name const& n, ::RuzizuVE::VsDataType t) { return vs.clusterIs(n, t); }
     static ::Qor::Ptr<Cluster> del(VS& vs, ::Qor::Name const& n) { return vs.clusterDel(n); }
     static auto& dirty(SaFlowOutBase& fo) noexcept { return static_cast<FlowOut&>(fo).qorIsClusterDirty(); }
     static void dirtyIs(SaFlowOutBase& fo, ::Qor::Name const& n) {
@@ -2204,6 +2204,7 @@ struct SaKeyed<VS, 258> {
     }
 };
 }  // namespace detail
+// { kind = "collection", id = 258, name = "cluster", member = "::RuzizuVE::Cluster" }
 void VS::QorNboAttrLogSa::onCluster(::Qor::Name name) {
     ::RuzizuVE::detail::qorVsReactor<::RuzizuVE::detail::SaKeyed<VS, 258>>(*this, name);
 }
@@ -2241,7 +2242,7 @@ struct SaKeyed<VS, 259> {
     static constexpr char const* attrName = "multicastAddrRange";
     static Map const& set(VS const& vs) noexcept { return vs.multicastAddrRangeMap(); }
     static ::Qor::Ptr<MulticastAddrRange> find(VS const& vs, ::Qor::Name const& n) { return vs.multicastAddrRange(n); }
-    static ::Qor::Ptr<MulticastAddrRange> create(VS& vs, ::Qor::Name const& n, VsDataType t) { return vs.multicastAddrRangeIs(n, t); }
+    static ::Qor::Ptr<MulticastAddrRange> create(VS& vs, ::Qor::Name const& n, ::RuzizuVE::VsDataType t) { return vs.multicastAddrRangeIs(n, t); }
     static ::Qor::Ptr<MulticastAddrRange> del(VS& vs, ::Qor::Name const& n) { return vs.multicastAddrRangeDel(n); }
     static auto& dirty(SaFlowOutBase& fo) noexcept { return static_cast<FlowOut&>(fo).qorIsMulticastAddrRangeDirty(); }
     static void dirtyIs(SaFlowOutBase& fo, ::Qor::Name const& n) {
@@ -2265,6 +2266,7 @@ struct SaKeyed<VS, 259> {
     }
 };
 }  // namespace detail
+// { kind = "collection", id = 259, name = "multicastAddrRange", member = "::RuzizuVE::MulticastAddrRange" }
 void VS::QorNboAttrLogSa::onMulticastAddrRange(::Qor::Name name) {
     ::RuzizuVE::detail::qorVsReactor<::RuzizuVE::detail::SaKeyed<VS, 259>>(*this, name);
 }
@@ -2302,7 +2304,7 @@ struct SaKeyed<VS, 260> {
     static constexpr char const* attrName = "networkScope";
     static Map const& set(VS const& vs) noexcept { return vs.networkScopeMap(); }
     static ::Qor::Ptr<NetworkScope> find(VS const& vs, ::Qor::Name const& n) { return vs.networkScope(n); }
-    static ::Qor::Ptr<NetworkScope> create(VS& vs, ::Qor::Name const& n, VsDataType t) { return vs.networkScopeIs(n, t); }
+    static ::Qor::Ptr<NetworkScope> create(VS& vs, ::Qor::Name const& n, ::RuzizuVE::VsDataType t) { return vs.networkScopeIs(n, t); }
     static ::Qor::Ptr<NetworkScope> del(VS& vs, ::Qor::Name const& n) { return vs.networkScopeDel(n); }
     static auto& dirty(SaFlowOutBase& fo) noexcept { return static_cast<FlowOut&>(fo).qorIsNetworkScopeDirty(); }
     static void dirtyIs(SaFlowOutBase& fo, ::Qor::Name const& n) {
@@ -2326,6 +2328,7 @@ struct SaKeyed<VS, 260> {
     }
 };
 }  // namespace detail
+// { kind = "collection", id = 260, name = "networkScope", member = "::RuzizuVE::NetworkScope" }
 void VS::QorNboAttrLogSa::onNetworkScope(::Qor::Name name) {
     ::RuzizuVE::detail::qorVsReactor<::RuzizuVE::detail::SaKeyed<VS, 260>>(*this, name);
 }
@@ -2363,7 +2366,7 @@ struct SaKeyed<VS, 261> {
     static constexpr char const* attrName = "vniRange";
     static Map const& set(VS const& vs) noexcept { return vs.vniRangeMap(); }
     static ::Qor::Ptr<VniRange> find(VS const& vs, ::Qor::Name const& n) { return vs.vniRange(n); }
-    static ::Qor::Ptr<VniRange> create(VS& vs, ::Qor::Name const& n, VsDataType t) { return vs.vniRangeIs(n, t); }
+    static ::Qor::Ptr<VniRange> create(VS& vs, ::Qor::Name const& n, ::RuzizuVE::VsDataType t) { return vs.vniRangeIs(n, t); }
     static ::Qor::Ptr<VniRange> del(VS& vs, ::Qor::Name const& n) { return vs.vniRangeDel(n); }
     static auto& dirty(SaFlowOutBase& fo) noexcept { return static_cast<FlowOut&>(fo).qorIsVniRangeDirty(); }
     static void dirtyIs(SaFlowOutBase& fo, ::Qor::Name const& n) {
@@ -2387,6 +2390,7 @@ struct SaKeyed<VS, 261> {
     }
 };
 }  // namespace detail
+// { kind = "collection", id = 261, name = "vniRange", member = "::RuzizuVE::VniRange" }
 void VS::QorNboAttrLogSa::onVniRange(::Qor::Name name) {
     ::RuzizuVE::detail::qorVsReactor<::RuzizuVE::detail::SaKeyed<VS, 261>>(*this, name);
 }
@@ -2424,7 +2428,7 @@ struct SaKeyed<VS, 262> {
     static constexpr char const* attrName = "vxlanSegment";
     static Map const& set(VS const& vs) noexcept { return vs.vxlanSegmentMap(); }
     static ::Qor::Ptr<VxlanSegment> find(VS const& vs, ::Qor::Name const& n) { return vs.vxlanSegment(n); }
-    static ::Qor::Ptr<VxlanSegment> create(VS& vs, ::Qor::Name const& n, VsDataType t) { return vs.vxlanSegmentIs(n, t); }
+    static ::Qor::Ptr<VxlanSegment> create(VS& vs, ::Qor::Name const& n, ::RuzizuVE::VsDataType t) { return vs.vxlanSegmentIs(n, t); }
     static ::Qor::Ptr<VxlanSegment> del(VS& vs, ::Qor::Name const& n) { return vs.vxlanSegmentDel(n); }
     static auto& dirty(SaFlowOutBase& fo) noexcept { return static_cast<FlowOut&>(fo).qorIsVxlanSegmentDirty(); }
     static void dirtyIs(SaFlowOutBase& fo, ::Qor::Name const& n) {
@@ -2448,6 +2452,7 @@ struct SaKeyed<VS, 262> {
     }
 };
 }  // namespace detail
+// { kind = "collection", id = 262, name = "vxlanSegment", member = "::RuzizuVE::VxlanSegment" }
 void VS::QorNboAttrLogSa::onVxlanSegment(::Qor::Name name) {
     ::RuzizuVE::detail::qorVsReactor<::RuzizuVE::detail::SaKeyed<VS, 262>>(*this, name);
 }

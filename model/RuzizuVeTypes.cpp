@@ -8,11 +8,10 @@ namespace {
 void qorInitRuzizuVeTypes();
 }  // namespace
 
-ViConfig::ViConfig(::Qor::Name name) : ::Qor::Entity(std::move(name)) {}
-ViConfig::~ViConfig() { qorNotifieeList_.deleteAll(); }
-
 // ---- generated: type ViConfig ----
 // From schema/RuzizuVeTypes.toml by scripts/generate: edit the schema, not this block.
+ViConfig::ViConfig(::Qor::Name name) : ::Qor::Entity(std::move(name)) {}
+ViConfig::~ViConfig() { qorNotifieeList_.deleteAll(); }
 // { kind = "stored", id = 258, name = "url", type = "::Qor::String8", default = "::Qor::String8()" }
 void ViConfig::urlIs(::RuzizuVE::detail::Param<::Qor::String8> v) {
     ::RuzizuVE::detail::qorAttributeIs<ViConfig::NotifieeConst>(

@@ -419,10 +419,10 @@ void qorRegister_VmType(::Qor::IntrospectionReactor& reactor) {
 }
 // ---- end generated: enums ----
 
-WebServiceStatus::WebServiceStatus(::Qor::Name name) : ::Qor::Entity(std::move(name)) {}
-WebServiceStatus::~WebServiceStatus() { qorNotifieeList_.deleteAll(); }
 // ---- generated: type WebServiceStatus ----
 // From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
+WebServiceStatus::WebServiceStatus(::Qor::Name name) : ::Qor::Entity(std::move(name)) {}
+WebServiceStatus::~WebServiceStatus() { qorNotifieeList_.deleteAll(); }
 // { kind = "stored", id = 258, name = "lastStateChange", type = "double", default = "0.0", virtual = true }
 void WebServiceStatus::lastStateChangeIs(::RuzizuVE::detail::Param<double> v) {
     ::RuzizuVE::detail::qorAttributeIs<WebServiceStatus::NotifieeConst>(
@@ -612,10 +612,10 @@ void WebServiceStatus::NotifieeConst::notifierIs(::Qor::Ptr<::Qor::PtrInterface 
 }
 // ---- end generated: type WebServiceStatus ----
 
-SoapStatus::SoapStatus(::Qor::Name name) : WebServiceStatus(std::move(name)) {}
-SoapStatus::~SoapStatus() = default;
 // ---- generated: type SoapStatus ----
 // From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
+SoapStatus::SoapStatus(::Qor::Name name) : WebServiceStatus(std::move(name)) {}
+SoapStatus::~SoapStatus() = default;
 // The type object's pointer: null at load, set once, never cleared.
 namespace {
 ::Qor::QorType* qorTypeOf_SoapStatus = nullptr;
@@ -710,10 +710,10 @@ SoapStatus::Ptr soapStatusFactory(::Qor::Name name) {
     return ::Qor::String(texts[n]);
 }
 
-RestStatus::RestStatus(::Qor::Name name) : WebServiceStatus(std::move(name)) {}
-RestStatus::~RestStatus() = default;
 // ---- generated: type RestStatus ----
 // From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
+RestStatus::RestStatus(::Qor::Name name) : WebServiceStatus(std::move(name)) {}
+RestStatus::~RestStatus() = default;
 // The type object's pointer: null at load, set once, never cleared.
 namespace {
 ::Qor::QorType* qorTypeOf_RestStatus = nullptr;
@@ -780,10 +780,10 @@ RestStatus::Ptr restStatusFactory(::Qor::Name name) {
 }
 // ---- end generated: type RestStatus ----
 
-SessionStatus::SessionStatus(::Qor::Name name) : ::Qor::Entity(std::move(name)) {}
-SessionStatus::~SessionStatus() { qorNotifieeList_.deleteAll(); }
 // ---- generated: type SessionStatus ----
 // From schema/VeredeCommonTypes.toml by scripts/generate: edit the schema, not this block.
+SessionStatus::SessionStatus(::Qor::Name name) : ::Qor::Entity(std::move(name)) {}
+SessionStatus::~SessionStatus() { qorNotifieeList_.deleteAll(); }
 // { kind = "stored", id = 258, name = "sessionState", type = "::RuzizuVE::SessionState", default = "::RuzizuVE::stateUnknown" }
 void SessionStatus::sessionStateIs(::RuzizuVE::detail::Param<::RuzizuVE::SessionState> v) {
     ::RuzizuVE::detail::qorAttributeIs<SessionStatus::NotifieeConst>(

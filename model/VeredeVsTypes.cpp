@@ -126,11 +126,11 @@ void qorRegister_ControlPlaneMode(::Qor::IntrospectionReactor& reactor) {
 }
 // ---- end generated: enums ----
 
+// ---- generated: type VsDataModel ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 VsDataModel::VsDataModel(::Qor::Name name, ::RuzizuVE::VsDataType type)
     : ::Qor::Entity(std::move(name)), type_(type) {}
 VsDataModel::~VsDataModel() { qorNotifieeList_.deleteAll(); }
-// ---- generated: type VsDataModel ----
-// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 // { kind = "stored", id = 259, name = "displayName", type = "::Qor::String8", default = "::Qor::String8()", virtual = true }
 void VsDataModel::displayNameIs(::RuzizuVE::detail::Param<::Qor::String8> v) {
     ::RuzizuVE::detail::qorAttributeIs<VsDataModel::NotifieeConst>(
@@ -244,19 +244,11 @@ void VsDataModel::NotifieeConst::notifierIs(::Qor::Ptr<::Qor::PtrInterface const
 }
 // ---- end generated: type VsDataModel ----
 
-Cluster::Cluster(::Qor::Name name, ::RuzizuVE::VsDataType type) : VsDataModel(std::move(name), type) {}
-Cluster::~Cluster() = default;
-MulticastAddrRange::MulticastAddrRange(::Qor::Name name, ::RuzizuVE::VsDataType type) : VsDataModel(std::move(name), type) {}
-MulticastAddrRange::~MulticastAddrRange() = default;
-NetworkScope::NetworkScope(::Qor::Name name, ::RuzizuVE::VsDataType type) : VsDataModel(std::move(name), type) {}
-NetworkScope::~NetworkScope() = default;
-VniRange::VniRange(::Qor::Name name, ::RuzizuVE::VsDataType type) : VsDataModel(std::move(name), type) {}
-VniRange::~VniRange() = default;
-VxlanSegment::VxlanSegment(::Qor::Name name, ::RuzizuVE::VsDataType type) : VsDataModel(std::move(name), type) {}
-VxlanSegment::~VxlanSegment() = default;
-
 // ---- generated: type Cluster ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+Cluster::Cluster(::Qor::Name name, ::RuzizuVE::VsDataType type)
+    : VsDataModel(std::move(name), type) {}
+Cluster::~Cluster() = default;
 // { kind = "stored", id = 386, name = "dvs", type = "::Qor::String8", default = "::Qor::String8()" }
 void Cluster::dvsIs(::RuzizuVE::detail::Param<::Qor::String8> v) {
     ::RuzizuVE::detail::qorAttributeIs<Cluster::NotifieeConst>(
@@ -348,6 +340,9 @@ void qorRegister_Cluster(::Qor::IntrospectionReactor& reactor) {
 
 // ---- generated: type MulticastAddrRange ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+MulticastAddrRange::MulticastAddrRange(::Qor::Name name, ::RuzizuVE::VsDataType type)
+    : VsDataModel(std::move(name), type) {}
+MulticastAddrRange::~MulticastAddrRange() = default;
 // { kind = "stored", id = 386, name = "begin", type = "::Ovrix::IpAddr", default = "::Ovrix::IpAddr()" }
 void MulticastAddrRange::beginIs(::RuzizuVE::detail::Param<::Ovrix::IpAddr> v) {
     ::RuzizuVE::detail::qorAttributeIs<MulticastAddrRange::NotifieeConst>(
@@ -439,6 +434,9 @@ void qorRegister_MulticastAddrRange(::Qor::IntrospectionReactor& reactor) {
 
 // ---- generated: type NetworkScope ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+NetworkScope::NetworkScope(::Qor::Name name, ::RuzizuVE::VsDataType type)
+    : VsDataModel(std::move(name), type) {}
+NetworkScope::~NetworkScope() = default;
 // { kind = "stored", id = 386, name = "dataCenter", type = "::Qor::String8", default = "::Qor::String8()" }
 void NetworkScope::dataCenterIs(::RuzizuVE::detail::Param<::Qor::String8> v) {
     ::RuzizuVE::detail::qorAttributeIs<NetworkScope::NotifieeConst>(
@@ -556,6 +554,9 @@ void qorRegister_NetworkScope(::Qor::IntrospectionReactor& reactor) {
 
 // ---- generated: type VniRange ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+VniRange::VniRange(::Qor::Name name, ::RuzizuVE::VsDataType type)
+    : VsDataModel(std::move(name), type) {}
+VniRange::~VniRange() = default;
 // { kind = "stored", id = 386, name = "begin", type = "unsigned int", default = "0u" }
 void VniRange::beginIs(::RuzizuVE::detail::Param<unsigned int> v) {
     ::RuzizuVE::detail::qorAttributeIs<VniRange::NotifieeConst>(
@@ -647,6 +648,9 @@ void qorRegister_VniRange(::Qor::IntrospectionReactor& reactor) {
 
 // ---- generated: type VxlanSegment ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+VxlanSegment::VxlanSegment(::Qor::Name name, ::RuzizuVE::VsDataType type)
+    : VsDataModel(std::move(name), type) {}
+VxlanSegment::~VxlanSegment() = default;
 // { kind = "stored", id = 386, name = "vni", type = "::Vxlan::VniOrNone", default = "::Vxlan::VniOrNone(::Vxlan::VniOrNone::none)" }
 void VxlanSegment::vniIs(::RuzizuVE::detail::Param<::Vxlan::VniOrNone> v) {
     ::RuzizuVE::detail::qorAttributeIs<VxlanSegment::NotifieeConst>(
@@ -818,10 +822,10 @@ bool VxlanSegment::isOlderThan(PtrConst const& rhs) const {
     return olderByRevision(*this, rhs);
 }
 
-VsConfig::VsConfig(::Qor::Name name) : ::Qor::Entity(std::move(name)) {}
-VsConfig::~VsConfig() { qorNotifieeList_.deleteAll(); }
 // ---- generated: type VsConfig ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
+VsConfig::VsConfig(::Qor::Name name) : ::Qor::Entity(std::move(name)) {}
+VsConfig::~VsConfig() { qorNotifieeList_.deleteAll(); }
 // { kind = "stored", id = 258, name = "url", type = "::Qor::String8", default = "::Qor::String8()" }
 void VsConfig::urlIs(::RuzizuVE::detail::Param<::Qor::String8> v) {
     ::RuzizuVE::detail::qorAttributeIs<VsConfig::NotifieeConst>(
@@ -933,27 +937,26 @@ VsConfig::Ptr vsConfigFactory(::Qor::Name name) {
 }
 // ---- end generated: type VsConfig ----
 
+// ---- generated: type VS ----
+// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 VS::VS(::Qor::Name name) : ::Qor::Entity(std::move(name)) {}
 // Every member goes with its own notification while the observers still
 // listen; only then are they unlinked, silently.  Members an observer added
 // during those passes are released with their maps; they must not keep this
 // VS as parent.
 VS::~VS() {
-    detail::qorDelAllQuietly(cluster_, [this](auto& it) { clusterDel(it).release(); });
-    detail::qorDelAllQuietly(multicastAddrRange_, [this](auto& it) { multicastAddrRangeDel(it).release(); });
-    detail::qorDelAllQuietly(networkScope_, [this](auto& it) { networkScopeDel(it).release(); });
-    detail::qorDelAllQuietly(vniRange_, [this](auto& it) { vniRangeDel(it).release(); });
-    detail::qorDelAllQuietly(vxlanSegment_, [this](auto& it) { vxlanSegmentDel(it).release(); });
-    detail::Collection<Cluster>::orphanAll(cluster_);
-    detail::Collection<MulticastAddrRange>::orphanAll(multicastAddrRange_);
-    detail::Collection<NetworkScope>::orphanAll(networkScope_);
-    detail::Collection<VniRange>::orphanAll(vniRange_);
-    detail::Collection<VxlanSegment>::orphanAll(vxlanSegment_);
+    ::RuzizuVE::detail::qorDelAllQuietly(cluster_, [this](auto& it) { clusterDel(it).release(); });
+    ::RuzizuVE::detail::qorDelAllQuietly(multicastAddrRange_, [this](auto& it) { multicastAddrRangeDel(it).release(); });
+    ::RuzizuVE::detail::qorDelAllQuietly(networkScope_, [this](auto& it) { networkScopeDel(it).release(); });
+    ::RuzizuVE::detail::qorDelAllQuietly(vniRange_, [this](auto& it) { vniRangeDel(it).release(); });
+    ::RuzizuVE::detail::qorDelAllQuietly(vxlanSegment_, [this](auto& it) { vxlanSegmentDel(it).release(); });
+    ::RuzizuVE::detail::Collection<::RuzizuVE::Cluster>::orphanAll(cluster_);
+    ::RuzizuVE::detail::Collection<::RuzizuVE::MulticastAddrRange>::orphanAll(multicastAddrRange_);
+    ::RuzizuVE::detail::Collection<::RuzizuVE::NetworkScope>::orphanAll(networkScope_);
+    ::RuzizuVE::detail::Collection<::RuzizuVE::VniRange>::orphanAll(vniRange_);
+    ::RuzizuVE::detail::Collection<::RuzizuVE::VxlanSegment>::orphanAll(vxlanSegment_);
     qorNotifieeList_.deleteAll();
 }
-
-// ---- generated: type VS ----
-// From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 // { kind = "collection", id = 258, name = "cluster", member = "::RuzizuVE::Cluster" }
 ::Qor::Ptr<::RuzizuVE::Cluster> VS::newCluster(::Qor::Name key, ::RuzizuVE::VsDataType type) {
     return ::RuzizuVE::detail::Collection<::RuzizuVE::Cluster>::create(*this, cluster_, 258, std::move(key), type);
