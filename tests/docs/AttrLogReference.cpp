@@ -25,7 +25,6 @@
 #include <vector>
 
 #include "ReferenceSupport.h"
-#include "SchemaTables.h"
 
 namespace {
 
@@ -166,6 +165,7 @@ void records(char const* name, std::vector<Change> const& changes, Ptr<T> const&
     Eids eids;
     Ptr<Sa> const sa = side.mount(e, true);
     eids.is(sa->entityId(), "eid");
+    docs::sectionsWritten().insert(name);
     line(std::string("### ") + name);
     line();
     line(std::string("Adapter `") + name + "::QorNboAttrLogSa`, observer `" + name +
@@ -670,6 +670,7 @@ void recordsSection() {
     line();
     DOCS_A_TYPE(VS)
     DOCS_A_TYPE(ViConfig)
+    docs::requireEveryTypeHasASection("recordsSection() in tests/docs/AttrLogReference.cpp");
 }
 
 void driverSection() {

@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "ReferenceSupport.h"
-#include "SchemaTables.h"
 
 namespace {
 
@@ -135,6 +134,7 @@ void typeSection(char const* name, char const* header, Rows const& own, Rows con
     require(dynamic_cast<G*>(gi.ptr()) != nullptr, "a type object boxes its entity in T::GenericIf_");
     require(Qor::QorType::typeNode(Qor::Name(std::string("RuzizuVE::") + name)) == T::_fwkType(),
             "each type object is bound to its qualified name");
+    docs::sectionsWritten().insert(name);
     line(std::string("### ") + name);
     line();
     line(std::string("`<RuzizuVE/generic/") + header + ">`: `RuzizuVE::" + name + "::GenericIf_`, whose adapter is `" +
@@ -694,6 +694,7 @@ void typesSection() {
     DOCS_G_TYPE_ROOT(VsConfig, "VeredeVsTypes.h")
     DOCS_G_TYPE_ROOT(VS, "VeredeVsTypes.h")
     DOCS_G_TYPE_ROOT(ViConfig, "RuzizuVeTypes.h")
+    docs::requireEveryTypeHasASection("typesSection() in tests/docs/GenericReference.cpp");
     require(factoryTypes == 6, "six types are created from an argument list");
     line("### Enumerations");
     line();

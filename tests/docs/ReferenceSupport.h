@@ -7,11 +7,15 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <Qor/Exception.h>
 #include <Qor/GenericIf.h>
 #include <Qor/StreamAdapter.h>
+
+#include "SchemaTables.h"
 
 namespace docs {
 
@@ -23,6 +27,28 @@ inline void require(bool holds, char const* what) {
     if (holds) return;
     std::cerr << "reference generator: no longer true: " << what << "\n";
     std::exit(1);
+}
+
+// The types a reference gave a section of its own.
+inline std::set<std::string>& sectionsWritten() {
+    static std::set<std::string> written;
+    return written;
+}
+
+// The sections of the types are listed by hand, with prose between them: a type
+// the schemas gained stops the generator until it has its section.
+inline void requireEveryTypeHasASection(char const* where) {
+    std::vector<std::string> types;
+#define DOCS_SCHEMA_ENTITY(T) types.push_back(#T);
+    SCHEMA_TYPES_VeredeCommonTypes(DOCS_SCHEMA_ENTITY, SCHEMA_IGNORE)
+    SCHEMA_TYPES_VeredeVsTypes(DOCS_SCHEMA_ENTITY, SCHEMA_IGNORE)
+    SCHEMA_TYPES_RuzizuVeTypes(DOCS_SCHEMA_ENTITY, SCHEMA_IGNORE)
+#undef DOCS_SCHEMA_ENTITY
+    for (auto const& t : types) {
+        if (sectionsWritten().count(t)) continue;
+        std::cerr << "reference generator: the type " << t << " has no section: add it to " << where << "\n";
+        std::exit(1);
+    }
 }
 
 inline std::string quoted(std::string const& s) { return "`\"" + s + "\"`"; }
