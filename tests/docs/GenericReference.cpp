@@ -123,8 +123,6 @@ void frameworkRows() {
     (void)s;
 }
 
-int factoryTypes = 0;
-
 template <class T>
 void typeSection(char const* name, char const* header, Rows const& own, Rows const& inherited,
                  char const* base) {
@@ -142,7 +140,6 @@ void typeSection(char const* name, char const* header, Rows const& own, Rows con
          "::_fwkType()`, bound to `\"RuzizuVE::" + name + "\"`." +
          (RuzizuVE::detail::qorHasFactory<T> ? " Created from an argument list `[name]`." : ""));
     line();
-    if (RuzizuVE::detail::qorHasFactory<T>) ++factoryTypes;
     line("| id | name | kind | index | value | operations |");
     line("| --- | --- | --- | --- | --- | --- |");
     auto const put = [&](Rows const& rows, bool inheritedRow) {
@@ -242,9 +239,9 @@ void boxing() {
     line("  value type's (`bool`, `unsigned int`, `double`, `Qor::String8`, `Qor::Name`, `Ovrix::IpAddr`,");
     line("  `Vxlan::VniOrNone`, `Qor::GenericIf::List`). Null boxes the type's default value. Any other typed");
     line("  pointer does not compile, so that a value is never boxed by the wrong type object.");
-    line("- `genericIf(args, isConst)` creates an entity from an argument list holding its name, for the six");
-    line("  types that have a factory; the others give null. The new entity has no parent and the");
-    line("  interface holds its only reference; `isConst` is not used.");
+    line("- `genericIf(args, isConst)` creates an entity from an argument list holding its name, for the types");
+    line("  that have a factory (their sections below say so); the others give null. The new entity has no");
+    line("  parent and the interface holds its only reference; `isConst` is not used.");
     line();
 
     // What the roads give, as they ran.
@@ -695,7 +692,6 @@ void typesSection() {
     DOCS_G_TYPE_ROOT(VS, "VeredeVsTypes.h")
     DOCS_G_TYPE_ROOT(ViConfig, "RuzizuVeTypes.h")
     docs::requireEveryTypeHasASection("typesSection() in tests/docs/GenericReference.cpp");
-    require(factoryTypes == 6, "six types are created from an argument list");
     line("### Enumerations");
     line();
     line("Each enumeration `E` has the interface `RuzizuVE::E_GenericIf_`, whose one attribute is `value`");
