@@ -719,7 +719,7 @@ template <class T>
         ::Qor::Name name(in->nextString());
         if constexpr (qorIsRecordFamily<T>) {
             using VT = std::remove_cvref_t<decltype(std::declval<T const&>().type())>;
-            VT const type = qorEnumInstanceOf(static_cast<VT*>(nullptr))(in->nextU32());
+            VT const type = qorEnumInstance(static_cast<VT*>(nullptr), in->nextU32());
             return ::Qor::newCounted<T>(std::move(name), type);
         } else {
             return ::Qor::newCounted<T>(std::move(name));
@@ -799,12 +799,12 @@ void qorInboundScalar(SaInbound& c, Apply const& apply, Resend const& resend) {
 }
 
 template <class E>
-E qorEnumFromWire(SaInbound& c, E (*instance)(unsigned int)) {
+E qorEnumFromWire(SaInbound& c) {
     unsigned int const n = c.src->nextU32();
     qorValueRead(c);
     try {
         ::Qor::Expect const guard(12);
-        return instance(n);
+        return qorEnumInstance(static_cast<E*>(nullptr), n);
     } catch (::Qor::RangeException const&) {
         // Not a fault of the record: a peer may know more enumerators.
         if (::Qor::Ptr<::Qor::NboAttrLog::Demuxer> const d = c.sa.streamDemuxer())
@@ -861,7 +861,7 @@ void qorInboundValue(SaInbound& c, Apply const& apply, Reactor const& reactor,
     if constexpr (qorIsText<V>) {
         qorInboundText(c, apply, observer);
     } else if constexpr (std::is_enum_v<V>) {
-        V const v = qorEnumFromWire(c, qorEnumInstanceOf(static_cast<V*>(nullptr)));
+        V const v = qorEnumFromWire<V>(c);
         if (c.writeUpdate) apply(v);
         else reactor();
     } else {

@@ -9,13 +9,6 @@
 #include "RuzizuVE/VeredeCommonTypes.h"
 #include "RuzizuVE/attrlog/AdapterTemplates.h"
 
-namespace RuzizuVE {
-// Conversions of enumeration numbers from the peer.
-inline auto qorEnumInstanceOf(SessionState*) {
-    return static_cast<SessionState (*)(unsigned int)>(&SessionStateInstance);
-}
-}  // namespace RuzizuVE
-
 #pragma GCC visibility push(default)
 
 namespace RuzizuVE {

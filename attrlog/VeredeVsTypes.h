@@ -13,16 +13,6 @@
 
 #include "RuzizuVE/attrlog/AdapterTemplates.h"
 
-namespace RuzizuVE {
-// Conversions of enumeration numbers from the peer.
-inline auto qorEnumInstanceOf(VsDataType*) {
-    return static_cast<VsDataType (*)(unsigned int)>(&VsDataTypeInstance);
-}
-inline auto qorEnumInstanceOf(ControlPlaneMode*) {
-    return static_cast<ControlPlaneMode (*)(unsigned int)>(&ControlPlaneModeInstance);
-}
-}  // namespace RuzizuVE
-
 #pragma GCC visibility push(default)
 
 namespace RuzizuVE {
