@@ -37,12 +37,6 @@ inline ::Qor::QorType* qorEnumType(ControlPlaneMode*) { return _fwkType_ControlP
 inline ControlPlaneMode qorEnumInstance(ControlPlaneMode*, unsigned int value) { return ControlPlaneModeInstance(value); }
 // ---- end generated: enums ----
 
-class Cluster;
-class MulticastAddrRange;
-class NetworkScope;
-class VniRange;
-class VxlanSegment;
-
 // ---- generated: class VsDataModel ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 class VsDataModel : public ::Qor::Entity {
