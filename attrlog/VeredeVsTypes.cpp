@@ -875,8 +875,8 @@ void MulticastAddrRange::QorNboAttrLogSa::doRemountSelf(::Qor::Ptr<::Qor::NboAtt
 }
 // ---- end generated: adapter handlers MulticastAddrRange ----
 
-// The keyed set's transaction (387) is issued as the adapter is built and
-// as its sync mode changes.
+// Its keyed set's transaction is issued as the adapter is built and as its
+// sync mode changes.
 // ---- generated: adapter NetworkScope ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 // The entity's hooks: its adapter on an output stream.
@@ -2037,7 +2037,7 @@ bool VsConfig::QorNboAttrLogSa::qorHandlePasswordSerialize() {
 }
 // ---- end generated: adapter handlers VsConfig ----
 
-// The five collections' transactions are issued as the adapter is built.
+// The collections' transactions are issued as the adapter is built.
 // ---- generated: adapter VS ----
 // From schema/VeredeVsTypes.toml by scripts/generate: edit the schema, not this block.
 // The entity's hooks: its adapter on an output stream.

@@ -1,5 +1,5 @@
 #pragma once
-// The VS container on the stream, written once over its five collections:
+// The VS container on the stream, written once over all its collections:
 // the member writer with its applying path, the member adapters' operations,
 // the inbound collection sweep, the inbound member records (with the batched
 // form) and the mounting of a member by collection attribute.  The passes are

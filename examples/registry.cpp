@@ -1,5 +1,5 @@
-// Lists what the type registry holds once the library is loaded: the twenty
-// types with their attributes, identifiers and enumeration values; with
+// Lists what the type registry holds once the library is loaded: every type
+// with its attributes, identifiers and enumeration values; with
 // --full, also each type's and attribute's flag words, introspection flags,
 // key attribute and collection setting, so that a registration can be checked
 // by eye.  A full listing then walks the generic road as a client that knows

@@ -1,5 +1,5 @@
 // Two processes mirror a VS over a Unix-domain socket.  Process A fills all
-// five collections of a VS, mounts it on its end of the connection and then
+// the collections of a VS, mounts it on its end of the connection and then
 // changes, removes, re-types and re-adds members while process B runs; B
 // mounts a VS of its own, which A mirrors.  When A is done it shuts its
 // writing half; B, at the end of its input, sends back a text view of both

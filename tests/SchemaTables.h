@@ -3,7 +3,8 @@
 // per type, attribute or enumerator.  The library never reads these: its own
 // per-type code is written out member by member from the same schemas.
 //
-// Each type's table takes one macro per kind of attribute and gives its rows
+// Each type's table (SCHEMA_TABLE_<Type>; with its bases' rows first,
+// SCHEMA_ROWS_<Type>) takes one macro per kind of attribute and gives its rows
 // in declaration order:
 //   STORED(Owner, id, Type, name, mutator, hook, default, virtual-or-empty)
 //   FIXED(Owner, id, Type, name)                  set once by the constructor

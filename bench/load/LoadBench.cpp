@@ -1,4 +1,4 @@
-// Time from dlopen of the library to its twenty types registered: the
+// Time from dlopen of the library to all its types registered: the
 // library registers inside dlopen, in its start-up steps.  Every sample is a
 // fresh child process (a library loads once per process): the child loads
 // the library, times the call, checks what was registered and sends the
