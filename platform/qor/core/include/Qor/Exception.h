@@ -26,17 +26,38 @@ private:
     std::vector<Id> ids_;
 };
 
-#define QOR_EXCEPTION_CLASS(E)            \
-    class E : public Exception {          \
-    public:                               \
-        using Exception::Exception;       \
-    };
-QOR_EXCEPTION_CLASS(RangeException)
-QOR_EXCEPTION_CLASS(NameInUseException)
-QOR_EXCEPTION_CLASS(InternalException)
-QOR_EXCEPTION_CLASS(EntityIdUnavailableException)
-QOR_EXCEPTION_CLASS(AttrLogRecordException)
-#undef QOR_EXCEPTION_CLASS
+// A value its receiver does not take: a number or name no enumerator has,
+// text that does not parse as its type, a null pointer where one is needed.
+class RangeException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A name or key held already by a member the call may not reuse: one of
+// another type, or any where the key has to be new.
+class NameInUseException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A call the framework's own state or limits refuse: out of order, re-entered,
+// too long to write.
+class InternalException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A stream had no entity id to give an adapter; the caller may try again later.
+class EntityIdUnavailableException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A peer's attribute-log record refused as short, truncated or malformed.
+class AttrLogRecordException : public Exception {
+public:
+    using Exception::Exception;
+};
 
 // A peer's record refused because it would take its stream past a limit the
 // stream's side set; handled as any refused record.

@@ -38,17 +38,36 @@ class GenericIfException : public Exception {
 public:
     using Exception::Exception;
 };
-#define QOR_GENERIC_IF_EXCEPTION_CLASS(E)   \
-    class E : public GenericIfException {   \
-    public:                                 \
-        using GenericIfException::GenericIfException; \
-    };
-QOR_GENERIC_IF_EXCEPTION_CLASS(ConstException)
-QOR_GENERIC_IF_EXCEPTION_CLASS(BadIndexAttrException)
-QOR_GENERIC_IF_EXCEPTION_CLASS(TypeException)
-QOR_GENERIC_IF_EXCEPTION_CLASS(UnknownArgException)
-QOR_GENERIC_IF_EXCEPTION_CLASS(UnknownAttrException)
-#undef QOR_GENERIC_IF_EXCEPTION_CLASS
+
+// A change asked of a const interface.
+class ConstException : public GenericIfException {
+public:
+    using GenericIfException::GenericIfException;
+};
+
+// An index given to an attribute that takes none.
+class BadIndexAttrException : public GenericIfException {
+public:
+    using GenericIfException::GenericIfException;
+};
+
+// A value, argument or box of another type than the one expected.
+class TypeException : public GenericIfException {
+public:
+    using GenericIfException::GenericIfException;
+};
+
+// An argument left over after a function took all of its own.
+class UnknownArgException : public GenericIfException {
+public:
+    using GenericIfException::GenericIfException;
+};
+
+// An attribute name or identifier the interface does not have.
+class UnknownAttrException : public GenericIfException {
+public:
+    using GenericIfException::GenericIfException;
+};
 
 // Also carries the operation code as received and the caller's flag.
 class OpNotSupportedException : public GenericIfException {
