@@ -487,7 +487,8 @@ void vsResync(benchmark::State& state, PeerStart start) {
     // B empties its collections as a peer's empty resync would tell it,
     // writing nothing back.
     std::vector<std::uint8_t> emptying;
-    for (Qor::AttributeId aid = 258; aid <= 262; ++aid)
+    Qor::AttributeId const first = VS::QorNboAttrLogSa::qorCollectionFirst;
+    for (Qor::AttributeId aid = first; aid < first + VS::QorNboAttrLogSa::qorCollectionCount; ++aid)
         for (std::uint8_t type : {std::uint8_t(0), std::uint8_t(2)}) {
             auto const f = Qor::testing::markerFrame(sa->entityId(), aid, type, 0);
             emptying.insert(emptying.end(), f.begin(), f.end());

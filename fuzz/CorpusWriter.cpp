@@ -7,8 +7,9 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -27,6 +28,11 @@ namespace fs = std::filesystem;
 
 using ruzizuvefuzz::sample;
 using ruzizuvefuzz::textOr;
+using ruzizuvefuzz::vsMemberType;
+
+// The VS's collections, from first to end.
+constexpr AttributeId firstCollection = ruzizuvefuzz::vsFirstCollection;
+constexpr AttributeId endCollection = firstCollection + AttributeId(ruzizuvefuzz::vsCollections);
 
 // Sets every stored attribute of T's family (texts only, or all) through its
 // mutator, from every module's tables.
@@ -44,6 +50,13 @@ void setAll(T& e, bool textsOnly) {
     [[maybe_unused]] int k = 1;
     [[maybe_unused]] Qor::String8 const longText("a text of some chunks, 37 bytes long");
     RUZIZUVE_FUZZ_TYPES(RUZIZUVE_FUZZ_SET_ROWS_OF, RUZIZUVE_FUZZ_NO_ROWS)
+}
+
+// The name of the n-th collection's first member: the committed seeds carry
+// those of the first five; a collection added later takes its own name.
+std::string firstMemberName(std::size_t n, char const* collection) {
+    constexpr char const* seeded[] = {"c1", "r1", "s1", "v1", "x1"};
+    return n < std::size(seeded) ? seeded[n] : std::string(collection) + "1";
 }
 
 struct Writer {
@@ -143,30 +156,27 @@ struct Writer {
     // re-types, then a full resync (begin, members, end of each collection).
     void vsMembers(RuzizuVE::VS& vs, Ptr<Qor::Entity::QorNboAttrLogSa> const& sa) {
         a.out()->take();
-        auto cl = vs.clusterIs(Qor::Name("c1"), RuzizuVE::clusterType);
-        auto mr = vs.multicastAddrRangeIs(Qor::Name("r1"), RuzizuVE::multicastAddrRangeType);
-        auto ns = vs.networkScopeIs(Qor::Name("s1"), RuzizuVE::networkScopeType);
-        auto vr = vs.vniRangeIs(Qor::Name("v1"), RuzizuVE::vniRangeType);
-        auto xs = vs.vxlanSegmentIs(Qor::Name("x1"), RuzizuVE::vxlanSegmentType);
+        std::vector<Ptr<Qor::Entity>> firsts;
+#define RUZIZUVE_FUZZ_ADD_FIRST(Owner, id, Member, name, hook, immediateHook, newX, xIs, ...)    \
+    firsts.push_back(vs.xIs(Qor::Name(firstMemberName(firsts.size(), #name)), vsMemberType(id)));
+        SCHEMA_TABLE_VS(SCHEMA_IGNORE, SCHEMA_IGNORE, SCHEMA_IGNORE, RUZIZUVE_FUZZ_ADD_FIRST,
+                        SCHEMA_IGNORE)
+#undef RUZIZUVE_FUZZ_ADD_FIRST
         vs.clusterIs(Qor::Name("c2"), RuzizuVE::unknownVsDataType);
         flowAll();
-        setAll(*cl, false);
-        setAll(*mr, false);
-        setAll(*ns, false);
-        setAll(*vr, false);
-        setAll(*xs, false);
-        ns->clusterIs(Qor::String8("k1"), true);
-        ns->clusterIs(Qor::String8("k2"), false);
-        xs->dvsPortGroupIs(Qor::String8("p1"), true);
+        for (Ptr<Qor::Entity> const& m : firsts)
+            ruzizuvefuzz::withType(*m, [](auto& t) { setAll(t, false); });
+        firsts.clear();
+        vs.networkScope(Qor::Name("s1"))->clusterIs(Qor::String8("k1"), true);
+        vs.networkScope(Qor::Name("s1"))->clusterIs(Qor::String8("k2"), false);
+        vs.vxlanSegment(Qor::Name("x1"))->dvsPortGroupIs(Qor::String8("p1"), true);
         flowAll();
         write("VS-members", a.out()->take(), 0, false);
         vs.clusterDel(Qor::Name("c2"));
         vs.vniRangeDel(Qor::Name("v1"));
         vs.networkScopeDel(Qor::Name("s1"));
         vs.networkScopeIs(Qor::Name("s1"), RuzizuVE::clusterType);
-        ns = nullptr;
-        vr = nullptr;
-        xs->dvsPortGroupDel(Qor::String8("p1"));
+        vs.vxlanSegment(Qor::Name("x1"))->dvsPortGroupDel(Qor::String8("p1"));
         flowAll();
         write("VS-member-removals", a.out()->take(), 0x40, false);
         sa->doThis();
@@ -198,11 +208,12 @@ struct Writer {
 
         Bytes eids;
         EntityId const bad[] = {vsEid, EntityId(0, 0), EntityId(1, 0), otherEid};
-        for (AttributeId id = 258; id <= 262; ++id) {
-            for (EntityId const& e : bad) append(eids, add(id, "bad", std::uint32_t(id - 256), e));
-            append(eids, add(id, "good", std::uint32_t(id - 256), fresh(std::uint32_t(id))));
+        for (AttributeId id = firstCollection; id < endCollection; ++id) {
+            std::uint32_t const own = vsMemberType(id);
+            for (EntityId const& e : bad) append(eids, add(id, "bad", own, e));
+            append(eids, add(id, "good", own, fresh(std::uint32_t(id))));
             // The same member again under a taken identifier, then gone.
-            append(eids, add(id, "good", std::uint32_t(id - 256), otherEid));
+            append(eids, add(id, "good", own, otherEid));
             append(eids, del(id, "good"));
             append(eids, del(id, "bad"));
             append(eids, del(id, "absent"));
@@ -212,13 +223,13 @@ struct Writer {
         Bytes types;
         std::uint32_t const odd[] = {9, 0xffffffffu, 0, 7};
         std::uint32_t k = 0;
-        for (AttributeId id = 258; id <= 262; ++id)
+        for (AttributeId id = firstCollection; id < endCollection; ++id)
             for (std::uint32_t t : odd) {
                 std::string const name = "t" + std::to_string(t);
                 append(types, add(id, name.c_str(), t, fresh(k++)));
             }
-        // An existing member re-typed to an unknown type.
-        append(types, add(258, "t9", 2, fresh(k++)));
+        // A member of an unknown type named again, with its collection's own.
+        append(types, add(firstCollection, "t9", vsMemberType(firstCollection), fresh(k++)));
         write("VS-bad-types", types, 0, false, true);
 
         // Batched records: u16 H, u16 E, then 32-bit integers up to byte H,
@@ -278,8 +289,8 @@ struct Writer {
         // begin, begins nested, an abort inside, an end twice, a begin left
         // open; markers of one collection among another's members.
         Bytes markers;
-        for (AttributeId id = 258; id <= 262; ++id)
-            append(markers, add(id, "m1", std::uint32_t(id - 256), fresh(200 + std::uint32_t(id))));
+        for (AttributeId id = firstCollection; id < endCollection; ++id)
+            append(markers, add(id, "m1", vsMemberType(id), fresh(200 + std::uint32_t(id))));
         auto marker = [&](AttributeId id, std::uint8_t type) {
             append(markers, Qor::testing::markerFrame(vsEid, id, type, 0));
         };
@@ -287,14 +298,14 @@ struct Writer {
         marker(258, end);
         marker(259, begin);
         marker(259, begin);
-        append(markers, add(259, "m1", 3, fresh(259 + 200)));
+        append(markers, add(259, "m1", vsMemberType(259), fresh(259 + 200)));
         marker(259, end);
         marker(259, end);
         marker(260, begin);
         marker(260, abort);
         marker(260, end);
         marker(261, begin);
-        append(markers, add(262, "m2", 6, fresh(300)));
+        append(markers, add(262, "m2", vsMemberType(262), fresh(300)));
         marker(262, end);
         marker(261, abort);
         marker(262, begin);
@@ -352,24 +363,32 @@ unsigned int writeTwoSidesSeeds(fs::path const& dir) {
     seeds.emplace_back("announcements", s);
     s.clear();
     // Members of both VSes: added in every collection, their attributes
-    // changed, removed and re-typed, and the link settled between.
+    // changed, removed and re-typed (to the type after their own), and the
+    // link settled between.  A member step names the c-th collection and
+    // what to do in one byte, c + vsCollections * what.
     constexpr std::uint8_t member = 9;
+    constexpr std::uint8_t collections = ruzizuvefuzz::vsCollections;
     enum : std::uint8_t { add = 0, remove = 1, retype = 2, set = 3 };
+    auto const step = [](std::uint8_t c, std::uint8_t what) {
+        return std::uint8_t(c + collections * what);
+    };
+    auto const ownType = [](std::uint8_t c) {
+        return std::uint8_t(vsMemberType(firstCollection + c));
+    };
     for (std::uint8_t side : {std::uint8_t(0), sideB})
-        for (std::uint8_t c = 0; c < 5; ++c)
+        for (std::uint8_t c = 0; c < collections; ++c)
             for (std::uint8_t n = 0; n < 3; ++n)
-                s.insert(s.end(), {std::uint8_t(member | side), std::uint8_t(c + 5 * add), n,
-                                   std::uint8_t(c + 2), 0, 0});
+                s.insert(s.end(), {std::uint8_t(member | side), step(c, add), n, ownType(c), 0, 0});
     s.push_back(settle);
     for (std::uint8_t side : {std::uint8_t(0), sideB})
-        for (std::uint8_t c = 0; c < 5; ++c)
+        for (std::uint8_t c = 0; c < collections; ++c)
             for (std::uint8_t row = 0; row < 8; ++row)
-                s.insert(s.end(), {std::uint8_t(member | side), std::uint8_t(c + 5 * set),
-                                   std::uint8_t(row % 3), 0, row, std::uint8_t(row + 3)});
+                s.insert(s.end(), {std::uint8_t(member | side), step(c, set), std::uint8_t(row % 3),
+                                   0, row, std::uint8_t(row + 3)});
     s.insert(s.end(), {deliver, 40, deliver, 0});
-    for (std::uint8_t c = 0; c < 5; ++c) {
-        s.insert(s.end(), {member, std::uint8_t(c + 5 * remove), 0, 0, 0, 0});
-        s.insert(s.end(), {member, std::uint8_t(c + 5 * retype), 1, std::uint8_t((c + 3) % 8), 0, 0});
+    for (std::uint8_t c = 0; c < collections; ++c) {
+        s.insert(s.end(), {member, step(c, remove), 0, 0, 0, 0});
+        s.insert(s.end(), {member, step(c, retype), 1, std::uint8_t((ownType(c) + 1) % 8), 0, 0});
     }
     s.insert(s.end(), {flow, std::uint8_t(types - 1), settle});
     seeds.emplace_back("vs-members-both-ways", s);
@@ -400,13 +419,16 @@ unsigned int writeTwoSidesSeeds(fs::path const& dir) {
             .at(0)
             .value;
     };
+    using ruzizuvefuzz::hostileAidIndex;
     for (std::uint8_t k = 0; k < 6; ++k)
-        for (std::uint8_t a : {0, 17, 18, 21, 22, 23}) {  // 6, 386, 387, 390, -387, -390
+        for (AttributeId id : {6, 386, 387, 390, -387, -390}) {
+            std::uint8_t const a = hostileAidIndex(id);
             s.insert(s.end(), {record, toAMember, k, a, 0, 1, 1});
             s.insert(s.end(), {record, toAMember, k, a, 1, 0});
         }
-    for (std::uint8_t a = 3; a < 8; ++a) {  // 258 to 262
-        Bytes const v = memberValue("m1", a - 1);
+    for (AttributeId id = firstCollection; id < endCollection; ++id) {
+        std::uint8_t const a = hostileAidIndex(id);
+        Bytes const v = memberValue("m1", vsMemberType(id));
         for (std::uint8_t how : {toB, mirrored, toBMember})
             for (std::uint8_t k = 0; k < 2; ++k) {
                 s.insert(s.end(), {std::uint8_t(record | withEid), mirrored, std::uint8_t(vs), a, 1,
@@ -424,7 +446,8 @@ unsigned int writeTwoSidesSeeds(fs::path const& dir) {
     // A batched member add of multicastAddrRange, under each batched and
     // removal identifier: H 12, E 0, the integers 7 and 259, the dropped
     // word, then the add's name, type and a fresh eid.
-    for (std::uint8_t a : {27, 28, 29, 33}) {  // 144, -144, -258, -262
+    for (AttributeId id : {144, -144, -firstCollection, -(endCollection - 1)}) {
+        std::uint8_t const a = hostileAidIndex(id);
         Bytes const v = memberValue("m2", 3);
         Bytes const head = {0, 12, 0, 0, 0, 0, 0, 7, 0, 0, 1, 3, 0, 0, 0, 0};
         Bytes const eid = {0, 0, 1, 1, 0x7f, 0xf0, 0, 0};

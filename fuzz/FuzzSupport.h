@@ -5,9 +5,12 @@
 // bytes address the same entities when they are fed back.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -137,7 +140,42 @@ inline std::vector<Ptr<Qor::Entity::QorNboAttrLogSa>> mountAll(
     return adapters;
 }
 
-// Calls f(collection id, member) for every member of the five collections of vs.
+// The collections of a VS: vsCollections of them, under the identifiers from
+// vsFirstCollection on.
+inline constexpr Qor::AttributeId vsFirstCollection =
+    RuzizuVE::VS::QorNboAttrLogSa::qorCollectionFirst;
+inline constexpr unsigned int vsCollections = RuzizuVE::VS::QorNboAttrLogSa::qorCollectionCount;
+
+// The type of a collection's own members, unknownVsDataType for an
+// identifier that is none.  Each collection's enumerator is its name
+// followed by "Type": one that has none does not compile.
+constexpr RuzizuVE::VsDataType vsMemberType(Qor::AttributeId collection) {
+#define RUZIZUVE_FUZZ_OWN_TYPE(Owner, id, Member, name, ...)                                     \
+    if (collection == id) return RuzizuVE::name##Type;
+    SCHEMA_TABLE_VS(SCHEMA_IGNORE, SCHEMA_IGNORE, SCHEMA_IGNORE, RUZIZUVE_FUZZ_OWN_TYPE,
+                    SCHEMA_IGNORE)
+#undef RUZIZUVE_FUZZ_OWN_TYPE
+    return RuzizuVE::unknownVsDataType;
+}
+
+// The attributes a hostile record or marker of the two-sides target names:
+// those of the types, the sync mode and the announcement, a keyed set's
+// members and removals, the VS's member removals and batched member records.
+// Scripts name them by index: one added goes at the end, so that the
+// committed seeds keep their meaning.
+inline constexpr Qor::AttributeId hostileAids[] = {
+    6,    135,  136,  258,  259,  260,  261,  262,  263, 264,
+    265,  266,  267,  268,  269,  270,  385,  386,  387, 388,
+    389,  390,  -387, -390, 0,    1,    5,    144,  -144, -258,
+    -259, -260, -261, -262};
+// The index of id among hostileAids, as a script names it.
+constexpr std::uint8_t hostileAidIndex(Qor::AttributeId id) {
+    for (std::size_t i = 0; i < std::size(hostileAids); ++i)
+        if (hostileAids[i] == id) return static_cast<std::uint8_t>(i);
+    throw std::out_of_range("attribute " + std::to_string(id) + " is not among hostileAids");
+}
+
+// Calls f(collection id, member) for every member of the collections of vs.
 template <class F>
 void forEachMember(RuzizuVE::VS& vs, F const& f) {
 #define RUZIZUVE_FUZZ_WALK(Owner, id, Member, name, ...)                                         \
@@ -165,11 +203,10 @@ public:
     }
     PinnedMembers(PinnedMembers const&) = delete;
     PinnedMembers& operator=(PinnedMembers const&) = delete;
-    void onCluster(Qor::Name n) override { seen(258, n, vs_->cluster(n)); }
-    void onMulticastAddrRange(Qor::Name n) override { seen(259, n, vs_->multicastAddrRange(n)); }
-    void onNetworkScope(Qor::Name n) override { seen(260, n, vs_->networkScope(n)); }
-    void onVniRange(Qor::Name n) override { seen(261, n, vs_->vniRange(n)); }
-    void onVxlanSegment(Qor::Name n) override { seen(262, n, vs_->vxlanSegment(n)); }
+#define RUZIZUVE_FUZZ_HEAR(Owner, id, Member, name, hook, ...)                                   \
+    void hook(Qor::Name n) override { seen(id, n, vs_->name(n)); }
+    SCHEMA_TABLE_VS(SCHEMA_IGNORE, SCHEMA_IGNORE, SCHEMA_IGNORE, RUZIZUVE_FUZZ_HEAR, SCHEMA_IGNORE)
+#undef RUZIZUVE_FUZZ_HEAR
 
     // Unpins the members held and those still in the collections.
     void unpinAll() {
@@ -197,10 +234,10 @@ private:
 };
 
 // One change of the membership of vs, or of a member: in the coll-th
-// collection (modulo five), under name, what & 3 chooses an addition of the
-// given type (which raises when the name is taken with another type), a
-// removal, a re-type (removal, then addition with the type) or a change of
-// the member's row-th stored attribute to sample(k).
+// collection (modulo vsCollections), under name, what & 3 chooses an
+// addition of the given type (which raises when the name is taken with
+// another type), a removal, a re-type (removal, then addition with the type)
+// or a change of the member's row-th stored attribute to sample(k).
 template <class Member, class Find, class Add, class Del>
 void memberStep(Find const& find, Add const& add, Del const& del, Qor::Name const& name,
                 RuzizuVE::VsDataType type, unsigned int what, unsigned int row, int k) {
@@ -220,7 +257,7 @@ inline void memberStep(RuzizuVE::VS& vs, unsigned int coll, Qor::Name const& nam
     [[maybe_unused]] unsigned int n = 0;
 #define RUZIZUVE_FUZZ_MEMBER_STEP(Owner, id, Member, name_, hook, immediateHook, newX, xIs, xDel, \
                                   ...)                                                           \
-    if (coll % 5 == n++)                                                                         \
+    if (coll % vsCollections == n++)                                                             \
         memberStep<Member>([&vs](Qor::Name const& x) { return vs.name_(x); },                    \
                            [&vs](Qor::Name const& x, RuzizuVE::VsDataType t) { vs.xIs(x, t); },  \
                            [&vs](Qor::Name const& x) { vs.xDel(x); }, name, type, what, row, k);

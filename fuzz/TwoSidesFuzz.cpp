@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -135,14 +136,6 @@ void runFlows(AttrLogSide& side) {
     } catch (Qor::Exception const&) {
     }
 }
-
-// The attributes a hostile record or marker names: those of the types, the
-// sync mode and the announcement, a keyed set's members and removals, the
-// VS's member removals and batched member records.
-constexpr Qor::AttributeId aids[] = {6,    135,  136,  258,  259,  260,  261,  262,  263, 264,
-                                     265,  266,  267,  268,  269,  270,  385,  386,  387, 388,
-                                     389,  390,  -387, -390, 0,    1,    5,    144,  -144, -258,
-                                     -259, -260, -261, -262};
 
 struct Harness {
     // The two ends of one connection, as a deployment's would be.
@@ -264,7 +257,7 @@ struct Harness {
             EntityId const id = eid(s);
             std::uint8_t const a8 = s.u8();
             Qor::AttributeId const aid =
-                a8 < 0xf0 ? aids[a8 % (sizeof aids / sizeof aids[0])]
+                a8 < 0xf0 ? ruzizuvefuzz::hostileAids[a8 % std::size(ruzizuvefuzz::hostileAids)]
                           : static_cast<Qor::AttributeId>(static_cast<std::int32_t>(s.u32()));
             std::uint8_t const form = s.u8();
             Bytes const value = s.bytes(s.u8());
@@ -288,7 +281,8 @@ struct Harness {
         case 8: {  // a transaction marker to B under an eid
             EntityId const id = eid(s);
             std::uint8_t const a8 = s.u8();
-            Qor::AttributeId const aid = aids[a8 % (sizeof aids / sizeof aids[0])];
+            Qor::AttributeId const aid =
+                ruzizuvefuzz::hostileAids[a8 % std::size(ruzizuvefuzz::hostileAids)];
             std::uint8_t const type = s.u8() % 4;
             splice(Qor::testing::markerFrame(id, aid, type, s.u8()));
             break;
@@ -299,7 +293,8 @@ struct Harness {
             Qor::Name const name(("m" + std::to_string(s.u8() % 4)).c_str());
             auto const type = static_cast<RuzizuVE::VsDataType>(s.u8() % 8);
             unsigned int const row = s.u8();
-            ruzizuvefuzz::memberStep(*o.vs, what % 5, name, type, what / 5, row, s.u8());
+            unsigned int const n = ruzizuvefuzz::vsCollections;
+            ruzizuvefuzz::memberStep(*o.vs, what % n, name, type, what / n, row, s.u8());
             break;
         }
         }

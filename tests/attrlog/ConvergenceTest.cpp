@@ -396,26 +396,18 @@ Collection collectionOf(AttributeId id, char const* label, VsDataType own, Find 
     return c;
 }
 
+// A collection's own members have the type named after it (clusterType for
+// cluster).
 // clang-format off
 #define CONV_COLLECTION(Owner, id, Member, name, hook, immediateHook, newX, xIs, xDel, xDelAll,  \
                         notify)                                                                  \
     all.push_back(collectionOf<Member>(                                                          \
-        id, #name, ownTypeOf(id),                                                                \
+        id, #name, RuzizuVE::name##Type,                                                         \
         [](RuzizuVE::VS const& vs, Qor::Name const& n) { return vs.name(n); },                  \
         [](RuzizuVE::VS& vs, Qor::Name const& n, VsDataType t) { vs.xIs(n, t); },               \
         [](RuzizuVE::VS& vs, Qor::Name const& n) { vs.xDel(n); },                                \
         [](RuzizuVE::VS const& vs) { return vs.name##IteratorConst(); }));
 // clang-format on
-
-VsDataType ownTypeOf(AttributeId collection) {
-    switch (collection) {
-        case 258: return RuzizuVE::clusterType;
-        case 259: return RuzizuVE::multicastAddrRangeType;
-        case 260: return RuzizuVE::networkScopeType;
-        case 261: return RuzizuVE::vniRangeType;
-        default: return RuzizuVE::vxlanSegmentType;
-    }
-}
 
 std::vector<Collection> vsCollections() {
     std::vector<Collection> all;
