@@ -10,6 +10,7 @@
 
 #include "AttrLogTestSupport.h"
 #include "FlowTestSupport.h"
+#include "SchemaTypeLists.h"
 
 namespace {
 
@@ -25,23 +26,15 @@ struct Case {
 
 template <class C>
 class EndToEnd : public ::testing::Test {};
-using Cases = ::testing::Types<
-    Case<WebServiceStatus, MemoryLink>, Case<WebServiceStatus, SocketLink>,
-    Case<SoapStatus, MemoryLink>, Case<SoapStatus, SocketLink>, Case<RestStatus, MemoryLink>,
-    Case<RestStatus, SocketLink>, Case<SessionStatus, MemoryLink>,
-    Case<SessionStatus, SocketLink>, Case<VsDataModel, MemoryLink>, Case<VsDataModel, SocketLink>,
-    Case<Cluster, MemoryLink>, Case<Cluster, SocketLink>, Case<MulticastAddrRange, MemoryLink>,
-    Case<MulticastAddrRange, SocketLink>, Case<NetworkScope, MemoryLink>,
-    Case<NetworkScope, SocketLink>, Case<VniRange, MemoryLink>, Case<VniRange, SocketLink>,
-    Case<VxlanSegment, MemoryLink>, Case<VxlanSegment, SocketLink>, Case<VsConfig, MemoryLink>,
-    Case<VsConfig, SocketLink>, Case<ViConfig, MemoryLink>,
-    Case<ViConfig, SocketLink>, Case<WebServiceStatus, ByteSocketLink>,
-    Case<SoapStatus, ByteSocketLink>, Case<RestStatus, ByteSocketLink>,
-    Case<SessionStatus, ByteSocketLink>, Case<VsDataModel, ByteSocketLink>,
-    Case<Cluster, ByteSocketLink>, Case<MulticastAddrRange, ByteSocketLink>,
-    Case<NetworkScope, ByteSocketLink>, Case<VniRange, ByteSocketLink>,
-    Case<VxlanSegment, ByteSocketLink>, Case<VsConfig, ByteSocketLink>,
-    Case<ViConfig, ByteSocketLink>>;
+// Every type but VS over memory and over a socket, then each over a socket
+// read a byte at a time.
+template <class... Ts>
+auto casesOf(schematypes::List<Ts...>)
+    -> decltype((schematypes::List<>{} + ... +
+                 schematypes::List<Case<Ts, MemoryLink>, Case<Ts, SocketLink>>{}) +
+                schematypes::List<Case<Ts, ByteSocketLink>...>{});
+using Cases = schematypes::AsTypes<decltype(casesOf(
+    schematypes::Without<schematypes::Entities, VS>{}))>;
 TYPED_TEST_SUITE(EndToEnd, Cases);
 
 TYPED_TEST(EndToEnd, AnnouncedEntityMirrorsEveryAttributeOnceWithoutEcho) {
@@ -355,9 +348,7 @@ namespace {
 // the same value, and nothing goes back on either link.
 template <class T>
 class Relay : public ::testing::Test {};
-using RelayTypes = ::testing::Types<WebServiceStatus, SoapStatus, RestStatus, SessionStatus,
-                                    VsDataModel, Cluster, MulticastAddrRange, NetworkScope,
-                                    VniRange, VxlanSegment, VsConfig, ViConfig>;
+using RelayTypes = schematypes::AsTypes<schematypes::Without<schematypes::Entities, VS>>;
 TYPED_TEST_SUITE(Relay, RelayTypes);
 
 TYPED_TEST(Relay, CopyMountedOnASecondStreamPassesEveryChangeOnOnce) {

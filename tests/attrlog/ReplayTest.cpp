@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "FlowTestSupport.h"
+#include "SchemaTypeLists.h"
 
 namespace {
 
@@ -18,9 +19,7 @@ constexpr bool hasKeyedSet = std::is_same_v<T, NetworkScope> || std::is_same_v<T
 
 template <class T>
 class FullState : public ::testing::Test {};
-using Types = ::testing::Types<WebServiceStatus, SoapStatus, RestStatus, SessionStatus,
-                               VsDataModel, Cluster, MulticastAddrRange, NetworkScope, VniRange,
-                               VxlanSegment, VsConfig, ViConfig>;
+using Types = schematypes::AsTypes<schematypes::Without<schematypes::Entities, VS>>;
 TYPED_TEST_SUITE(FullState, Types);
 
 // Everything set before the entity is mounted travels in the flow that its

@@ -1,7 +1,7 @@
 // Two processes, one side each, over a Unix-domain socket: forked after the
 // side exists, so both start from the same demuxer and the same eid counter.
-// Each mounts an entity of every type but VS (whose output state is not
-// complete yet), mirrors the other's, and writes back
+// Each mounts an entity of every type but VS (whose collections
+// TwoProcessVsTest.cpp carries), mirrors the other's, and writes back
 // through its copies, both ways at once; then one peer announces under an eid
 // that the other uses.  Nothing is taken over and every value lands on the
 // entity it was written to.
@@ -22,6 +22,7 @@
 #include "AttrLogTestSupport.h"
 #include "ChildProcess.h"
 #include "Qor/StreamAdapter.h"
+#include "SchemaTypeLists.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ struct KindOf : Kind {
 };
 
 template <class... Ts>
-std::vector<std::unique_ptr<Kind>> kindsOf(PeerRole self) {
+std::vector<std::unique_ptr<Kind>> kindsOf(PeerRole self, schematypes::List<Ts...>) {
     PeerRole const peer = self == PeerRole::first ? PeerRole::second : PeerRole::first;
     std::vector<std::unique_ptr<Kind>> all;
     int type = 0;
@@ -109,9 +110,7 @@ std::vector<std::unique_ptr<Kind>> kindsOf(PeerRole self) {
 }
 
 std::vector<std::unique_ptr<Kind>> everyKind(PeerRole self) {
-    return kindsOf<WebServiceStatus, SoapStatus, RestStatus, SessionStatus, VsDataModel, Cluster,
-                   MulticastAddrRange, NetworkScope, VniRange, VxlanSegment, VsConfig, ViConfig>(
-        self);
+    return kindsOf(self, schematypes::Without<schematypes::Entities, VS>{});
 }
 
 // One process's end of the connection: mount, mirror and write back until

@@ -26,8 +26,10 @@ using namespace RuzizuVE;
 
 using ::testing::Types;
 using testsupport::AllEntityTypes;
-using RecordFamily =
-    Types<VsDataModel, Cluster, MulticastAddrRange, NetworkScope, VniRange, VxlanSegment>;
+// VsDataModel and the records derived from it.
+template <class T>
+using IsRecord = std::is_base_of<VsDataModel, T>;
+using RecordFamily = schematypes::AsTypes<schematypes::Filter<schematypes::Entities, IsRecord>>;
 
 using testsupport::forEachType;
 using testsupport::typeLabel;

@@ -3,16 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "RuzizuVE/RuzizuVeTypes.h"
-#include "RuzizuVE/VeredeCommonTypes.h"
-#include "RuzizuVE/VeredeVsTypes.h"
+#include "SchemaTypeLists.h"
 
 namespace testsupport {
 
-using AllEntityTypes =
-    ::testing::Types<RuzizuVE::WebServiceStatus, RuzizuVE::SoapStatus, RuzizuVE::RestStatus,
-                     RuzizuVE::SessionStatus, RuzizuVE::VsDataModel, RuzizuVE::Cluster,
-                     RuzizuVE::MulticastAddrRange, RuzizuVE::NetworkScope, RuzizuVE::VniRange,
-                     RuzizuVE::VxlanSegment, RuzizuVE::VsConfig, RuzizuVE::VS, RuzizuVE::ViConfig>;
+using AllEntityTypes = schematypes::AsTypes<schematypes::Entities>;
 
 }  // namespace testsupport
