@@ -16,11 +16,13 @@ using Qor::testing::adapterLog;
 using Bits = Qor::PtrInterface::NotifieeConst::Qor_BitSet;
 
 std::vector<Ptr<Qor::Entity>> everyType() {
-    return {make<WebServiceStatus>("a"),   make<SoapStatus>("b"),   make<RestStatus>("c"),
-            make<SessionStatus>("d"),      make<VsDataModel>("e"),  make<Cluster>("f"),
-            make<MulticastAddrRange>("g"), make<NetworkScope>("h"), make<VniRange>("i"),
-            make<VxlanSegment>("j"),       make<VsConfig>("k"),     vSFactory(Qor::Name("l")),
-            make<ViConfig>("m")};
+    std::vector<Ptr<Qor::Entity>> all;
+#define MOUNT_TEST_ENTITY(T) all.push_back(make<RuzizuVE::T>(#T));
+    SCHEMA_TYPES_VeredeCommonTypes(MOUNT_TEST_ENTITY, SCHEMA_IGNORE)
+    SCHEMA_TYPES_VeredeVsTypes(MOUNT_TEST_ENTITY, SCHEMA_IGNORE)
+    SCHEMA_TYPES_RuzizuVeTypes(MOUNT_TEST_ENTITY, SCHEMA_IGNORE)
+#undef MOUNT_TEST_ENTITY
+    return all;
 }
 
 TEST(Hooks, EveryTypeMountsFindsAndRemovesItsOwnAdapter) {
