@@ -44,14 +44,18 @@ struct AsTypes<List<Ts...>> {
 };
 }  // namespace detail
 
-// Every entity type of the three modules, in their order.  Each row puts a
-// comma before its type, so the list starts with a void that Rest drops.
+// A list stamped from X-macro rows, each of which puts a comma before its
+// type: it starts with a void, which this drops.
+template <class L>
+using Stamped = typename detail::Rest<L>::type;
+
+// Every entity type of the three modules, in their order.
 #define SCHEMA_TYPE_LISTS_ENTITY(T) , ::RuzizuVE::T
 // clang-format off
-using Entities = detail::Rest<List<void
+using Entities = Stamped<List<void
     SCHEMA_TYPES_VeredeCommonTypes(SCHEMA_TYPE_LISTS_ENTITY, SCHEMA_IGNORE)
     SCHEMA_TYPES_VeredeVsTypes(SCHEMA_TYPE_LISTS_ENTITY, SCHEMA_IGNORE)
-    SCHEMA_TYPES_RuzizuVeTypes(SCHEMA_TYPE_LISTS_ENTITY, SCHEMA_IGNORE)>>::type;
+    SCHEMA_TYPES_RuzizuVeTypes(SCHEMA_TYPE_LISTS_ENTITY, SCHEMA_IGNORE)>>;
 // clang-format on
 #undef SCHEMA_TYPE_LISTS_ENTITY
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GenericTestSupport.h"
+#include "SchemaTypeLists.h"
 
 #include <cstdint>
 #include <string>
@@ -122,11 +123,15 @@ struct EnumOf {
     using Enum = E;
     using If = G;
 };
-using AllEnumInterfaces =
-    ::testing::Types<EnumOf<SoapResult, SoapResult_GenericIf_>, EnumOf<SoapMsgType, SoapMsgType_GenericIf_>,
-                     EnumOf<SessionState, SessionState_GenericIf_>, EnumOf<FTStatus, FTStatus_GenericIf_>,
-                     EnumOf<VmType, VmType_GenericIf_>, EnumOf<VsDataType, VsDataType_GenericIf_>,
-                     EnumOf<ControlPlaneMode, ControlPlaneMode_GenericIf_>>;
+// Every enumeration of the three modules with its interface class.
+#define ENUM_TEST_INTERFACE(E, typeFunction) , EnumOf<E, E##_GenericIf_>
+// clang-format off
+using AllEnumInterfaces = schematypes::AsTypes<schematypes::Stamped<schematypes::List<void
+    SCHEMA_TYPES_VeredeCommonTypes(SCHEMA_IGNORE, ENUM_TEST_INTERFACE)
+    SCHEMA_TYPES_VeredeVsTypes(SCHEMA_IGNORE, ENUM_TEST_INTERFACE)
+    SCHEMA_TYPES_RuzizuVeTypes(SCHEMA_IGNORE, ENUM_TEST_INTERFACE)>>>;
+// clang-format on
+#undef ENUM_TEST_INTERFACE
 
 TEST(EnumGenericIf, ValIsStoresAnyNumberAlsoOnAConstInterface) {
     forEachType(AllEnumInterfaces{}, []<class C>() {

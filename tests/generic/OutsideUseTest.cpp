@@ -3,6 +3,7 @@
 // classes that the headers declare, by cast and by call.
 
 #include "GenericTestSupport.h"
+#include "SchemaTypeLists.h"
 
 namespace {
 
@@ -81,11 +82,14 @@ TEST(GenericInterfaceClasses, AreReachableByNameFromOutsideTheLibrary) {
     });
     EXPECT_EQ(dynamic_cast<VniRange::GenericIf_*>(genericIfOf<Cluster>(nullptr).ptr()), nullptr);
 
-    using Enums = ::testing::Types<
-        EnumIf<SoapResult, SoapResult_GenericIf_>, EnumIf<SoapMsgType, SoapMsgType_GenericIf_>,
-        EnumIf<SessionState, SessionState_GenericIf_>, EnumIf<FTStatus, FTStatus_GenericIf_>,
-        EnumIf<VmType, VmType_GenericIf_>, EnumIf<VsDataType, VsDataType_GenericIf_>,
-        EnumIf<ControlPlaneMode, ControlPlaneMode_GenericIf_>>;
+#define OUTSIDE_USE_ENUM(E, typeFunction) , EnumIf<E, E##_GenericIf_>
+    // clang-format off
+    using Enums = schematypes::AsTypes<schematypes::Stamped<schematypes::List<void
+        SCHEMA_TYPES_VeredeCommonTypes(SCHEMA_IGNORE, OUTSIDE_USE_ENUM)
+        SCHEMA_TYPES_VeredeVsTypes(SCHEMA_IGNORE, OUTSIDE_USE_ENUM)
+        SCHEMA_TYPES_RuzizuVeTypes(SCHEMA_IGNORE, OUTSIDE_USE_ENUM)>>>;
+    // clang-format on
+#undef OUTSIDE_USE_ENUM
     forEachType(Enums{}, []<class C>() {
         using E = typename C::Enum;
         GenericPtr const gi = box(E(0));
