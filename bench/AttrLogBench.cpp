@@ -335,7 +335,7 @@ BENCHMARK(KeyedSetResyncIn)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark:
 // adapter (doThis(), then A's flows until none runs), carried to B between
 // flows, B's pump applying every record and sweeping at each end marker.
 // B starts either equal to A (a reconnect, the common case) or empty, as
-// begin and end markers of the five collections leave it, outside the time.
+// begin and end markers of every collection leave it, outside the time.
 constexpr std::int64_t vsCollections = 5;
 
 Qor::String8 text(std::string const& s) { return Qor::String8(std::string_view(s)); }

@@ -4,8 +4,8 @@
 // stream not ready, flow-out mode, the blocked bit), resyncs and remounts
 // them and announces them again, while the link cuts frames at random points;
 // records with bytes after their value are put on B's input now and then.
-// A's VS gains and loses members in its five collections, which are re-typed
-// and added again and whose attributes change; the knobs, resyncs and
+// A's VS gains and loses members in every collection, members that are
+// re-typed and added again and whose attributes change; the knobs, resyncs and
 // injected records reach the members' adapters as well as the VS's.  In a
 // third of the seeds (the VS seeds) the VS is one of the entities that most
 // operations go to.
@@ -330,7 +330,7 @@ SCHEMA_TYPES_VeredeVsTypes(CONV_ENTITY, SCHEMA_IGNORE)
 SCHEMA_TYPES_RuzizuVeTypes(CONV_ENTITY, SCHEMA_IGNORE)
 // clang-format on
 
-// ---- The VS container: members of five collections ------------------------------
+// ---- The VS container: members of its collections ------------------------------
 
 using RuzizuVE::VsDataType;
 
