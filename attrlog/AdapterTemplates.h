@@ -6,22 +6,32 @@
 // a reactor.  The per-type classes that call them are written out from the
 // schemas by scripts/generate, in attrlog/<Module>.{h,cpp}.
 //
+// The bottom of the attribute-log templates: FlowTemplates.h builds on it,
+// InboundTemplates.h and VsTemplates.h on both; none of them is reached from
+// here.
+//
 // Nothing here is exported: the per-type classes are (they stand inside the
 // module headers' visibility push), the templates and helpers stay inside the
 // library and the programs that instantiate them.
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <vector>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "Ovrix/IpAddrAttrLog.h"
 #include "Qor/Dir.h"
+#include "Qor/Entity.h"
+#include "Qor/Exception.h"
 #include "Qor/Expect.h"
 #include "Qor/NboAttrLog.h"
+#include "Qor/Ptr.h"
+#include "Qor/QorType.h"
 #include "Qor/StreamAdapter.h"
+#include "Qor/String.h"
 #include "RuzizuVE/EntityTemplates.h"
 #include "Vxlan/VniOrNoneAttrLog.h"
 
@@ -913,7 +923,3 @@ inline void qorInboundSyncMode(SaInbound& c) {
 }
 
 }  // namespace RuzizuVE::detail
-
-#include "RuzizuVE/attrlog/FlowTemplates.h"
-
-#include "RuzizuVE/attrlog/InboundTemplates.h"

@@ -1,10 +1,19 @@
 #pragma once
 // What the flows of the stream adapters add to AdapterTemplates.h, written once:
-// the dirty maps of the output states, the keyed sets on the stream (the
-// reactor, the member writer and the flow stage of a set), and the replay and
-// remount hooks.
-//
-// Included at the end of AdapterTemplates.h, whose helpers it uses.
+// the dirty maps of the output states and the keyed sets on the stream (the
+// walk of a set, the reactor, the member writer and the flow stage of a set).
+// The replay and remount hooks that call them are the generated adapters'.
+
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+#include "Qor/HashMap.h"
+#include "Qor/NboAttrLog.h"
+#include "Qor/Ptr.h"
+#include "Qor/StreamAdapter.h"
+#include "Qor/String.h"
+#include "RuzizuVE/attrlog/AdapterTemplates.h"
 
 namespace RuzizuVE::detail {
 

@@ -1,10 +1,20 @@
 #pragma once
 // The inbound side beyond single values, written once: the transaction
 // markers that keep an entity's inbound text state and resynchronise a keyed
-// set by mark and sweep, and the member records of the keyed sets.  Included
-// at the end of AdapterTemplates.h, whose inbound machinery it extends.
+// set by mark and sweep, and the member records of the keyed sets.  It
+// extends the inbound machinery of AdapterTemplates.h and walks the sets as
+// FlowTemplates.h does.
 
+#include <cstdint>
+#include <string_view>
+
+#include "Qor/HashMap.h"
+#include "Qor/NboAttrLog.h"
+#include "Qor/Ptr.h"
+#include "Qor/StreamAdapter.h"
+#include "Qor/String.h"
 #include "RuzizuVE/attrlog/AdapterTemplates.h"
+#include "RuzizuVE/attrlog/FlowTemplates.h"
 
 namespace RuzizuVE::detail {
 

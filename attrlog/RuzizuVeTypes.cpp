@@ -3,6 +3,8 @@
 // its output state, each with its schema row above it.
 #include "RuzizuVE/attrlog/RuzizuVeTypes.h"
 
+#include "RuzizuVE/attrlog/InboundTemplates.h"
+
 namespace RuzizuVE {
 
 namespace detail {

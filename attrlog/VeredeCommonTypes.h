@@ -6,8 +6,13 @@
 // attribute log: each type's stream adapter, the adapter's observer and its
 // output state.
 
+#include <cstdint>
+
 #include "RuzizuVE/VeredeCommonTypes.h"
 #include "RuzizuVE/attrlog/AdapterTemplates.h"
+// The generated output states hold a dirty map per keyed set: FlowTemplates.h
+// serves them, in every module whose schema may gain one.
+#include "RuzizuVE/attrlog/FlowTemplates.h"
 
 #pragma GCC visibility push(default)
 

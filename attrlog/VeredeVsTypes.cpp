@@ -2,6 +2,8 @@
 // schema/VeredeVsTypes.toml: every member of each type's stream adapter, of its observer and of
 // its output state, each with its schema row above it.
 #include "RuzizuVE/attrlog/VeredeVsTypes.h"
+
+#include "RuzizuVE/attrlog/InboundTemplates.h"
 #include "RuzizuVE/attrlog/VsTemplates.h"
 
 namespace RuzizuVE {

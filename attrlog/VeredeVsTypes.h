@@ -7,11 +7,14 @@
 // state.  The keyed sets travel member by member and as whole sets, the VS
 // collections as member records that mount each member's own adapter.
 
-#include "RuzizuVE/VeredeVsTypes.h"
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
+#include "RuzizuVE/VeredeVsTypes.h"
 #include "RuzizuVE/attrlog/AdapterTemplates.h"
+#include "RuzizuVE/attrlog/FlowTemplates.h"
 
 #pragma GCC visibility push(default)
 

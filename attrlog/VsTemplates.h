@@ -9,9 +9,20 @@
 // SaKeyed<VS, id> (attrlog/VeredeVsTypes.cpp) tells the templates what
 // differs between the collections.  Included by that source only.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 
+#include "Qor/Entity.h"
+#include "Qor/Exception.h"
+#include "Qor/Expect.h"
+#include "Qor/NboAttrLog.h"
+#include "Qor/Ptr.h"
+#include "Qor/StreamAdapter.h"
+#include "Qor/String.h"
+#include "RuzizuVE/attrlog/AdapterTemplates.h"
+#include "RuzizuVE/attrlog/FlowTemplates.h"
 #include "RuzizuVE/attrlog/VeredeVsTypes.h"
 
 namespace RuzizuVE::detail {

@@ -13,15 +13,19 @@
 // observer list: a derived interface keeps its base type's adapter dormant.
 
 #include <concepts>
+#include <cstdint>
 #include <type_traits>
+#include <utility>
 
 #include "Qor/Activity.h"
 #include "Qor/Entity.h"
 #include "Qor/EntityRef.h"
 #include "Qor/GenericIf.h"
 #include "Qor/GenericValue.h"
+#include "Qor/Ptr.h"
 #include "Qor/QorType.h"
 #include "Qor/Strep.h"
+#include "Qor/String.h"
 #include "RuzizuVE/EntityTemplates.h"
 
 namespace RuzizuVE::detail {

@@ -2,6 +2,13 @@
 // schema/RuzizuVeTypes.toml: edit the schema and run it; the rest is written by hand.
 #include "RuzizuVE/RuzizuVeTypes.h"
 
+#include <array>
+#include <cstddef>
+#include <ios>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
 namespace RuzizuVE {
 
 namespace {

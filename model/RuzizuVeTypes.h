@@ -3,6 +3,9 @@
 // schema/RuzizuVeTypes.toml: edit the schema and run it; the rest is written by hand.
 // Module RuzizuVeTypes: the settings of the VI connection.
 
+#include <cstddef>
+#include <utility>
+
 #include "RuzizuVE/EntityTemplates.h"
 
 #pragma GCC visibility push(default)

@@ -4,6 +4,10 @@
 // Module VeredeCommonTypes: the status of the web-service connections and of
 // the sessions with the VI endpoint.
 
+#include <cstddef>
+#include <iosfwd>
+#include <utility>
+
 #include "RuzizuVE/EntityTemplates.h"
 
 #pragma GCC visibility push(default)

@@ -2,6 +2,14 @@
 // schema/VeredeVsTypes.toml: edit the schema and run it; the rest is written by hand.
 #include "RuzizuVE/VeredeVsTypes.h"
 
+#include <array>
+#include <cstddef>
+#include <ios>
+#include <ostream>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
 namespace RuzizuVE {
 
 namespace {

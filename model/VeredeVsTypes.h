@@ -4,6 +4,11 @@
 // Module VeredeVsTypes: the VS data model (its records and their container
 // VS) and the settings for reaching the VS side.
 
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <utility>
+
 #include "RuzizuVE/EntityTemplates.h"
 
 #pragma GCC visibility push(default)
