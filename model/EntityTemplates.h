@@ -444,6 +444,8 @@ struct QorModuleType {
     void (*forcePointerAccess)();
 };
 
+// A module's start-up step and registration, and the descriptors they make
+// (model/Registration.cpp).
 void qorRegisterModule(bool& guard, QorModuleType const* types, std::size_t count);
 void qorStartModule(QorModuleType const* types, std::size_t count, Qor::QorAttr** cache,
                     std::size_t cacheSize, void (*registerModule)());
@@ -518,7 +520,8 @@ constexpr std::size_t qorCacheCount(QorModuleType const (&types)[N]) {
 // ---- Enumerations ---------------------------------------------------------
 
 namespace RuzizuVE::detail {
-// The shared bodies of every enumeration's string forms, over its names.
+// The shared bodies of every enumeration's string forms, over its names
+// (model/Enumerations.cpp).
 Qor::String8 enumStringValue(char const* enumName, char const* const* names, unsigned int count,
                              int value);
 std::ostream& enumWrite(std::ostream& os, Qor::String8 const& text);
@@ -528,7 +531,8 @@ int enumInstance(char const* enumName, char const* const* names, unsigned int co
 Qor::String8 enumReadToken(Qor::String8::IteratorConst& it, Qor::String8::IteratorConst const& end);
 
 // Writes the entry trace of a traced operation, or, when neither level 5 of
-// the facility nor the coverage stream is on, builds nothing at all.
+// the facility nor the coverage stream is on, builds nothing at all
+// (model/EntryTrace.cpp).
 void qorEntryTrace(Qor::TraceHandle const& handle, char const* module, int line,
                    char const* function, char const* signature);
 }  // namespace RuzizuVE::detail
