@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "GenericTestSupport.h"
-#include "SchemaTypeLists.h"
 
 #include <cstdint>
 #include <string>
@@ -117,21 +116,6 @@ TEST(EnumGenericIf, UnboxesOnlyAsItsOwnEnumeration) {
                                                    e.name));
     }
 }
-
-template <class E, class G>
-struct EnumOf {
-    using Enum = E;
-    using If = G;
-};
-// Every enumeration of the three modules with its interface class.
-#define ENUM_TEST_INTERFACE(E, typeFunction) , EnumOf<E, E##_GenericIf_>
-// clang-format off
-using AllEnumInterfaces = schematypes::AsTypes<schematypes::Stamped<schematypes::List<void
-    SCHEMA_TYPES_VeredeCommonTypes(SCHEMA_IGNORE, ENUM_TEST_INTERFACE)
-    SCHEMA_TYPES_VeredeVsTypes(SCHEMA_IGNORE, ENUM_TEST_INTERFACE)
-    SCHEMA_TYPES_RuzizuVeTypes(SCHEMA_IGNORE, ENUM_TEST_INTERFACE)>>>;
-// clang-format on
-#undef ENUM_TEST_INTERFACE
 
 TEST(EnumGenericIf, ValIsStoresAnyNumberAlsoOnAConstInterface) {
     forEachType(AllEnumInterfaces{}, []<class C>() {

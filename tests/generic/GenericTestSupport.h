@@ -15,6 +15,7 @@
 
 #include "GenericTexts.h"
 #include "SchemaTables.h"
+#include "SchemaTypeLists.h"
 #include "Support.h"
 #include "model/EntityTypes.h"
 
@@ -107,32 +108,19 @@ class Heard;
 #define TESTSUPPORT_HEARD_COLLECTION(O, I, M, N, H, ...) \
     void H(::Qor::Name) override { heard.push_back(I); }
 #define TESTSUPPORT_HEARD_IGNORE(...)
-#define TESTSUPPORT_HEARD_ROWS(T)                                                              \
-    SCHEMA_TABLE_##T(TESTSUPPORT_HEARD_STORED, TESTSUPPORT_HEARD_IGNORE, TESTSUPPORT_HEARD_KEYED, \
-                     TESTSUPPORT_HEARD_COLLECTION, TESTSUPPORT_HEARD_IGNORE)
-#define TESTSUPPORT_HEARD_CLASS(T, INHERITED)                                                  \
+#define TESTSUPPORT_HEARD_CLASS(T)                                                             \
     template <>                                                                                \
     class Heard<RuzizuVE::T> : public RuzizuVE::T::Notifiee {                                  \
     public:                                                                                    \
         std::vector<Qor::AttributeId> heard;                                                   \
         void onIsNondestructing() override { heard.push_back(6); }                             \
         void onNotificationException(Qor::AttributeId id) override { failOnHookException(id); } \
-        INHERITED                                                                              \
-        TESTSUPPORT_HEARD_ROWS(T)                                                              \
+        SCHEMA_ROWS_##T(TESTSUPPORT_HEARD_STORED, TESTSUPPORT_HEARD_IGNORE, TESTSUPPORT_HEARD_KEYED, \
+                        TESTSUPPORT_HEARD_COLLECTION, TESTSUPPORT_HEARD_IGNORE)                \
     };
-TESTSUPPORT_HEARD_CLASS(WebServiceStatus, )
-TESTSUPPORT_HEARD_CLASS(SoapStatus, TESTSUPPORT_HEARD_ROWS(WebServiceStatus))
-TESTSUPPORT_HEARD_CLASS(RestStatus, TESTSUPPORT_HEARD_ROWS(WebServiceStatus))
-TESTSUPPORT_HEARD_CLASS(SessionStatus, )
-TESTSUPPORT_HEARD_CLASS(VsDataModel, )
-TESTSUPPORT_HEARD_CLASS(Cluster, TESTSUPPORT_HEARD_ROWS(VsDataModel))
-TESTSUPPORT_HEARD_CLASS(MulticastAddrRange, TESTSUPPORT_HEARD_ROWS(VsDataModel))
-TESTSUPPORT_HEARD_CLASS(NetworkScope, TESTSUPPORT_HEARD_ROWS(VsDataModel))
-TESTSUPPORT_HEARD_CLASS(VniRange, TESTSUPPORT_HEARD_ROWS(VsDataModel))
-TESTSUPPORT_HEARD_CLASS(VxlanSegment, TESTSUPPORT_HEARD_ROWS(VsDataModel))
-TESTSUPPORT_HEARD_CLASS(VsConfig, )
-TESTSUPPORT_HEARD_CLASS(VS, )
-TESTSUPPORT_HEARD_CLASS(ViConfig, )
+SCHEMA_TYPES_VeredeCommonTypes(TESTSUPPORT_HEARD_CLASS, SCHEMA_IGNORE)
+SCHEMA_TYPES_VeredeVsTypes(TESTSUPPORT_HEARD_CLASS, SCHEMA_IGNORE)
+SCHEMA_TYPES_RuzizuVeTypes(TESTSUPPORT_HEARD_CLASS, SCHEMA_IGNORE)
 
 // A registered direct observer of e.
 template <class T>
@@ -142,6 +130,21 @@ Qor::Ptr<Heard<T>> hear(Qor::Ptr<T> const& e) {
     h->notifierIs(e);
     return h;
 }
+
+// Every enumeration of the modules with its interface class.
+template <class E, class G>
+struct EnumOf {
+    using Enum = E;
+    using If = G;
+};
+#define TESTSUPPORT_ENUM_INTERFACE(E, typeFunction) , EnumOf<RuzizuVE::E, RuzizuVE::E##_GenericIf_>
+// clang-format off
+using AllEnumInterfaces = schematypes::AsTypes<schematypes::Stamped<schematypes::List<void
+    SCHEMA_TYPES_VeredeCommonTypes(SCHEMA_IGNORE, TESTSUPPORT_ENUM_INTERFACE)
+    SCHEMA_TYPES_VeredeVsTypes(SCHEMA_IGNORE, TESTSUPPORT_ENUM_INTERFACE)
+    SCHEMA_TYPES_RuzizuVeTypes(SCHEMA_IGNORE, TESTSUPPORT_ENUM_INTERFACE)>>>;
+// clang-format on
+#undef TESTSUPPORT_ENUM_INTERFACE
 
 // Generic values and argument lists.
 template <class V>

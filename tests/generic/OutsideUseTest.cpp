@@ -3,7 +3,6 @@
 // classes that the headers declare, by cast and by call.
 
 #include "GenericTestSupport.h"
-#include "SchemaTypeLists.h"
 
 namespace {
 
@@ -54,12 +53,6 @@ TEST(GenericBoxing, AnEntityThroughAConstPointerBoxesToItsOwnInterfaceConst) {
     EXPECT_EQ(Cluster::_fwkType()->genericIf(static_cast<Cluster const*>(nullptr), false), nullptr);
 }
 
-template <class E, class G>
-struct EnumIf {
-    using Enum = E;
-    using If = G;
-};
-
 // A cast needs the class's type information from the library, and so does a
 // checked call through it.
 TEST(GenericInterfaceClasses, AreReachableByNameFromOutsideTheLibrary) {
@@ -82,15 +75,7 @@ TEST(GenericInterfaceClasses, AreReachableByNameFromOutsideTheLibrary) {
     });
     EXPECT_EQ(dynamic_cast<VniRange::GenericIf_*>(genericIfOf<Cluster>(nullptr).ptr()), nullptr);
 
-#define OUTSIDE_USE_ENUM(E, typeFunction) , EnumIf<E, E##_GenericIf_>
-    // clang-format off
-    using Enums = schematypes::AsTypes<schematypes::Stamped<schematypes::List<void
-        SCHEMA_TYPES_VeredeCommonTypes(SCHEMA_IGNORE, OUTSIDE_USE_ENUM)
-        SCHEMA_TYPES_VeredeVsTypes(SCHEMA_IGNORE, OUTSIDE_USE_ENUM)
-        SCHEMA_TYPES_RuzizuVeTypes(SCHEMA_IGNORE, OUTSIDE_USE_ENUM)>>>;
-    // clang-format on
-#undef OUTSIDE_USE_ENUM
-    forEachType(Enums{}, []<class C>() {
+    forEachType(AllEnumInterfaces{}, []<class C>() {
         using E = typename C::Enum;
         GenericPtr const gi = box(E(0));
         auto* const typed = dynamic_cast<typename C::If*>(gi.ptr());
